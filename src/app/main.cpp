@@ -1,0 +1,6 @@
+#include <cstdio>
+
+int main() {
+    std::puts("stratovex: the engine layer is being built");
+    return 0;
+}
