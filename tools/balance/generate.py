@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Writes the game's data tables and text tables from the balance curves.
 
-    python3 tools/balance/generate.py [--out DIR] [--pacing]
+    python3 tools/balance/generate.py [--out DIR] [--texts DIR] [--pacing]
 
-DIR defaults to assets/; the tables go to DIR/tables, the texts to DIR/texts.
+--out defaults to assets/: the tables go to OUT/tables, the texts to OUT/texts.
+--texts defaults to tools/balance/texts, the hand-written en, ko, title_en and
+title_ko .tsv files.
 --pacing prints the planned pace (the figures in assets/BALANCE.md) instead.
 """
 
@@ -123,8 +125,8 @@ def text_table(texts):
     return document("alarm", "upgrade", rows)
 
 
-def game_texts(lang, chain):
-    path = os.path.join(HERE, "texts", f"{lang}.tsv")
+def game_texts(source, lang, chain):
+    path = os.path.join(source, f"{lang}.tsv")
     texts = tx.read_tsv(path)
     tx.check_no_quest_texts(path, texts, len(chain))
     for q, quest in enumerate(chain):
@@ -139,7 +141,7 @@ def write(path, text):
         f.write(text)
 
 
-def generate(out):
+def generate(out, source):
     chain = qs.build_chain()
     tables = {
         "drill.xml": line_table("drill"), "power.xml": line_table("power"),
@@ -150,8 +152,8 @@ def generate(out):
     for name, text in tables.items():
         write(os.path.join(out, "tables", name), text)
     for lang in ("en", "ko"):
-        write(os.path.join(out, "texts", f"text_{lang}.xml"), text_table(game_texts(lang, chain)))
-        titles = tx.read_tsv(os.path.join(HERE, "texts", f"title_{lang}.tsv"))
+        write(os.path.join(out, "texts", f"text_{lang}.xml"), text_table(game_texts(source, lang, chain)))
+        titles = tx.read_tsv(os.path.join(source, f"title_{lang}.tsv"))
         write(os.path.join(out, "texts", f"title_{lang}.xml"), text_table(titles))
 
 
@@ -176,13 +178,14 @@ def pacing():
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--out", default=os.path.join(HERE, "..", "..", "assets"))
+    parser.add_argument("--texts", default=os.path.join(HERE, "texts"))
     parser.add_argument("--pacing", action="store_true")
     args = parser.parse_args()
     try:
         if args.pacing:
             pacing()
         else:
-            generate(os.path.normpath(args.out))
+            generate(os.path.normpath(args.out), args.texts)
     except tx.TextError as error:
         print(f"generate.py: {error}", file=sys.stderr)
         return 1
