@@ -173,6 +173,16 @@ def pacing():
         price = lab_price(lab, 0)
         extra = f"  = {price / qs.income_per_minute(q):.0f} min" if unit == "gold" else ""
         print(f"  quest {q:3}: lab {lab:2} costs {price:>12,.0f} {unit}{extra}")
+    every_line = sum(c.line_price(line, lv) for line in qs.LINE_PLAN for lv in range(1, c.LINE_LEVELS + 1))
+    every_planet = sum(c.factory_price(p, lv) + c.cargo_price(p, lv)
+                       for p in range(c.PLANET_CNT) for lv in range(1, c.PLANET_LEVELS + 1))
+    gold_labs = sum(lab_price(lab, 0) for lab in (0, 3, 4, 5, 6))
+    gold_labs += sum(lab_price(1, a) for a in range(LABS[1][1])) + sum(lab_price(10, a) for a in range(LABS[10][1]))
+    earned = sum(qs.income_per_minute(q) * (qs.plan_hours(q + 1) - qs.plan_hours(q)) * 60
+                 for q in range(qs.FINAL_QUEST))
+    print(f"\nbudget: lines {every_line:.3g} + factories and depots {every_planet:.3g} + gold labs "
+          f"{gold_labs:.3g} = {every_line + every_planet + gold_labs:.3g} gold; "
+          f"planned income over {qs.PLAN_HOURS:.0f} h: {earned:.3g} gold")
 
 
 def main():
