@@ -208,7 +208,7 @@ def line_requirements(line, level):
     shift = {"drill": 0, "power": 1, "engine": 0}[line]
     req = [(kinds[shift], count), (kinds[shift + 1], nice_int(count * 0.5))]
     if level >= 12:
-        req.append((kinds[2], nice_int(count * 0.25)))
+        req.append((kinds[shift + 2], nice_int(count * 0.25)))
     if level == LINE_LEVELS:
         req.append((17, 1))  # the top level of every line needs a hero's mineral
     return req

@@ -157,16 +157,22 @@ def generate(out, source):
         write(os.path.join(out, "texts", f"title_{lang}.xml"), text_table(titles))
 
 
+def earned(last):
+    """Gold the plan earns from the start up to quest `last`."""
+    return sum(qs.income_per_minute(q) * (qs.plan_hours(q + 1) - qs.plan_hours(q)) * 60 for q in range(last))
+
+
 def pacing():
     """The planned pace at a few quest milestones, and the price of the next step."""
-    print("quest  hours  planet  drill/power/engine  factory/cargo  km   gold/min   next drill  minutes")
-    for q in (0, 3, 8, 12, 19, 25, 32, 45, 60, 80, 100, 130, 160, 190, 220, 245):
+    print("quest  hours  planet  drill/power/engine  factory/cargo  km   gold/min   next drill  minutes"
+          "  earned")
+    for q in (0, 3, 8, 12, 19, 21, 25, 32, 37, 45, 60, 80, 100, 130, 160, 190, 220, 245):
         p = qs.likely_planet(q)
         d, pw, e = (qs.line_level(line, q) for line in ("drill", "power", "engine"))
         income = qs.income_per_minute(q)
         nxt = c.line_price("drill", min(d + 1, c.LINE_LEVELS))
         print(f"{q:5}  {qs.plan_hours(q):5.1f}  {p:6}  {d:5}/{pw:2}/{e:2}         {qs.factory_level(p, q):3}/{qs.cargo_level(p, q):2}"
-              f"       {qs.depth_reached(p, q):5.0f}  {income:9.0f}  {nxt:11.0f}  {nxt / income:7.1f}")
+              f"       {qs.depth_reached(p, q):5.0f}  {income:9.0f}  {nxt:11.0f}  {nxt / income:7.1f}  {earned(q):8.3g}")
     print("\nlab prices (gold) against the planned income when the lab opens:")
     for q, lab in sorted(qs.LAB_OPENINGS.items()):
         unit = "stars" if LABS[lab][4] == 1 else "gold"
@@ -178,11 +184,9 @@ def pacing():
                        for p in range(c.PLANET_CNT) for lv in range(1, c.PLANET_LEVELS + 1))
     gold_labs = sum(lab_price(lab, 0) for lab in (0, 3, 4, 5, 6))
     gold_labs += sum(lab_price(1, a) for a in range(LABS[1][1])) + sum(lab_price(10, a) for a in range(LABS[10][1]))
-    earned = sum(qs.income_per_minute(q) * (qs.plan_hours(q + 1) - qs.plan_hours(q)) * 60
-                 for q in range(qs.FINAL_QUEST))
     print(f"\nbudget: lines {every_line:.3g} + factories and depots {every_planet:.3g} + gold labs "
           f"{gold_labs:.3g} = {every_line + every_planet + gold_labs:.3g} gold; "
-          f"planned income over {qs.PLAN_HOURS:.0f} h: {earned:.3g} gold")
+          f"planned income over {qs.PLAN_HOURS:.0f} h: {earned(qs.FINAL_QUEST):.3g} gold")
 
 
 def main():
