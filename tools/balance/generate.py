@@ -23,6 +23,9 @@ import texts as tx  # noqa: E402
 from research import LABS, lab_price  # noqa: E402
 
 FACTORY_ROWS, RESOURCE_ROWS = 436, 219
+# The highest text number the game looks up is 1280 (the exit texts, also in the title
+# tables), so every text table has a row up to it, empty where nothing is written yet.
+TEXT_ROWS = 1281
 REQUIRE_PAIRS = 6
 
 
@@ -120,8 +123,7 @@ def quest_table(chain):
 
 
 def text_table(texts):
-    last = max(texts) if texts else -1
-    rows = [[("value", texts.get(n, ""))] for n in range(last + 1)]
+    rows = [[("value", texts.get(n, ""))] for n in range(max([TEXT_ROWS - 1] + list(texts)) + 1)]
     return document("alarm", "upgrade", rows)
 
 
