@@ -18,6 +18,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import curves as c  # noqa: E402
+import pace  # noqa: E402
 import quests as qs  # noqa: E402
 import texts as tx  # noqa: E402
 from research import LABS, lab_price  # noqa: E402
@@ -189,6 +190,12 @@ def pacing():
     print(f"\nbudget: lines {every_line:.3g} + factories and depots {every_planet:.3g} + gold labs "
           f"{gold_labs:.3g} = {every_line + every_planet + gold_labs:.3g} gold; "
           f"planned income over {qs.PLAN_HOURS:.0f} h: {earned(qs.FINAL_QUEST):.3g} gold")
+    reached, hours = pace.run()
+    print(f"\ngreedy buyer: everything bought after {hours:.1f} h; first purchase after "
+          f"{min(reached.values()) * 60:.0f} min")
+    for name in ("lab 0:1", "lab 4:1", "drill 5", "lab 3:1", "engine 10", "lab 5:1", "lab 6:1", "drill 10",
+                 "factory 0:35", "factory 4:35", "cargo 4:35", "engine 20", "power 20", "drill 20"):
+        print(f"  {name:13} {reached.get(name, float('nan')):5.2f} h")
 
 
 def main():
