@@ -42,7 +42,7 @@ TEMPLATES = {
         3: "Run the level {t} factory on {planet}",
         4: "Run the level {t} cargo depot on {planet}",
         5: "Hand over {t} gold",
-        6: "Deliver {t} {mineral} from your cargo",
+        6: "Deliver {mineral} ×{t} from your cargo",
         7: "Drill {t} km deep on {planet}",
         8: ("Repair the broken drill", "Repair the broken drill {t} times"),
         9: ("Shoot down a UFO", "Shoot down {t} UFOs"),
