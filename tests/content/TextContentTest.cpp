@@ -397,6 +397,24 @@ TEST_F(TextContentTest, UsedListNamesEveryNumberOnce) {
     }
 }
 
+TEST_F(TextContentTest, EveryWrittenTextIsOneTheGameUses) {
+    // A text at a number nobody looks up is a typo for the number that was meant.
+    std::vector<std::string> errors;
+    std::vector<std::string> unused;
+    for (const TableFile& file : TABLE_FILES) {
+        for (const auto& [n, text] : ReadTsv(TSV_DIR / file.tsv, errors)) {
+            const bool used = std::any_of(s_used.begin(), s_used.end(), [&](const UsedRange& range) {
+                return range.isTitle == file.isTitle && n >= range.first && n <= range.last;
+            });
+            if (!used) {
+                unused.push_back(Describe(file) + " " + std::to_string(n));
+            }
+        }
+    }
+    EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
+    EXPECT_TRUE(unused.empty()) << "not a used number: " << ::testing::PrintToString(unused);
+}
+
 TEST_F(TextContentTest, EveryUsedNumberHasATextInBothLanguages) {
     std::vector<std::string> missing;
     ForEachUsedText([&](const TableFile& file, int n, const std::string& text, const UsedRange&) {
