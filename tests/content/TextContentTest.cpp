@@ -458,6 +458,37 @@ TEST_F(TextContentTest, KoreanTablesAreWrittenInKorean) {
     EXPECT_TRUE(untranslated.empty()) << ::testing::PrintToString(untranslated);
 }
 
+TEST_F(TextContentTest, KoreanParticlesNeverHangOnAPlaceholder) {
+    // 을/를, 이/가, 은/는, 와/과, (으)로 agree with the last sound of the word before them;
+    // after a replaced name or number either form is wrong half of the time.
+    const std::set<char32_t> PARTICLES = {U'을', U'를', U'이', U'가', U'은',
+                                          U'는', U'와', U'과', U'로', U'으'};
+    std::vector<std::string> wrong;
+    ForEachUsedText([&](const TableFile& file, int n, const std::string& text, const UsedRange&) {
+        if (!file.isKorean) {
+            return;
+        }
+        std::string plain;
+        bool inTag = false;
+        for (char c : text) {
+            inTag = c == '[' || (inTag && c != ']');
+            if (!inTag && c != ']') {
+                plain += c;
+            }
+        }
+        for (size_t at = plain.find('%'); at != std::string::npos; at = plain.find('%', at + 1)) {
+            const size_t after =
+                at + (plain.compare(at, 3, "%e1") == 0 || plain.compare(at, 3, "%e2") == 0 ? 3 : 2);
+            char32_t next = 0;
+            ForEachCodePoint(plain.substr(after, 4), [&](char32_t code) { next = next ? next : code; });
+            if (PARTICLES.count(next)) {
+                wrong.push_back(std::to_string(n) + ": " + text);
+            }
+        }
+    });
+    EXPECT_TRUE(wrong.empty()) << ::testing::PrintToString(wrong);
+}
+
 TEST_F(TextContentTest, TextsFitTheirLabels) {
     // Widest line, in columns (a Hangul syllable counts two), for a 1280x720 screen.
     struct Limit {
