@@ -510,7 +510,7 @@ TEST_F(TextContentTest, TextsFitTheirLabels) {
         {106, 110, 32, "captions"},
         {1240, 1248, 32, "help page titles"},
         {0, 19, 100, "alarms"},
-        {70, 80, 100, "event tips"},
+        {70, 80, 90, "event tips in the one-line tip bar"},
         {92, 97, 100, "shop row lock texts and alarms"},
         {100, 100, 100, "alarms"},
         {105, 105, 100, "alarms"},
