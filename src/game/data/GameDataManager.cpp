@@ -1,25 +1,9 @@
 #include "game/data/GameDataManager.h"
 
-#include <array>
-
 #include "game/data/AssetStore.h"
 #include "game/data/ContentFiles.h"
 
 namespace {
-
-// The six mineral requirement pairs of an equipment row: kind column, count column.
-constexpr std::array<std::array<std::string_view, 2>, 6> REQUIRE_PAIRS{{
-    {"upgradeRequire1", "upgradeRequire2"},
-    {"upgradeRequire3", "upgradeRequire4"},
-    {"upgradeRequire5", "upgradeRequire6"},
-    {"upgradeRequire7", "upgradeRequire8"},
-    {"upgradeRequire9", "upgradeRequire10"},
-    {"upgradeRequire11", "upgradeRequire12"},
-}};
-
-// Levels 0..35 of a planet's factory or cargo, at table rows planet × 100 + level.
-constexpr int PLANET_LEVEL_CNT = 36;
-constexpr int PLANET_ROW_STRIDE = 100;
 
 void ParseTable(DataTable& table, const std::string& text, std::string_view rowPath) {
     // Start-up validation has already reported a broken table; an unreadable one stays empty.
@@ -67,7 +51,7 @@ void GameDataManager::SetUI_Line(const DataTable& table, std::vector<RequireData
     list.clear();
     for (int lv = 0; lv < table.RowCount(); ++lv) {
         list.emplace_back();
-        for (const auto& [kind1, kind2] : REQUIRE_PAIRS) {
+        for (const auto& [kind1, kind2] : ContentFiles::REQUIRE_PAIRS) {
             CheckMineral(table, lv, kind1, kind2, list.back());
         }
     }
@@ -75,9 +59,10 @@ void GameDataManager::SetUI_Line(const DataTable& table, std::vector<RequireData
 
 void GameDataManager::SetPlanet(const DataTable& table, int pKind, std::vector<RequireDataFC>& list) {
     RequireDataFC& planet = list.emplace_back();
-    for (int lv = pKind * PLANET_ROW_STRIDE; lv < pKind * PLANET_ROW_STRIDE + PLANET_LEVEL_CNT; ++lv) {
+    for (int lv = pKind * ContentFiles::PLANET_ROW_STRIDE;
+         lv < pKind * ContentFiles::PLANET_ROW_STRIDE + ContentFiles::PLANET_LEVEL_CNT; ++lv) {
         planet.reqDataGrp.emplace_back();
-        for (const auto& [kind1, kind2] : REQUIRE_PAIRS) {
+        for (const auto& [kind1, kind2] : ContentFiles::REQUIRE_PAIRS) {
             CheckMineral(table, lv, kind1, kind2, planet.reqDataGrp.back());
         }
     }

@@ -1,0 +1,118 @@
+#include "game/data/NumberManager.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+namespace {
+
+struct Unit {
+    double upper;
+    double so1;
+    const char* kmbt;
+};
+
+constexpr std::array<Unit, 5> UNITS{{
+    {1e6, 0.1, "K"},
+    {1e9, 0.0001, "M"},
+    {1e12, 1e-7, "B"},
+    {1e15, 1e-10, "T"},
+    {1e18, 1e-13, "a"},
+}};
+
+constexpr double SO2 = 0.01;
+
+// The general text of a double: the shortest decimal form with at most 15 significant
+// digits, switching to an exponent for very large or small magnitudes.
+std::string_view GeneralText(double value, std::array<char, 32>& buffer) {
+    auto result =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general, 15);
+    return {buffer.data(), static_cast<size_t>(result.ptr - buffer.data())};
+}
+
+// The general text of `value` cut before its decimal point, which drops the fraction
+// without rounding. Exponent forms are cut by their value instead: a magnitude below 1
+// has the whole part "0" (with the sign), a larger one is written out in full.
+std::string WholePart(double value) {
+    std::array<char, 32> buffer;
+    std::string_view text = GeneralText(value, buffer);
+    if (text.find('e') == std::string_view::npos) {
+        return std::string(text.substr(0, text.find('.')));
+    }
+    if (std::fabs(value) < 1) {
+        return std::signbit(value) ? "-0" : "0";
+    }
+    std::array<char, 400> digits;
+    auto result = std::to_chars(digits.data(), digits.data() + digits.size(), std::trunc(value),
+                                std::chars_format::fixed, 0);
+    return std::string(digits.data(), result.ptr);
+}
+
+// "1,234,567" from the digits "1234567", keeping a leading "-".
+std::string GroupThousands(std::string_view digits) {
+    std::string out;
+    if (!digits.empty() && digits.front() == '-') {
+        out += '-';
+        digits.remove_prefix(1);
+    }
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) {
+            out += ',';
+        }
+        out += digits[i];
+    }
+    return out;
+}
+
+} // namespace
+
+NumberManager* NumberManager::instance = nullptr;
+
+std::string NumberManager::GetNumber(double num, bool notSoSoo) const {
+    if (num == 0) {
+        return "0";
+    }
+    if (num < 1000) {
+        if (notSoSoo) {
+            return WholePart(num);
+        }
+        // One decimal, rounded half away from zero, with thousands separators.
+        std::array<char, 400> buffer;
+        const double tenths = std::round(num * 10) / 10;
+        auto result =
+            std::to_chars(buffer.data(), buffer.data() + buffer.size(), tenths, std::chars_format::fixed, 1);
+        std::string_view text(buffer.data(), static_cast<size_t>(result.ptr - buffer.data()));
+        const size_t point = text.find('.');
+        return GroupThousands(text.substr(0, point)) + std::string(text.substr(point));
+    }
+    for (const Unit& unit : UNITS) {
+        if (num < unit.upper) {
+            return getChangeNum(num, unit.so1, SO2, unit.kmbt);
+        }
+    }
+    return "999.99a";
+}
+
+std::string NumberManager::getChangeNum(double num, double so1, double so2, const char* kmbt) const {
+    const double p = num * so1;
+    double q = 0;
+    const std::string whole = WholePart(p);
+    std::from_chars(whole.data(), whole.data() + whole.size(), q);
+    std::array<char, 400> buffer;
+    auto result =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), q * so2, std::chars_format::fixed, 2);
+    return std::string(buffer.data(), result.ptr) + kmbt;
+}
+
+std::string NumberManager::GetThousandCommaText(double data) const {
+    // Half away from zero, as a whole-number picture format rounds.
+    const double whole = std::round(data);
+    if (whole == 0 || !std::isfinite(whole)) {
+        return "0";
+    }
+    std::array<char, 400> buffer;
+    auto result =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), whole, std::chars_format::fixed, 0);
+    return GroupThousands(std::string_view(buffer.data(), static_cast<size_t>(result.ptr - buffer.data())));
+}
