@@ -32,21 +32,31 @@ std::string_view GeneralText(double value, std::array<char, 32>& buffer) {
 }
 
 // The general text of `value` cut before its decimal point, which drops the fraction
-// without rounding. Exponent forms are cut by their value instead: a magnitude below 1
-// has the whole part "0" (with the sign), a larger one is written out in full.
+// without rounding. An exponent form is first written out positionally ("-1.5e+20" is
+// "-150000000000000000000", "1e-07" is "0"), so that the cut keeps the whole part.
 std::string WholePart(double value) {
     std::array<char, 32> buffer;
     std::string_view text = GeneralText(value, buffer);
-    if (text.find('e') == std::string_view::npos) {
+    const size_t e = text.find('e');
+    if (e == std::string_view::npos) {
         return std::string(text.substr(0, text.find('.')));
     }
-    if (std::fabs(value) < 1) {
-        return std::signbit(value) ? "-0" : "0";
+    std::string whole(text.front() == '-' ? "-" : "");
+    std::string_view mantissa = text.substr(whole.size(), e - whole.size());
+    int exponent = 0;
+    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+'), text.data() + text.size(), exponent);
+    if (exponent < 0) {
+        return whole + "0";
     }
-    std::array<char, 400> digits;
-    auto result = std::to_chars(digits.data(), digits.data() + digits.size(), std::trunc(value),
-                                std::chars_format::fixed, 0);
-    return std::string(digits.data(), result.ptr);
+    // Mantissa "d.ddd": its first digit is the units digit before the shift.
+    std::string digits;
+    for (char c : mantissa) {
+        if (c != '.') {
+            digits += c;
+        }
+    }
+    digits.resize(static_cast<size_t>(exponent) + 1, '0');
+    return whole + digits;
 }
 
 // "1,234,567" from the digits "1234567", keeping a leading "-".
