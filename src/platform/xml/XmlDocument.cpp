@@ -15,6 +15,12 @@ void AppendText(pugi::xml_node node, std::string& out) {
 } // namespace
 
 std::string XmlElement::InnerText() const {
+    // The common case of one run of character data, without a walk.
+    pugi::xml_node first = m_node.first_child();
+    if (first && !first.next_sibling() &&
+        (first.type() == pugi::node_pcdata || first.type() == pugi::node_cdata)) {
+        return first.value();
+    }
     std::string text;
     AppendText(m_node, text);
     return text;
