@@ -21,8 +21,8 @@ if(CMAKE_SCRIPT_MODE_FILE)
   if(index EQUAL 0)
     set(body "std::span<const EmbeddedAsset> GetEmbeddedAssets() { return {}; }\n")
   else()
-    set(body "namespace {\n\n${arrays}\nconst EmbeddedAsset ASSETS[] = {\n${entries}};\n\n} // namespace\n\n"
-             "std::span<const EmbeddedAsset> GetEmbeddedAssets() { return ASSETS; }\n")
+    string(CONCAT body "namespace {\n\n${arrays}\nconst EmbeddedAsset ASSETS[] = {\n${entries}};\n\n} // namespace\n\n"
+           "std::span<const EmbeddedAsset> GetEmbeddedAssets() { return ASSETS; }\n")
   endif()
   set(content "// Generated from assets/ at build time.\n#include \"game/data/EmbeddedAssets.h\"\n\n${body}")
   file(WRITE ${OUTPUT} "${content}")

@@ -26,16 +26,6 @@ std::string XmlElement::InnerText() const {
     return text;
 }
 
-std::vector<XmlElement> XmlElement::Children() const {
-    std::vector<XmlElement> children;
-    for (pugi::xml_node child : m_node.children()) {
-        if (child.type() == pugi::node_element) {
-            children.emplace_back(child);
-        }
-    }
-    return children;
-}
-
 bool XmlDocument::Load(std::string_view text, std::string& error) {
     pugi::xml_parse_result result = m_doc.load_buffer(text.data(), text.size());
     if (!result) {
