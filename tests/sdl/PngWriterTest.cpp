@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+using namespace platform;
+
 namespace {
 
 std::string Capture(const std::string& command) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace platform;
+
 namespace {
 
 // Every character (not byte) is size/2 pixels wide; ascent is the size, lines are size + 4.
@@ -18,7 +20,7 @@ public:
     int LineHeight(int size) override { return size + 4; }
 };
 
-const Rgba WHITE{255, 255, 255, 255};
+const Color WHITE{1.0f, 1.0f, 1.0f, 1.0f};
 
 std::vector<std::string> Texts(const TextLayout::Result& r) {
     std::vector<std::string> out;
@@ -28,8 +30,8 @@ std::vector<std::string> Texts(const TextLayout::Result& r) {
     return out;
 }
 
-TextLayout::Result Arrange(const std::string& markup, int w, int h, TextHAlign ha = TextHAlign::Left,
-                           TextVAlign va = TextVAlign::Top, bool wrap = true) {
+TextLayout::Result Arrange(const std::string& markup, int w, int h, Text::HAlign ha = Text::HAlign::Left,
+                           Text::VAlign va = Text::VAlign::Top, bool wrap = true) {
     FakeMeasurer m;
     return TextLayout::Arrange(RichText::Parse(markup, WHITE, 20), w, h, ha, va, wrap, 20, m);
 }
@@ -51,24 +53,24 @@ TEST(TextLayoutTest, WrapsAtWordsAndSplitsWordsWiderThanTheBox) {
     EXPECT_EQ(Texts(r), (std::vector<std::string>{"가나다라마바사아자차", "카타파하"}));
 
     // Without wrapping only explicit breaks start a line.
-    r = Arrange("drill deeper into the crust\nnow", 100, 200, TextHAlign::Left, TextVAlign::Top, false);
+    r = Arrange("drill deeper into the crust\nnow", 100, 200, Text::HAlign::Left, Text::VAlign::Top, false);
     EXPECT_EQ(Texts(r), (std::vector<std::string>{"drill deeper into the crust", "now"}));
     EXPECT_EQ(r.width, 270);
 }
 
 TEST(TextLayoutTest, AlignsLinesInTheBox) {
-    auto r = Arrange("ab\nabcd", 100, 100, TextHAlign::Right, TextVAlign::Bottom);
+    auto r = Arrange("ab\nabcd", 100, 100, Text::HAlign::Right, Text::VAlign::Bottom);
     ASSERT_EQ(r.runs.size(), 2u);
     EXPECT_EQ(r.runs[0].x, 80);
     EXPECT_EQ(r.runs[1].x, 60);
     EXPECT_EQ(r.runs[1].y + 24, 100);
 
-    r = Arrange("ab", 100, 100, TextHAlign::Center, TextVAlign::Middle);
+    r = Arrange("ab", 100, 100, Text::HAlign::Center, Text::VAlign::Middle);
     EXPECT_EQ(r.runs[0].x, 40);
     EXPECT_EQ(r.runs[0].y, 38);
 
     // The space a wrap leaves at the end of a line does not shift right-aligned text.
-    r = Arrange("abcdef ghij", 100, 100, TextHAlign::Right);
+    r = Arrange("abcdef ghij", 100, 100, Text::HAlign::Right);
     EXPECT_EQ(Texts(r), (std::vector<std::string>{"abcdef", "ghij"}));
     EXPECT_EQ(r.runs[0].x, 40);
 }

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace platform {
+
 namespace {
 
 float Cross(const PaintPoint& o, const PaintPoint& a, const PaintPoint& b) {
@@ -19,8 +21,11 @@ bool InTriangle(const PaintPoint& p, const PaintPoint& a, const PaintPoint& b, c
     return !(hasNeg && hasPos);
 }
 
-uint8_t Mul(uint8_t a, uint8_t b) {
-    return static_cast<uint8_t>((a * b + 127) / 255);
+PaintVertex Lerp(const PaintVertex& p, const PaintVertex& q, float t) {
+    auto mix = [t](float a, float b) { return a + (b - a) * t; };
+    return {{mix(p.pos.x, q.pos.x), mix(p.pos.y, q.pos.y)},
+            {mix(p.color.r, q.color.r), mix(p.color.g, q.color.g), mix(p.color.b, q.color.b),
+             mix(p.color.a, q.color.a)}};
 }
 
 // Triangles of a fan around point 0 for a convex closed outline made of points 1..rimCount.
@@ -47,14 +52,14 @@ Painter::Transform Painter::Transform::Rotate(float degrees) {
     return {cs, sn, -sn, cs, 0, 0};
 }
 
-PaintVertex Painter::Vertex(const PaintPoint& local, const Rgba& color) const {
+PaintVertex Painter::Vertex(const PaintPoint& local, const Color& color) const {
     return {m_transform.Apply(local),
-            {Mul(color.r, m_tint.r), Mul(color.g, m_tint.g), Mul(color.b, m_tint.b), Mul(color.a, m_tint.a)}};
+            {color.r * m_tint.r, color.g * m_tint.g, color.b * m_tint.b, color.a * m_tint.a}};
 }
 
-void Painter::Submit(const std::vector<PaintPoint>& local, const std::vector<Rgba>& colors,
+void Painter::Submit(const std::vector<PaintPoint>& local, const std::vector<Color>& colors,
                      const std::vector<int>& indices) {
-    if (indices.empty() || m_tint.a == 0) {
+    if (indices.empty() || m_tint.a <= 0.0f) {
         return;
     }
     std::vector<PaintVertex> vertices;
@@ -62,21 +67,76 @@ void Painter::Submit(const std::vector<PaintPoint>& local, const std::vector<Rgb
     for (size_t i = 0; i < local.size(); ++i) {
         vertices.push_back(Vertex(local[i], colors.size() == 1 ? colors[0] : colors[i]));
     }
-    DrawTriangles(vertices, indices);
+    if (m_clip.empty()) {
+        DrawTriangles(vertices, indices);
+    } else {
+        SubmitClipped(vertices, indices);
+    }
 }
 
-void Painter::FillRect(float x, float y, float w, float h, const Rgba& color) {
+void Painter::SubmitClipped(const std::vector<PaintVertex>& vertices, const std::vector<int>& indices) {
+    if (m_clip.size() < 3) {
+        return; // a clip without area hides everything
+    }
+    float area = 0.0f;
+    for (size_t i = 0; i < m_clip.size(); ++i) {
+        const PaintPoint& p = m_clip[i];
+        const PaintPoint& q = m_clip[(i + 1) % m_clip.size()];
+        area += p.x * q.y - q.x * p.y;
+    }
+    const float orientation = area >= 0.0f ? 1.0f : -1.0f;
+    std::vector<PaintVertex> outVertices;
+    std::vector<int> outIndices;
+    std::vector<PaintVertex> poly;
+    std::vector<PaintVertex> next;
+    for (size_t t = 0; t + 2 < indices.size(); t += 3) {
+        poly = {vertices[indices[t]], vertices[indices[t + 1]], vertices[indices[t + 2]]};
+        // Sutherland-Hodgman against each edge; colours are affine on a triangle, so
+        // interpolating them along the cut edges keeps them exact.
+        for (size_t e = 0; e < m_clip.size() && !poly.empty(); ++e) {
+            const PaintPoint& a = m_clip[e];
+            const PaintPoint& b = m_clip[(e + 1) % m_clip.size()];
+            next.clear();
+            for (size_t i = 0; i < poly.size(); ++i) {
+                const PaintVertex& p = poly[i];
+                const PaintVertex& q = poly[(i + 1) % poly.size()];
+                const float dp = Cross(a, b, p.pos) * orientation;
+                const float dq = Cross(a, b, q.pos) * orientation;
+                if (dp >= 0.0f) {
+                    next.push_back(p);
+                }
+                if ((dp >= 0.0f) != (dq >= 0.0f)) {
+                    next.push_back(Lerp(p, q, dp / (dp - dq)));
+                }
+            }
+            poly.swap(next);
+        }
+        if (poly.size() < 3) {
+            continue;
+        }
+        const int base = static_cast<int>(outVertices.size());
+        outVertices.insert(outVertices.end(), poly.begin(), poly.end());
+        for (int i = 1; i + 1 < static_cast<int>(poly.size()); ++i) {
+            outIndices.insert(outIndices.end(), {base, base + i, base + i + 1});
+        }
+    }
+    if (!outIndices.empty()) {
+        DrawTriangles(outVertices, outIndices);
+    }
+}
+
+void Painter::FillRect(float x, float y, float w, float h, const Color& color) {
     FillLinearGradient(x, y, w, h, color, color);
 }
 
-void Painter::FillLinearGradient(float x, float y, float w, float h, const Rgba& from, const Rgba& to,
+void Painter::FillLinearGradient(float x, float y, float w, float h, const Color& from, const Color& to,
                                  bool vertical) {
     if (w <= 0 || h <= 0) {
         return;
     }
     const std::vector<PaintPoint> pts = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
-    const std::vector<Rgba> colors =
-        vertical ? std::vector<Rgba>{from, from, to, to} : std::vector<Rgba>{from, to, to, from};
+    const std::vector<Color> colors =
+        vertical ? std::vector<Color>{from, from, to, to} : std::vector<Color>{from, to, to, from};
     Submit(pts, colors, {0, 1, 2, 0, 2, 3});
 }
 
@@ -94,24 +154,24 @@ std::vector<PaintPoint> Painter::EllipsePoints(float cx, float cy, float rx, flo
     return pts;
 }
 
-void Painter::FillRadialGradient(float cx, float cy, float rx, float ry, const Rgba& center,
-                                 const Rgba& edge) {
+void Painter::FillRadialGradient(float cx, float cy, float rx, float ry, const Color& center,
+                                 const Color& edge) {
     if (rx <= 0 || ry <= 0) {
         return;
     }
     std::vector<PaintPoint> pts = EllipsePoints(cx, cy, rx, ry);
     const std::vector<int> indices = Fan(pts.size());
     pts.insert(pts.begin(), {cx, cy});
-    std::vector<Rgba> colors(pts.size(), edge);
+    std::vector<Color> colors(pts.size(), edge);
     colors[0] = center;
     Submit(pts, colors, indices);
 }
 
-void Painter::FillEllipse(float cx, float cy, float rx, float ry, const Rgba& color) {
+void Painter::FillEllipse(float cx, float cy, float rx, float ry, const Color& color) {
     FillRadialGradient(cx, cy, rx, ry, color, color);
 }
 
-void Painter::FillRoundedRect(float x, float y, float w, float h, float radius, const Rgba& color) {
+void Painter::FillRoundedRect(float x, float y, float w, float h, float radius, const Color& color) {
     if (w <= 0 || h <= 0) {
         return;
     }
@@ -187,11 +247,11 @@ std::vector<int> Painter::Triangulate(const std::vector<PaintPoint>& points) {
     return out;
 }
 
-void Painter::FillPolygon(const std::vector<PaintPoint>& points, const Rgba& color) {
+void Painter::FillPolygon(const std::vector<PaintPoint>& points, const Color& color) {
     Submit(points, {color}, Triangulate(points));
 }
 
-void Painter::StrokeLine(const PaintPoint& from, const PaintPoint& to, float width, const Rgba& color) {
+void Painter::StrokeLine(const PaintPoint& from, const PaintPoint& to, float width, const Color& color) {
     const float dx = to.x - from.x;
     const float dy = to.y - from.y;
     const float len = std::sqrt(dx * dx + dy * dy);
@@ -207,7 +267,7 @@ void Painter::StrokeLine(const PaintPoint& from, const PaintPoint& to, float wid
            {color}, {0, 1, 2, 0, 2, 3});
 }
 
-void Painter::StrokePolyline(const std::vector<PaintPoint>& points, float width, const Rgba& color,
+void Painter::StrokePolyline(const std::vector<PaintPoint>& points, float width, const Color& color,
                              bool closed) {
     const size_t n = points.size();
     for (size_t i = 0; i + 1 < n; ++i) {
@@ -218,6 +278,8 @@ void Painter::StrokePolyline(const std::vector<PaintPoint>& points, float width,
     }
 }
 
-void Painter::StrokeEllipse(float cx, float cy, float rx, float ry, float width, const Rgba& color) {
+void Painter::StrokeEllipse(float cx, float cy, float rx, float ry, float width, const Color& color) {
     StrokePolyline(EllipsePoints(cx, cy, rx, ry), width, color, true);
 }
+
+} // namespace platform

@@ -1,17 +1,10 @@
 #pragma once
 
-#include <cstdint>
+#include "platform/core/Color.h"
+
 #include <vector>
 
-// An 8-bit colour with straight (not premultiplied) alpha.
-struct Rgba {
-    uint8_t r = 255;
-    uint8_t g = 255;
-    uint8_t b = 255;
-    uint8_t a = 255;
-
-    bool operator==(const Rgba&) const = default;
-};
+namespace platform {
 
 struct PaintPoint {
     float x = 0.0f;
@@ -20,7 +13,7 @@ struct PaintPoint {
 
 struct PaintVertex {
     PaintPoint pos;
-    Rgba color;
+    Color color;
 };
 
 // The drawing surface of procedurally drawn sprites. Shapes are turned into coloured
@@ -50,22 +43,26 @@ public:
 
     void SetTransform(const Transform& transform) { m_transform = transform; }
     const Transform& GetTransform() const { return m_transform; }
-    void SetTint(const Rgba& tint) { m_tint = tint; }
-    const Rgba& GetTint() const { return m_tint; }
+    void SetTint(const Color& tint) { m_tint = tint; }
+    const Color& GetTint() const { return m_tint; }
+    // Keeps only what falls inside a convex polygon given in screen coordinates (either
+    // winding); an empty polygon lifts the clip. Partial fills of images use it.
+    void SetClip(std::vector<PaintPoint> convexScreenPolygon) { m_clip = std::move(convexScreenPolygon); }
+    const std::vector<PaintPoint>& GetClip() const { return m_clip; }
 
-    void FillRect(float x, float y, float w, float h, const Rgba& color);
-    void FillRoundedRect(float x, float y, float w, float h, float radius, const Rgba& color);
-    void FillEllipse(float cx, float cy, float rx, float ry, const Rgba& color);
+    void FillRect(float x, float y, float w, float h, const Color& color);
+    void FillRoundedRect(float x, float y, float w, float h, float radius, const Color& color);
+    void FillEllipse(float cx, float cy, float rx, float ry, const Color& color);
     // A simple polygon (convex or not) without self-crossings, in either winding.
-    void FillPolygon(const std::vector<PaintPoint>& points, const Rgba& color);
+    void FillPolygon(const std::vector<PaintPoint>& points, const Color& color);
     // Colours blend from the first to the second, top to bottom or left to right.
-    void FillLinearGradient(float x, float y, float w, float h, const Rgba& from, const Rgba& to,
+    void FillLinearGradient(float x, float y, float w, float h, const Color& from, const Color& to,
                             bool vertical = true);
     // From the centre colour out to the edge colour.
-    void FillRadialGradient(float cx, float cy, float rx, float ry, const Rgba& center, const Rgba& edge);
-    void StrokeLine(const PaintPoint& from, const PaintPoint& to, float width, const Rgba& color);
-    void StrokePolyline(const std::vector<PaintPoint>& points, float width, const Rgba& color, bool closed);
-    void StrokeEllipse(float cx, float cy, float rx, float ry, float width, const Rgba& color);
+    void FillRadialGradient(float cx, float cy, float rx, float ry, const Color& center, const Color& edge);
+    void StrokeLine(const PaintPoint& from, const PaintPoint& to, float width, const Color& color);
+    void StrokePolyline(const std::vector<PaintPoint>& points, float width, const Color& color, bool closed);
+    void StrokeEllipse(float cx, float cy, float rx, float ry, float width, const Color& color);
 
     // Splits a simple polygon into triangles (ear clipping); indices into points.
     static std::vector<int> Triangulate(const std::vector<PaintPoint>& points);
@@ -77,10 +74,15 @@ protected:
     virtual void DrawTriangles(const std::vector<PaintVertex>& vertices, const std::vector<int>& indices) = 0;
 
 private:
-    PaintVertex Vertex(const PaintPoint& local, const Rgba& color) const;
-    void Submit(const std::vector<PaintPoint>& local, const std::vector<Rgba>& colors,
+    PaintVertex Vertex(const PaintPoint& local, const Color& color) const;
+    void Submit(const std::vector<PaintPoint>& local, const std::vector<Color>& colors,
                 const std::vector<int>& indices);
 
+    void SubmitClipped(const std::vector<PaintVertex>& vertices, const std::vector<int>& indices);
+
     Transform m_transform;
-    Rgba m_tint;
+    Color m_tint;
+    std::vector<PaintPoint> m_clip;
 };
+
+} // namespace platform

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+namespace platform {
+
 namespace {
 
 // The file fontconfig picks for the pattern; when requireFamily is set, only a font of
@@ -54,3 +56,5 @@ FontLocator::Result FontLocator::Find(const std::string& family, const std::stri
     FcConfigDestroy(config);
     return result;
 }
+
+} // namespace platform

@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace platform {
+
 // Finds the label font through fontconfig: NanumGothic covers Latin and Korean; without
 // it any installed sans-serif font stands in.
 class FontLocator {
@@ -17,3 +19,5 @@ public:
     static Result Find(const std::string& family = PREFERRED_FAMILY,
                        const std::string& fallback = "sans-serif");
 };
+
+} // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/sdl/FontSet.h"
 
+namespace platform {
+
 FontSet::~FontSet() {
     for (auto& [size, font] : m_fonts) {
         if (font != nullptr) {
@@ -38,3 +40,5 @@ int FontSet::LineHeight(int size) {
     TTF_Font* font = Get(size);
     return font == nullptr ? 0 : TTF_FontLineSkip(font);
 }
+
+} // namespace platform

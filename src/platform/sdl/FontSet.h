@@ -7,6 +7,8 @@
 #include <map>
 #include <string>
 
+namespace platform {
+
 // One font file opened at every point size the labels ask for. Without a file the set is
 // empty: it measures nothing and labels are skipped, so the game runs on without text.
 class FontSet : public TextMeasurer {
@@ -30,3 +32,5 @@ private:
     std::string m_sPath;
     std::map<int, TTF_Font*> m_fonts;
 };
+
+} // namespace platform

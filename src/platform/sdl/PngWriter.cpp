@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <stdexcept>
 
+namespace platform {
+
 namespace {
 
 void PutU32(std::vector<uint8_t>& out, uint32_t v) {
@@ -112,3 +114,5 @@ bool PngWriter::Write(const std::string& path, int width, int height, const std:
     }
     return true;
 }
+
+} // namespace platform

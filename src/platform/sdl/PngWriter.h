@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace platform {
+
 // Encodes 8-bit RGBA pixels as a PNG. The image data is kept in stored (uncompressed)
 // deflate blocks: screenshots are for tests and bug reports, so size matters less than
 // having no extra library.
@@ -16,3 +18,5 @@ public:
     static uint32_t Crc32(const uint8_t* data, size_t size, uint32_t crc = 0);
     static uint32_t Adler32(const uint8_t* data, size_t size);
 };
+
+} // namespace platform

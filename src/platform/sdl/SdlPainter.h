@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+namespace platform {
+
 // Draws the painter's triangles with SDL_RenderGeometry.
 class SdlPainter : public Painter {
 public:
@@ -16,3 +18,5 @@ private:
     SDL_Renderer* m_renderer;
     std::vector<SDL_Vertex> m_vertices; // kept to avoid an allocation per shape
 };
+
+} // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlWindow.h"
 
+namespace platform {
+
 SdlWindow::~SdlWindow() {
     if (m_canvas != nullptr) {
         SDL_DestroyTexture(m_canvas);
@@ -109,3 +111,5 @@ void SdlWindow::EndFrame() {
     }
     m_iFrameStart = SDL_GetPerformanceCounter();
 }
+
+} // namespace platform

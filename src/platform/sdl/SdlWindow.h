@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace platform {
+
 // The game window: a 16:9 logical canvas of 1280x720 scaled into a resizable window with
 // black bars where the shapes differ, full screen on request, the screen saver held off
 // and frames paced to 60 per second.
@@ -55,3 +57,5 @@ private:
     bool isPaced = true;
     uint64_t m_iFrameStart = 0;
 };
+
+} // namespace platform

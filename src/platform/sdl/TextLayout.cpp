@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace platform {
+
 namespace {
 
 size_t Utf8Length(unsigned char lead) {
@@ -61,11 +63,11 @@ public:
         m_iX = 0;
     }
 
-    std::vector<RichText::Line> Take() { return std::move(m_lines); }
+    std::vector<TextLine> Take() { return std::move(m_lines); }
 
 private:
     void Append(const TextRun& piece) {
-        RichText::Line& line = m_lines.back();
+        TextLine& line = m_lines.back();
         if (!line.empty() && line.back().color == piece.color && line.back().size == piece.size) {
             line.back().text += piece.text;
         } else {
@@ -109,14 +111,31 @@ private:
     int m_iWidth;
     bool isWrap;
     TextMeasurer& m_measurer;
-    std::vector<RichText::Line> m_lines = std::vector<RichText::Line>(1);
+    std::vector<TextLine> m_lines = std::vector<TextLine>(1);
     int m_iX = 0;
 };
 
 } // namespace
 
-TextLayout::Result TextLayout::Arrange(const std::vector<RichText::Line>& lines, int boxWidth, int boxHeight,
-                                       TextHAlign hAlign, TextVAlign vAlign, bool wrap, int baseSize,
+std::vector<TextLine> TextLayout::Literal(const std::string& text, const Color& color, int size) {
+    std::vector<TextLine> lines(1);
+    size_t start = 0;
+    while (true) {
+        const size_t end = text.find('\n', start);
+        const std::string part = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (!part.empty()) {
+            lines.back().push_back({part, color, size});
+        }
+        if (end == std::string::npos) {
+            return lines;
+        }
+        lines.emplace_back();
+        start = end + 1;
+    }
+}
+
+TextLayout::Result TextLayout::Arrange(const std::vector<TextLine>& lines, int boxWidth, int boxHeight,
+                                       Text::HAlign hAlign, Text::VAlign vAlign, bool wrap, int baseSize,
                                        TextMeasurer& measurer) {
     Wrapper wrapper(std::max(boxWidth, 1), wrap, measurer);
     for (size_t i = 0; i < lines.size(); ++i) {
@@ -131,7 +150,7 @@ TextLayout::Result TextLayout::Arrange(const std::vector<RichText::Line>& lines,
     Result result;
     int y = 0;
     std::vector<std::pair<size_t, int>> lineStarts; // first run index and width of each visual line
-    for (RichText::Line& line : wrapper.Take()) {
+    for (TextLine& line : wrapper.Take()) {
         // Spaces at the end of a wrapped line would push right-aligned text off the edge.
         while (!line.empty()) {
             line.back().text = TrimRight(line.back().text);
@@ -163,13 +182,13 @@ TextLayout::Result TextLayout::Arrange(const std::vector<RichText::Line>& lines,
     }
     result.height = y;
 
-    const int dy = vAlign == TextVAlign::Top      ? 0
-                   : vAlign == TextVAlign::Middle ? (boxHeight - result.height) / 2
+    const int dy = vAlign == Text::VAlign::Top      ? 0
+                   : vAlign == Text::VAlign::Middle ? (boxHeight - result.height) / 2
                                                   : boxHeight - result.height;
     for (size_t l = 0; l < lineStarts.size(); ++l) {
         const size_t end = l + 1 < lineStarts.size() ? lineStarts[l + 1].first : result.runs.size();
         const int free = boxWidth - lineStarts[l].second;
-        const int dx = hAlign == TextHAlign::Left ? 0 : hAlign == TextHAlign::Center ? free / 2 : free;
+        const int dx = hAlign == Text::HAlign::Left ? 0 : hAlign == Text::HAlign::Center ? free / 2 : free;
         for (size_t r = lineStarts[l].first; r < end; ++r) {
             result.runs[r].x += dx;
             result.runs[r].y += dy;
@@ -177,3 +196,5 @@ TextLayout::Result TextLayout::Arrange(const std::vector<RichText::Line>& lines,
     }
     return result;
 }
+
+} // namespace platform

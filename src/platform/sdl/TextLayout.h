@@ -1,9 +1,12 @@
 #pragma once
 
-#include "platform/sdl/RichText.h"
+#include "platform/scene/RichText.h"
+#include "platform/scene/Text.h"
 
 #include <string>
 #include <vector>
+
+namespace platform {
 
 // Font metrics the layout needs, in pixels; the SDL_ttf fonts provide them, tests fake them.
 class TextMeasurer {
@@ -13,9 +16,6 @@ public:
     virtual int Ascent(int size) = 0;
     virtual int LineHeight(int size) = 0;
 };
-
-enum class TextHAlign { Left, Center, Right };
-enum class TextVAlign { Top, Middle, Bottom };
 
 // A piece of text placed inside the label's box, its top-left corner relative to the box.
 struct PlacedRun {
@@ -36,7 +36,12 @@ public:
         int height = 0; // of all lines together
     };
 
-    static Result Arrange(const std::vector<RichText::Line>& lines, int boxWidth, int boxHeight,
+    // Text shown as written, mark-up and all; only '\n' breaks the line.
+    static std::vector<TextLine> Literal(const std::string& text, const Color& color, int size);
+
+    static Result Arrange(const std::vector<TextLine>& lines, int boxWidth, int boxHeight,
                           TextHAlign hAlign, TextVAlign vAlign, bool wrap, int baseSize,
                           TextMeasurer& measurer);
 };
+
+} // namespace platform

@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+namespace platform {
+
 bool XdgUrlOpener::IsAcceptable(const std::string& url) {
     return !url.empty() && url.front() != '-';
 }
@@ -35,3 +37,5 @@ bool XdgUrlOpener::Open(const std::string& url) {
     }
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
+
+} // namespace platform

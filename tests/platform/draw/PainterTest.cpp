@@ -5,6 +5,8 @@
 #include <cmath>
 #include <numbers>
 
+using namespace platform;
+
 namespace {
 
 // Keeps every triangle the painter hands to the backend.
@@ -67,7 +69,7 @@ TEST(PainterTest, ConcavePolygonsAreCoveredExactlyInEitherWinding) {
     for (std::vector<PaintPoint> pts : shapes) {
         for (int pass = 0; pass < 2; ++pass) {
             RecordingPainter painter;
-            painter.FillPolygon(pts, {10, 20, 30, 255});
+            painter.FillPolygon(pts, {0.1f, 0.2f, 0.3f});
             EXPECT_EQ(painter.triangles.size(), pts.size() - 2);
             EXPECT_NEAR(painter.Area(), PolygonArea(pts), 1e-3);
             // Every triangle has the polygon's winding, so none folds back over a notch.
@@ -92,13 +94,13 @@ TEST(PainterTest, TransformAndTintReachTheBackend) {
     RecordingPainter painter;
     // Rotate a quarter turn, then move to (100, 50): local (10, 0) lands at (100, 60).
     painter.SetTransform(Painter::Transform::Translate(100, 50).Then(Painter::Transform::Rotate(90)));
-    painter.SetTint({255, 128, 0, 128});
-    painter.FillRect(0, 0, 10, 5, {200, 200, 200, 255});
+    painter.SetTint({1.0f, 0.5f, 0.0f, 0.5f});
+    painter.FillRect(0, 0, 10, 5, {0.8f, 0.8f, 0.8f, 1.0f});
     ASSERT_EQ(painter.triangles.size(), 2u);
     const PaintVertex& corner = painter.triangles[0].v[1];
     EXPECT_NEAR(corner.pos.x, 100, 1e-4);
     EXPECT_NEAR(corner.pos.y, 60, 1e-4);
-    EXPECT_EQ(corner.color, (Rgba{200, 100, 0, 128}));
+    EXPECT_EQ(corner.color, (Color{0.8f, 0.4f, 0.0f, 0.5f}));
 }
 
 TEST(PainterTest, InvisibleOrEmptyShapesSubmitNothing) {
@@ -106,7 +108,7 @@ TEST(PainterTest, InvisibleOrEmptyShapesSubmitNothing) {
     painter.FillRect(0, 0, 0, 10, {});
     painter.FillEllipse(5, 5, -1, 3, {});
     painter.StrokeLine({1, 1}, {1, 1}, 2, {});
-    painter.SetTint({255, 255, 255, 0});
+    painter.SetTint({1.0f, 1.0f, 1.0f, 0.0f});
     painter.FillRect(0, 0, 10, 10, {});
     EXPECT_TRUE(painter.triangles.empty());
 }
@@ -125,16 +127,46 @@ TEST(PainterTest, RoundShapesCoverTheirArea) {
 
 TEST(PainterTest, GradientsBlendBetweenTheirColours) {
     RecordingPainter painter;
-    painter.FillLinearGradient(0, 0, 10, 10, {255, 0, 0, 255}, {0, 0, 255, 255}, true);
+    const Color red{1, 0, 0, 1};
+    const Color blue{0, 0, 1, 1};
+    painter.FillLinearGradient(0, 0, 10, 10, red, blue, true);
     for (const auto& t : painter.triangles) {
         for (const PaintVertex& v : t.v) {
-            EXPECT_EQ(v.color, v.pos.y == 0 ? (Rgba{255, 0, 0, 255}) : (Rgba{0, 0, 255, 255}));
+            EXPECT_EQ(v.color, v.pos.y == 0 ? red : blue);
         }
     }
     RecordingPainter radial;
-    radial.FillRadialGradient(0, 0, 10, 10, {255, 255, 255, 255}, {0, 0, 0, 0});
+    radial.FillRadialGradient(0, 0, 10, 10, {1, 1, 1, 1}, {0, 0, 0, 0});
     for (const auto& t : radial.triangles) {
-        EXPECT_EQ(t.v[0].color, (Rgba{255, 255, 255, 255}));
-        EXPECT_EQ(t.v[1].color.a, 0);
+        EXPECT_EQ(t.v[0].color, (Color{1, 1, 1, 1}));
+        EXPECT_EQ(t.v[1].color.a, 0.0f);
     }
+}
+
+TEST(PainterTest, ClipKeepsOnlyTheInsideAndCarriesColoursAcross) {
+    // A 100x100 gradient clipped to its left 30% (a partial horizontal fill).
+    RecordingPainter painter;
+    painter.SetClip({{0, 0}, {30, 0}, {30, 100}, {0, 100}});
+    painter.FillLinearGradient(0, 0, 100, 100, {1, 0, 0, 1}, {0, 0, 1, 1}, false);
+    EXPECT_NEAR(painter.Area(), 3000, 1e-2);
+    for (const auto& t : painter.triangles) {
+        for (const PaintVertex& v : t.v) {
+            EXPECT_LE(v.pos.x, 30.0f + 1e-4f);
+            EXPECT_NEAR(v.color.r, 1.0f - v.pos.x / 100.0f, 1e-4); // the cut edge keeps the blend
+        }
+    }
+
+    // A wedge (a radial fill of a quarter) of a circle, given clockwise this time.
+    RecordingPainter wedge;
+    wedge.SetClip({{50, 50}, {50, -100}, {200, -100}, {200, 50}});
+    wedge.FillEllipse(50, 50, 40, 40, {1, 1, 1, 1});
+    EXPECT_NEAR(wedge.Area(), std::numbers::pi * 40 * 40 / 4, 0.03 * std::numbers::pi * 40 * 40 / 4);
+
+    // Outside the clip nothing is drawn; a degenerate clip hides everything.
+    RecordingPainter outside;
+    outside.SetClip({{200, 200}, {300, 200}, {300, 300}});
+    outside.FillRect(0, 0, 100, 100, {});
+    outside.SetClip({{0, 0}, {100, 0}});
+    outside.FillRect(0, 0, 100, 100, {});
+    EXPECT_TRUE(outside.triangles.empty());
 }

@@ -1,8 +1,10 @@
-#include "platform/sdl/Synth.h"
+#include "platform/audio/Synth.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+
+namespace platform {
 
 float Envelope::Level(float t, float seconds) const {
     if (t < 0.0f || t >= seconds) {
@@ -105,3 +107,5 @@ std::vector<int16_t> Synth::ToPcm(const std::vector<float>& samples, float peak)
     }
     return pcm;
 }
+
+} // namespace platform

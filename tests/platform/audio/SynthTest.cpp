@@ -1,9 +1,11 @@
-#include "platform/sdl/Synth.h"
+#include "platform/audio/Synth.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+
+using namespace platform;
 
 namespace {
 

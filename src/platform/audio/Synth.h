@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace platform {
+
 // Waveforms of the synth's oscillator.
 enum class Wave { Sine, Square, Triangle, Saw, Noise };
 
@@ -58,3 +60,5 @@ private:
 
     uint32_t m_iNoiseState;
 };
+
+} // namespace platform
