@@ -1,32 +1,13 @@
 #include "platform/sdl/PngWriter.h"
 
+#include "ShellOutput.h"
+
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <string>
 
 using namespace platform;
-
-namespace {
-
-std::string Capture(const std::string& command) {
-    std::string out;
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe) {
-        return out;
-    }
-    std::array<char, 512> buf{};
-    size_t n = 0;
-    while ((n = fread(buf.data(), 1, buf.size(), pipe.get())) > 0) {
-        out.append(buf.data(), n);
-    }
-    return out;
-}
-
-} // namespace
 
 TEST(PngWriterTest, ChecksumsMatchKnownValues) {
     const std::string text = "123456789";
@@ -53,10 +34,10 @@ TEST(PngWriterTest, ImageMagickReadsBackEveryPixel) {
     ASSERT_TRUE(PngWriter::Write(file.string(), w, h, rgba));
 
     const std::string probe = "convert '" + file.string() + "' -format '%w %h' info:";
-    EXPECT_EQ(Capture(probe), "200 120");
+    EXPECT_EQ(ShellOutput(probe), "200 120");
     for (auto [x, y] : std::vector<std::pair<int, int>>{{0, 0}, {199, 0}, {37, 61}, {199, 119}}) {
         const uint8_t* p = &rgba[(static_cast<size_t>(y) * w + x) * 4];
-        const std::string pixel = Capture("convert '" + file.string() + "' -crop 1x1+" + std::to_string(x) +
+        const std::string pixel = ShellOutput("convert '" + file.string() + "' -crop 1x1+" + std::to_string(x) +
                                           "+" + std::to_string(y) + " -depth 8 rgba:-");
         EXPECT_EQ(pixel, std::string(reinterpret_cast<const char*>(p), 4)) << "at " << x << "," << y;
     }

@@ -1,6 +1,6 @@
+#include "platform/sdl/SdlAudio.h"
 #include "platform/audio/ClipBank.h"
 #include "platform/audio/Synth.h"
-#include "platform/sdl/SdlAudio.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -37,8 +38,8 @@ class SdlAudioTest : public ::testing::Test {
 protected:
     void SetUp() override {
         m_file = std::filesystem::temp_directory_path() /
-                 ("stratovex_audio_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".raw");
+                 ("stratovex_audio_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                  "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".raw");
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", m_file.c_str(), 1);
         RegisterDemoClips(m_bank);
@@ -109,7 +110,8 @@ TEST_F(SdlAudioTest, MusicLoopsUntilStoppedAndMutingSilencesIt) {
     ASSERT_GT(out.size(), static_cast<size_t>(Synth::SAMPLE_RATE)); // > 0.5 s of stereo
     const size_t firstSound = static_cast<size_t>(
         std::find_if(out.begin(), out.end(), [](int16_t s) { return s != 0; }) - out.begin());
-    EXPECT_GT(firstSound, static_cast<size_t>(Synth::SAMPLE_RATE) / 2); // the first quarter second stayed silent
+    EXPECT_GT(firstSound,
+              static_cast<size_t>(Synth::SAMPLE_RATE) / 2); // the first quarter second stayed silent
     EXPECT_LT(firstSound, out.size());
 }
 

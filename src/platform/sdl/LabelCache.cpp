@@ -68,7 +68,8 @@ void LabelCache::Render(Entry& entry) {
         if (font == nullptr || placed.run.text.empty() || placed.run.color.a <= 0.0f) {
             continue;
         }
-        SDL_Surface* surface = TTF_RenderUTF8_Blended(font, placed.run.text.c_str(), ToSdlColor(placed.run.color));
+        SDL_Surface* surface =
+            TTF_RenderUTF8_Blended(font, placed.run.text.c_str(), ToSdlColor(placed.run.color));
         if (surface == nullptr) {
             continue;
         }

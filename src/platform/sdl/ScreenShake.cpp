@@ -14,7 +14,8 @@ Vector2 ScreenShake::Offset() const {
         return {};
     }
     // A fixed zig-zag, not random: the same shake every time, and no draw on the game's random source.
-    static constexpr float PATTERN[][2] = {{1.0f, 0.4f}, {-0.8f, -0.9f}, {0.6f, -0.3f}, {-1.0f, 0.7f}, {0.3f, 1.0f}};
+    static constexpr float PATTERN[][2] = {
+        {1.0f, 0.4f}, {-0.8f, -0.9f}, {0.6f, -0.3f}, {-1.0f, 0.7f}, {0.3f, 1.0f}};
     const auto& p = PATTERN[m_iStep % 5];
     const float k = AMPLITUDE * m_fLeft / SECONDS;
     return {p[0] * k, p[1] * k};

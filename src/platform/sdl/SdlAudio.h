@@ -3,6 +3,7 @@
 #include "platform/audio/ClipBank.h"
 #include "platform/core/AudioOutput.h"
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <map>

@@ -24,6 +24,20 @@ int ButtonIndex(Uint8 button) {
 
 } // namespace
 
+SdlInput::Outcome SdlInput::Pump(InputState& input, Application& app) {
+    Outcome outcome;
+    input.SetScrollDelta(0.0f);
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        const Outcome one = Handle(event, input, app);
+        outcome.isToggleFullscreen = outcome.isToggleFullscreen != one.isToggleFullscreen;
+        if (one.pause) {
+            outcome.pause = one.pause;
+        }
+    }
+    return outcome;
+}
+
 SdlInput::Outcome SdlInput::Handle(const SDL_Event& event, InputState& input, Application& app) {
     Outcome outcome;
     switch (event.type) {
@@ -33,6 +47,10 @@ SdlInput::Outcome SdlInput::Handle(const SDL_Event& event, InputState& input, Ap
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             app.SetScreenSize(event.window.data1, event.window.data2);
+        } else if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+            outcome.pause = true;
+        } else if (event.window.event == SDL_WINDOWEVENT_RESTORED) {
+            outcome.pause = false;
         }
         break;
     case SDL_MOUSEBUTTONDOWN:
@@ -72,7 +90,9 @@ SdlInput::Outcome SdlInput::Handle(const SDL_Event& event, InputState& input, Ap
         }
         break;
     case SDL_MOUSEWHEEL:
-        input.AddScroll(event.wheel.preciseY * (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f));
+        input.SetScrollDelta(input.ScrollDelta() +
+                             event.wheel.preciseY *
+                                 (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f));
         break;
     case SDL_KEYDOWN:
         if (event.key.repeat != 0) {

@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include <optional>
+
 namespace platform {
 
 // Turns SDL events into the game's input: the left mouse button is the finger (touch
@@ -21,8 +23,12 @@ public:
     // What the window itself must do after an event.
     struct Outcome {
         bool isToggleFullscreen = false;
+        // The window was minimised (true) or brought back (false): the application's pause.
+        std::optional<bool> pause;
     };
 
+    // Takes every waiting event (call once a frame, after the input's BeginFrame).
+    Outcome Pump(InputState& input, Application& app);
     Outcome Handle(const SDL_Event& event, InputState& input, Application& app);
 
 private:

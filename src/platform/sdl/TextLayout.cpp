@@ -122,7 +122,8 @@ std::vector<TextLine> TextLayout::Literal(const std::string& text, const Color& 
     size_t start = 0;
     while (true) {
         const size_t end = text.find('\n', start);
-        const std::string part = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        const std::string part =
+            text.substr(start, end == std::string::npos ? std::string::npos : end - start);
         if (!part.empty()) {
             lines.back().push_back({part, color, size});
         }
@@ -184,7 +185,7 @@ TextLayout::Result TextLayout::Arrange(const std::vector<TextLine>& lines, int b
 
     const int dy = vAlign == Text::VAlign::Top      ? 0
                    : vAlign == Text::VAlign::Middle ? (boxHeight - result.height) / 2
-                                                  : boxHeight - result.height;
+                                                    : boxHeight - result.height;
     for (size_t l = 0; l < lineStarts.size(); ++l) {
         const size_t end = l + 1 < lineStarts.size() ? lineStarts[l + 1].first : result.runs.size();
         const int free = boxWidth - lineStarts[l].second;

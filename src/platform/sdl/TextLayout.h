@@ -40,7 +40,7 @@ public:
     static std::vector<TextLine> Literal(const std::string& text, const Color& color, int size);
 
     static Result Arrange(const std::vector<TextLine>& lines, int boxWidth, int boxHeight,
-                          TextHAlign hAlign, TextVAlign vAlign, bool wrap, int baseSize,
+                          Text::HAlign hAlign, Text::VAlign vAlign, bool wrap, int baseSize,
                           TextMeasurer& measurer);
 };
 
