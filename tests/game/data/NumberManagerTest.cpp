@@ -38,6 +38,11 @@ TEST(NumberManagerTest, ShortFormTruncatesToTwoDecimalsOfItsUnit) {
         {123456789012345678.0, "123.45a"},
         {1e18, "999.99a"},
         {1e300, "999.99a"},
+        // The cut is made on the 15-digit general text, which may already have rounded up.
+        {0.9999999999999999, "1"},
+        {999.9999999999999, "1000"},
+        {1999.9999999999998, "2.00K"},
+        {1999.99999999999, "1.99K"},
         // The general text of these needs an exponent; their whole part is still the answer.
         {1e-7, "0"},
         {-1e-7, "-0"},
