@@ -13,7 +13,15 @@
 #include <array>
 #include <span>
 
+#include "game/economy/DataGroupDrill.h"
 #include "game/economy/EconomyEvents.h"
+#include "platform/core/Color.h"
+
+namespace platform {
+class Clock;
+class Image;
+class Text;
+} // namespace platform
 // ---- end economy ----
 
 class AssetStore;
@@ -126,8 +134,21 @@ public:
     static constexpr int REQUIRE_SLOT_CNT = 6;
     static constexpr int MINERAL_BAND_CNT = 9;
 
+    using DataGroupDrill = ::DataGroupDrill;
+
     // The game controller's side of the economy; see EconomyEvents.
     EconomyEvents economyEvents;
+    // Universal time for the skill timers; the scene sets it.
+    const platform::Clock* clock = nullptr;
+
+    // The shop lists, row i showing level i + 1 (factory and cargo of the current planet),
+    // and the mineral icon sprites by kind; the scene builder fills them.
+    std::vector<DataGroupDrill> drill;
+    std::vector<DataGroupDrill> power;
+    std::vector<DataGroupDrill> engine;
+    std::vector<DataGroupDrill> factory;
+    std::vector<DataGroupDrill> cargo;
+    std::vector<std::string> sprMineral;
 
     // Drilling speed in metres per frame, clamped to 0.5 .. 50.
     float GetDrillSpeed(int dLv, int pLv, int eLv, double meter, double resist) const;
@@ -163,6 +184,8 @@ public:
     void SetEngineBuyOK();
     void SetFactoryBuyOK();
     void SetCargoBuyOK();
+    // The button part of row i for purchase state kind (0, 3 or 4; others change nothing).
+    void SetBuyDrillGrp(int kind, std::vector<DataGroupDrill>& dgd, int i);
 
     // Sell the unlocked cargo of planet pKind.
     void SellingMineral_Rock(int pKind);
@@ -188,8 +211,25 @@ private:
     // The mineral requirements and gold price of level lv of line kind.
     const RequireDataGrp* LevelRequire(int kind, int lv) const;
     double LevelPrice(int kind, int lv) const;
-    // Requirement slots of the shop row of level lv.
+    // The "upgradeMoney" of table row `row` of line kind; 0 for any other kind.
+    double RowPrice(int kind, int row) const;
+    // Requirement slots of the shop row of level lv; six while the list is not built.
     int RequireSlots(int kind, int lv) const;
+    std::vector<DataGroupDrill>* ShopList(int kind);
+    const std::vector<DataGroupDrill>* ShopList(int kind) const;
+    // Rewrite the shop list of line kind.
+    void SetBuyOK(int kind);
+    // Dim (alpha 0.5) or undim the price of row i, or its requirement slot j, by whether
+    // the player can pay that part.
+    void changeGoldColor(int kind, int pLv, std::vector<DataGroupDrill>& dgd, int i);
+    void changeColorDPE(const std::vector<RequireDataGrp>& rdg, std::vector<DataGroupDrill>& dgd, int i,
+                        int j);
+    void changeColorFC(const std::vector<RequireDataFC>& rdfc, std::vector<DataGroupDrill>& dgd, int i,
+                       int j);
+    void DimRequirement(const RequireDataGrp& group, DataGroupDrill& row, int j);
+    static platform::Color changeColor(platform::Color col, float alpha);
+    static void SetAlpha(platform::Text* label, float alpha);
+    static void SetAlpha(platform::Image* image, float alpha);
     // Equip level lv of line kind: step over the states, then re-apply the lock rule.
     void EquipLevel(int kind, int lv);
     std::array<int, 2> GetSkillMinSec(int idx) const;
