@@ -11,7 +11,8 @@ public:
 
     std::vector<uint8_t> Run() {
         m_out.reserve(64 * 1024);
-        const int32_t root = NewId(m_graph.rootId);
+        bool isNew = false;
+        const int32_t root = Lookup(m_graph.rootId, isNew);
         Byte(0);
         Int32(root);
         Int32(-1);
@@ -35,6 +36,7 @@ private:
     std::unordered_map<int32_t, int32_t> m_newLibrary; // graph library id → written id
     std::unordered_map<int32_t, int32_t> m_metadata;   // class index → id of its first object
     int32_t m_iNextId = 1;
+    int32_t m_iPrevious = 0;
 
     void Byte(uint8_t value) { m_out.push_back(value); }
 
@@ -56,18 +58,26 @@ private:
         m_out.insert(m_out.end(), text.begin(), text.end());
     }
 
-    int32_t NewId(int32_t id) {
-        const auto [it, added] = m_newIds.emplace(id, m_iNextId);
-        if (added) {
-            ++m_iNextId;
+    // The formatter's id counter moves on every lookup, also for an object already seen,
+    // unless it is the very object looked up last; a new object takes the counter's value.
+    int32_t Lookup(int32_t id, bool& isNew) {
+        if (id == m_iPrevious) {
+            isNew = false;
+            return m_newIds.at(id);
         }
+        m_iPrevious = id;
+        const auto [it, added] = m_newIds.emplace(id, m_iNextId++);
+        isNew = added;
         return it->second;
     }
+
+    int32_t Known(int32_t id) const { return m_newIds.at(id); }
 
     int32_t Library(int32_t id) {
         const auto [it, added] = m_newLibrary.emplace(id, m_iNextId);
         if (added) {
             ++m_iNextId;
+            m_iPrevious = 0; // the lookup was for the library's name, no object of the graph
             Byte(12);
             Int32(it->second);
             const auto name = m_graph.libraries.find(id);
@@ -158,9 +168,9 @@ private:
             Byte(10);
             return;
         }
-        const bool seen = m_newIds.contains(value.ref);
-        const int32_t id = NewId(value.ref);
-        if (seen) {
+        bool isNew = false;
+        const int32_t id = Lookup(value.ref, isNew);
+        if (!isNew) {
             Byte(9);
             Int32(id);
         } else if (target->kind == Object::Kind::String) {
@@ -207,7 +217,7 @@ private:
         switch (object.kind) {
         case Object::Kind::String:
             Byte(6);
-            Int32(NewId(graphId));
+            Int32(Known(graphId));
             String(object.text);
             break;
         case Object::Kind::Class:
@@ -222,7 +232,7 @@ private:
     void WriteClass(int32_t graphId, const Object& object) {
         const ClassInfo& info = m_graph.classes[size_t(object.classIndex)];
         const bool typed = !info.memberTypes.empty();
-        const int32_t id = NewId(graphId);
+        const int32_t id = Known(graphId);
         const auto known = m_metadata.find(object.classIndex);
         if (known != m_metadata.end()) {
             Byte(1);
@@ -266,7 +276,7 @@ private:
 
     void WriteArray(int32_t graphId, const Object& object) {
         const TypeInfo& type = object.elementType;
-        const int32_t id = NewId(graphId);
+        const int32_t id = Known(graphId);
         const bool single = object.shape.size() == 1;
         if (single && type.binaryType == BinaryType::Primitive) {
             Byte(15);
