@@ -322,8 +322,9 @@ private:
             const int32_t id = ReadInt32();
             Object object;
             object.kind = Object::Kind::Array;
-            const size_t length =
-                ReadCount(tag == ARRAY_SINGLE_PRIMITIVE ? 0 : 1, m_limits.maxArrayLength, "array length");
+            // Runs of nulls let a few bytes stand for many elements, so object arrays are
+            // bounded by the limits alone; primitive ones also by the bytes left, below.
+            const size_t length = ReadCount(0, m_limits.maxArrayLength, "array length");
             object.shape = {int32_t(length)};
             if (tag == ARRAY_SINGLE_PRIMITIVE) {
                 object.elementType.binaryType = BinaryType::Primitive;
