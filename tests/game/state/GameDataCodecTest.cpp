@@ -26,7 +26,7 @@ TEST(GameDataCodecTest, SaveThenLoadGivesAnEqualRecord) {
 }
 
 Object& Root(Graph& graph) {
-    return graph.objects.at(graph.rootId);
+    return *graph.Find(graph.rootId);
 }
 
 // Removes a member from the root's class, as a file of an older class version lacks it.
@@ -100,7 +100,7 @@ const nrbf::TypeInfo PRIMITIVE_DOUBLE{nrbf::BinaryType::Primitive, nrbf::Primiti
 const nrbf::TypeInfo PRIMITIVE_INT64{nrbf::BinaryType::Primitive, nrbf::PrimitiveType::Int64, {}, 0};
 
 Object& FactoryList(Graph& graph) {
-    return graph.objects.at(MemberOf(graph, Root(graph), "arFactoryState").ref);
+    return *graph.Find(MemberOf(graph, Root(graph), "arFactoryState").ref);
 }
 
 TEST(GameDataCodecTest, RecordsOfTheWrongShapeAreErrors) {
@@ -126,11 +126,11 @@ TEST(GameDataCodecTest, RecordsOfTheWrongShapeAreErrors) {
         {"list size -1", [](Graph& g) { MemberOf(g, FactoryList(g), "_size") = Value::Int32(-1); }},
         {"a list entry is a GameDataQuestState, not a GameDataState",
          [](Graph& g) {
-             Object& items = g.objects.at(MemberOf(g, FactoryList(g), "_items").ref);
-             g.classes[size_t(g.objects.at(items.values[0].ref).classIndex)].name = "GameDataQuestState";
+             Object& items = (*g.Find(MemberOf(g, FactoryList(g), "_items").ref));
+             g.classes[size_t((*g.Find(items.values[0].ref)).classIndex)].name = "GameDataQuestState";
          }},
         {"a list entry is not a class object",
-         [](Graph& g) { g.objects.at(MemberOf(g, FactoryList(g), "_items").ref).values[0] = Value::Null(); }},
+         [](Graph& g) { (*g.Find(MemberOf(g, FactoryList(g), "_items").ref)).values[0] = Value::Null(); }},
     };
     for (const auto& [error, mutate] : cases) {
         Graph graph = GameDataCodec::ToGraph(GameData());

@@ -77,7 +77,7 @@ TEST(NrbfReaderTest, ReadsEveryRecordKind) {
     EXPECT_TRUE(arr.values[261].IsNull() && arr.values[299].IsNull());
 
     const Object& grid = *g.Find(7);
-    EXPECT_EQ(grid.shape, (std::vector<int32_t>{2, 3}));
+    EXPECT_EQ(grid.dimensions, (std::vector<int32_t>{2, 3}));
     EXPECT_EQ(int16_t(grid.values[5].bits), -32768);
     EXPECT_EQ(g.Find(8)->values[1].bits, 0xD55Cu);
     EXPECT_EQ(g.decimals.at(g.Find(9)->values[0].bits), "12.5");
