@@ -118,7 +118,11 @@ TipManager* BuildTips(platform::Scene& scene, SceneObject* tipBar) {
 // 0 goes back to the pages for a replay.
 std::shared_ptr<AnimatorController> OpStory() {
     auto page = std::make_shared<AnimationClip>("OpPage", OP_PAGE_SECONDS, true);
-    page->Tween("textInfo", Property::Alpha, {{0.0f, 0.0f}, {OP_FADE_SECONDS, 1.0f}});
+    page->Tween("textInfo", Property::Alpha,
+                {{0.0f, 0.0f},
+                 {OP_FADE_SECONDS, 1.0f},
+                 {OP_PAGE_SECONDS - OP_FADE_SECONDS, 1.0f},
+                 {OP_PAGE_SECONDS - 0.1f, 0.0f}});
     page->Tween("art", Property::ScaleX, {{0.0f, 1.0f}, {OP_PAGE_SECONDS, 1.08f}});
     page->Tween("art", Property::ScaleY, {{0.0f, 1.0f}, {OP_PAGE_SECONDS, 1.08f}});
     page->AddEvent(OP_PAGE_SECONDS - 0.05f, "NextEvent");
