@@ -238,6 +238,7 @@ WorkerGrpManager* BuildWorkers(platform::Scene& scene, SceneObject* factory) {
         const platform::Vector3 points[3] = {{1.6f, lane, 0.0f}, {-1.6f, lane, 0.0f}, {1.9f, lane, 0.0f}};
         SceneObject* object = scene.CreateObject(name, group);
         auto* worker = object->AddComponent<WorkerManager>();
+        workers->workerManger.push_back(worker);
         for (int p = 0; p < 3; ++p) {
             SceneObject* point = scene.CreateObject(name + ".pos[" + std::to_string(p) + "]", group);
             point->localPosition = points[p];
