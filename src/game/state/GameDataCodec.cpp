@@ -71,6 +71,7 @@ template <class T> std::string ListClass() {
 class GraphBuilder {
 public:
     Graph Build(const GameData& data) {
+        m_graph.objects.reserve(ObjectCount(data));
         m_iLibrary = m_graph.AddLibrary(LIBRARY);
         ClassInfo root{"GameData", m_iLibrary, {}, {}};
         for (const GameDataField& field : GAME_DATA_FIELDS) {
@@ -104,6 +105,17 @@ public:
 
 private:
     using ClassInfo = nrbf::ClassInfo;
+
+    // Root, arrays, strings at most one per text, lists with their item arrays and entries.
+    static size_t ObjectCount(const GameData& data) {
+        size_t cnt = 1 + 8 + 7 + 11 * 2 + data.arQuestState.size() * 2 + data.arLabHistoryData.size() * 6;
+        for (const auto* list :
+             {&data.arFactoryState, &data.arCargoState, &data.arEngineState, &data.arPowerState,
+              &data.arDrillState, &data.arMineralState, &data.arMineralRock, &data.arLabState}) {
+            cnt += list->size() * 2;
+        }
+        return cnt;
+    }
     Graph m_graph;
     int32_t m_iLibrary = 0;
     int32_t m_iGameDataClass = 0;
@@ -157,7 +169,6 @@ private:
         Object array;
         array.kind = Object::Kind::Array;
         array.elementType = Primitive(PrimitiveOf<T>());
-        array.shape = {int32_t(items.size())};
         array.values.reserve(items.size());
         for (const T item : items) {
             array.values.push_back(PrimitiveValue(item));
@@ -209,7 +220,6 @@ private:
         Object array;
         array.kind = Object::Kind::Array;
         array.elementType = {BinaryType::Class, PrimitiveType::Null, element, m_iLibrary};
-        array.shape = {int32_t(capacity)};
         array.values.reserve(capacity);
         for (const T& item : items) {
             array.values.push_back(ElementValue(item));
@@ -217,7 +227,8 @@ private:
         array.values.resize(capacity);
         list.values = {Value::Reference(m_graph.Add(std::move(array))), Value::Int32(int32_t(items.size())),
                        Value::Int32(int32_t(items.size()) + 1)};
-        m_graph.objects[listId] = std::move(list);
+        list.id = listId;
+        *m_graph.Find(listId) = std::move(list);
         return Value::Reference(listId);
     }
 };
@@ -233,9 +244,10 @@ public:
 
     void Read(GameData& data) {
         const Object& root = ClassObject(m_graph.Find(m_graph.rootId), "GameData", "the root");
-        for (const GameDataField& field : GAME_DATA_FIELDS) {
+        for (size_t i = 0; i < GAME_DATA_FIELDS.size(); ++i) {
+            const GameDataField& field = GAME_DATA_FIELDS[i];
             m_sWhere = field.name;
-            if (const Value* value = m_graph.Member(root, field.name)) {
+            if (const Value* value = m_graph.Member(root, field.name, i)) {
                 std::visit([&](auto member) { ReadValue(*value, data.*member); }, field.member);
             }
         }
@@ -336,7 +348,7 @@ private:
             return nullptr;
         }
         const Object* array = m_graph.Find(value);
-        if (array == nullptr || array->kind != Object::Kind::Array || array->shape.size() != 1) {
+        if (array == nullptr || array->kind != Object::Kind::Array || array->Rank() != 1) {
             Fail("not a one-dimensional array");
         }
         return array;
@@ -372,8 +384,8 @@ private:
         if (info == nullptr || !info->name.starts_with(LIST_PREFIX)) {
             Fail("not a list");
         }
-        const Value* items = m_graph.Member(*list, "_items");
-        const Value* size = m_graph.Member(*list, "_size");
+        const Value* items = m_graph.Member(*list, "_items", 0);
+        const Value* size = m_graph.Member(*list, "_size", 1);
         int cnt = 0;
         if (size != nullptr) {
             ReadValue(*size, cnt);
@@ -402,8 +414,9 @@ private:
         }
     }
     void ReadElement(const Object& element, GameHistoryData& out) const {
-        for (const GameHistoryField& field : GAME_HISTORY_FIELDS) {
-            if (const Value* value = m_graph.Member(element, field.name)) {
+        for (size_t i = 0; i < GAME_HISTORY_FIELDS.size(); ++i) {
+            const GameHistoryField& field = GAME_HISTORY_FIELDS[i];
+            if (const Value* value = m_graph.Member(element, field.name, i)) {
                 std::visit([&](auto member) { ReadValue(*value, out.*member); }, field.member);
             }
         }

@@ -78,33 +78,46 @@ struct ClassInfo {
 struct Object {
     enum class Kind : uint8_t { Class, String, Array };
     Kind kind = Kind::Class;
-    int32_t classIndex = -1;    // Class: index into Graph::classes
-    std::string text;           // String
-    TypeInfo elementType;       // Array
-    std::vector<int32_t> shape; // Array: length of each dimension
-    std::vector<Value> values;  // Class: members in class order; Array: elements in row-major order
+    int32_t id = 0;
+    int32_t classIndex = -1;         // Class: index into Graph::classes
+    std::string text;                // String
+    TypeInfo elementType;            // Array
+    std::vector<int32_t> dimensions; // Array of rank 2 or more: length of each dimension
+    std::vector<Value> values;       // Class: members in class order; Array: elements, row-major
+
+    size_t Rank() const { return dimensions.empty() ? 1 : dimensions.size(); }
 };
 
 struct Graph {
     int32_t rootId = 0;
     std::unordered_map<int32_t, std::string> libraries;
     std::vector<ClassInfo> classes;
-    std::unordered_map<int32_t, Object> objects;
+    std::vector<Object> objects; // in the order they were read or added
     std::vector<std::string> decimals;
 
     const Object* Find(int32_t id) const;
+    Object* Find(int32_t id);
     const Object* Find(const Value& value) const;
+    // Position of the object in `objects`, or -1.
+    int32_t IndexOf(int32_t id) const;
     const ClassInfo* ClassOf(const Object& object) const;
-    // The value of the named member of a class object, or nullptr when it has none.
-    const Value* Member(const Object& object, std::string_view name) const;
+    // The value of the named member of a class object, or nullptr when it has none. Looks
+    // at position `hint` first, where the member usually is.
+    const Value* Member(const Object& object, std::string_view name, size_t hint = 0) const;
 
     int32_t AddLibrary(std::string name);
     int32_t AddClass(ClassInfo info);
     // Stores an object under the next free id and returns the id.
     int32_t Add(Object object);
     int32_t AddString(std::string text);
+    // Stores an object under its own id; false when the id is taken.
+    bool Insert(Object object);
 
 private:
+    // Small ids index a table; the rest, which only odd streams use, a map.
+    static constexpr int32_t DENSE_IDS = 1 << 20;
+    std::vector<int32_t> m_denseIndex;
+    std::unordered_map<int32_t, int32_t> m_sparseIndex;
     int32_t m_iNextId = 1;
 };
 

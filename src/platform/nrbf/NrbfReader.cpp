@@ -67,6 +67,8 @@ public:
         : m_bytes(bytes), m_limits(limits), m_graph(graph) {}
 
     void ReadStream() {
+        // A guess that saves moving the objects as they come: few records are under 24 bytes.
+        m_graph.objects.reserve(std::min(m_limits.maxObjects, m_bytes.size() / 24));
         if (ReadByte() != SERIALIZED_STREAM_HEADER) {
             Fail("not a binary-formatter stream: no stream header");
         }
@@ -252,7 +254,8 @@ private:
         if (m_graph.objects.size() >= m_limits.maxObjects) {
             FailAt(at, "too many objects");
         }
-        if (!m_graph.objects.emplace(id, std::move(object)).second) {
+        object.id = id;
+        if (!m_graph.Insert(std::move(object))) {
             FailAt(at, "object id " + std::to_string(id) + " used twice");
         }
         return id;
@@ -322,9 +325,9 @@ private:
             const int32_t id = ReadInt32();
             Object object;
             object.kind = Object::Kind::Array;
-            const size_t length =
-                ReadCount(tag == ARRAY_SINGLE_PRIMITIVE ? 0 : 1, m_limits.maxArrayLength, "array length");
-            object.shape = {int32_t(length)};
+            // Runs of nulls let a few bytes stand for many elements, so object arrays are
+            // bounded by the limits alone; primitive ones also by the bytes left, below.
+            const size_t length = ReadCount(0, m_limits.maxArrayLength, "array length");
             if (tag == ARRAY_SINGLE_PRIMITIVE) {
                 object.elementType.binaryType = BinaryType::Primitive;
                 object.elementType.primitive = ReadPrimitiveType();
@@ -361,7 +364,10 @@ private:
             if (length > m_limits.maxArrayLength) {
                 Fail("array too large");
             }
-            object.shape.push_back(int32_t(dimension));
+            object.dimensions.push_back(int32_t(dimension));
+        }
+        if (rank == 1) {
+            object.dimensions.clear();
         }
         if (arrayType >= 3) { // the offset kinds carry lower bounds
             Need(4 * rank);
@@ -469,9 +475,9 @@ private:
         if (m_graph.Find(m_graph.rootId) == nullptr) {
             FailAt(0, "the root object is missing");
         }
-        for (const auto& [id, object] : m_graph.objects) {
+        for (const Object& object : m_graph.objects) {
             for (const Value& value : object.values) {
-                if (value.kind == Value::Kind::Reference && !m_graph.objects.contains(value.ref)) {
+                if (value.kind == Value::Kind::Reference && m_graph.IndexOf(value.ref) < 0) {
                     FailAt(m_bytes.size(), "reference to a missing object " + std::to_string(value.ref));
                 }
             }

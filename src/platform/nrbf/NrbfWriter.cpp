@@ -1,27 +1,28 @@
 #include "platform/nrbf/NrbfWriter.h"
 
-#include <deque>
-
 namespace nrbf {
 namespace {
 
 class Writer {
 public:
-    explicit Writer(const Graph& graph) : m_graph(graph) {}
+    explicit Writer(const Graph& graph)
+        : m_graph(graph), m_newIds(graph.objects.size(), 0), m_metadata(graph.classes.size(), 0) {
+        m_queue.reserve(graph.objects.size());
+    }
 
     std::vector<uint8_t> Run() {
         m_out.reserve(64 * 1024);
-        const int32_t root = NewId(m_graph.rootId);
+        bool isNew = false;
+        const int32_t root = Lookup(m_graph.IndexOf(m_graph.rootId), isNew);
         Byte(0);
         Int32(root);
         Int32(-1);
         Int32(1);
         Int32(0);
-        m_queue.push_back(m_graph.rootId);
-        while (!m_queue.empty()) {
-            const int32_t id = m_queue.front();
-            m_queue.pop_front();
-            WriteObject(id, *m_graph.Find(id));
+        m_queue.push_back(m_graph.IndexOf(m_graph.rootId));
+        for (size_t next = 0; next < m_queue.size(); ++next) {
+            const int32_t index = m_queue[next];
+            WriteObject(index, m_graph.objects[size_t(index)]);
         }
         Byte(11);
         return std::move(m_out);
@@ -30,11 +31,12 @@ public:
 private:
     const Graph& m_graph;
     std::vector<uint8_t> m_out;
-    std::deque<int32_t> m_queue;
-    std::unordered_map<int32_t, int32_t> m_newIds;     // graph object id → written id
+    std::vector<int32_t> m_queue;                      // object indices, in the order first met
+    std::vector<int32_t> m_newIds;                     // object index → written id, 0 if not yet met
     std::unordered_map<int32_t, int32_t> m_newLibrary; // graph library id → written id
-    std::unordered_map<int32_t, int32_t> m_metadata;   // class index → id of its first object
+    std::vector<int32_t> m_metadata;                   // class index → id of its first object, 0 if none
     int32_t m_iNextId = 1;
+    int32_t m_iPrevious = -1;
 
     void Byte(uint8_t value) { m_out.push_back(value); }
 
@@ -56,18 +58,30 @@ private:
         m_out.insert(m_out.end(), text.begin(), text.end());
     }
 
-    int32_t NewId(int32_t id) {
-        const auto [it, added] = m_newIds.emplace(id, m_iNextId);
-        if (added) {
-            ++m_iNextId;
+    // The formatter's id counter moves on every lookup, also for an object already seen,
+    // unless it is the very object looked up last; a new object takes the counter's value.
+    int32_t Lookup(int32_t index, bool& isNew) {
+        int32_t& id = m_newIds[size_t(index)];
+        if (index == m_iPrevious) {
+            isNew = false;
+            return id;
         }
-        return it->second;
+        m_iPrevious = index;
+        isNew = id == 0;
+        const int32_t counter = m_iNextId++;
+        if (isNew) {
+            id = counter;
+        }
+        return id;
     }
+
+    int32_t Known(int32_t index) const { return m_newIds[size_t(index)]; }
 
     int32_t Library(int32_t id) {
         const auto [it, added] = m_newLibrary.emplace(id, m_iNextId);
         if (added) {
             ++m_iNextId;
+            m_iPrevious = -1; // the lookup was for the library's name, no object of the graph
             Byte(12);
             Int32(it->second);
             const auto name = m_graph.libraries.find(id);
@@ -153,14 +167,15 @@ private:
             Primitive(value);
             return;
         }
-        const Object* target = m_graph.Find(value);
-        if (target == nullptr) {
+        const int32_t index = value.kind == Value::Kind::Reference ? m_graph.IndexOf(value.ref) : -1;
+        if (index < 0) {
             Byte(10);
             return;
         }
-        const bool seen = m_newIds.contains(value.ref);
-        const int32_t id = NewId(value.ref);
-        if (seen) {
+        const Object* target = &m_graph.objects[size_t(index)];
+        bool isNew = false;
+        const int32_t id = Lookup(index, isNew);
+        if (!isNew) {
             Byte(9);
             Int32(id);
         } else if (target->kind == Object::Kind::String) {
@@ -168,7 +183,7 @@ private:
             Int32(id);
             String(target->text);
         } else {
-            m_queue.push_back(value.ref);
+            m_queue.push_back(index);
             Byte(9);
             Int32(id);
         }
@@ -203,33 +218,33 @@ private:
         Nulls(nulls);
     }
 
-    void WriteObject(int32_t graphId, const Object& object) {
+    void WriteObject(int32_t index, const Object& object) {
         switch (object.kind) {
         case Object::Kind::String:
             Byte(6);
-            Int32(NewId(graphId));
+            Int32(Known(index));
             String(object.text);
             break;
         case Object::Kind::Class:
-            WriteClass(graphId, object);
+            WriteClass(index, object);
             break;
         case Object::Kind::Array:
-            WriteArray(graphId, object);
+            WriteArray(index, object);
             break;
         }
     }
 
-    void WriteClass(int32_t graphId, const Object& object) {
+    void WriteClass(int32_t index, const Object& object) {
         const ClassInfo& info = m_graph.classes[size_t(object.classIndex)];
         const bool typed = !info.memberTypes.empty();
-        const int32_t id = NewId(graphId);
-        const auto known = m_metadata.find(object.classIndex);
-        if (known != m_metadata.end()) {
+        const int32_t id = Known(index);
+        int32_t& metadata = m_metadata[size_t(object.classIndex)];
+        if (metadata != 0) {
             Byte(1);
             Int32(id);
-            Int32(known->second);
+            Int32(metadata);
         } else {
-            m_metadata.emplace(object.classIndex, id);
+            metadata = id;
             const bool system = info.libraryId == 0;
             const int32_t library = system ? 0 : Library(info.libraryId);
             for (const TypeInfo& type : info.memberTypes) {
@@ -264,14 +279,14 @@ private:
         }
     }
 
-    void WriteArray(int32_t graphId, const Object& object) {
+    void WriteArray(int32_t index, const Object& object) {
         const TypeInfo& type = object.elementType;
-        const int32_t id = NewId(graphId);
-        const bool single = object.shape.size() == 1;
+        const int32_t id = Known(index);
+        const bool single = object.dimensions.empty();
         if (single && type.binaryType == BinaryType::Primitive) {
             Byte(15);
             Int32(id);
-            Int32(object.shape[0]);
+            Int32(int32_t(object.values.size()));
             Byte(uint8_t(type.primitive));
             for (const Value& value : object.values) {
                 Primitive(value);
@@ -281,15 +296,20 @@ private:
         if (single && (type.binaryType == BinaryType::Object || type.binaryType == BinaryType::String)) {
             Byte(type.binaryType == BinaryType::Object ? 16 : 17);
             Int32(id);
-            Int32(object.shape[0]);
+            Int32(int32_t(object.values.size()));
         } else {
             TypeLibraries(type);
             Byte(7);
             Int32(id);
             Byte(single ? 0 : 2);
-            Int32(int32_t(object.shape.size()));
-            for (const int32_t length : object.shape) {
-                Int32(length);
+            if (single) {
+                Int32(1);
+                Int32(int32_t(object.values.size()));
+            } else {
+                Int32(int32_t(object.dimensions.size()));
+                for (const int32_t length : object.dimensions) {
+                    Int32(length);
+                }
             }
             Byte(uint8_t(type.binaryType));
             AdditionalInfo(type);
