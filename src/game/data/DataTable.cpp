@@ -85,8 +85,14 @@ bool DataTable::Load(std::string_view xml, std::string_view rowPath, std::string
         cellColumns.insert(cellColumns.end(), current.begin(), current.end());
         std::swap(previous, current);
     }
-    m_iRowCount = static_cast<int>(rows.size());
     const size_t columns = arColumnNames.size();
+    if (columns != 0 && rows.size() > MAX_CELLS / columns) {
+        error = "too large a table: " + std::to_string(rows.size()) + " rows by " + std::to_string(columns) +
+                " columns";
+        *this = DataTable();
+        return false;
+    }
+    m_iRowCount = static_cast<int>(rows.size());
     arCells.resize(rows.size() * columns);
     arPresent.assign(rows.size() * columns, 0);
     size_t next = 0;
