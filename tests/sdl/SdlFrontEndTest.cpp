@@ -82,8 +82,8 @@ TEST_F(SdlFrontEndTest, ResizedWindowKeepsTheCanvasLetterboxedAndMapsThePointer)
     const std::string id = std::to_string(XWindowId());
     ASSERT_NE(id, "0");
     auto xpixel = [&](int x, int y) {
-        return ShellOutput("import -window " + id + " -crop 1x1+" + std::to_string(x) + "+" + std::to_string(y) +
-                       " -depth 8 rgb:- 2>/dev/null");
+        return ShellOutput("import -window " + id + " -crop 1x1+" + std::to_string(x) + "+" +
+                           std::to_string(y) + " -depth 8 rgb:- 2>/dev/null");
     };
     EXPECT_EQ(xpixel(500, 100), std::string("\0\0\0", 3));
     EXPECT_EQ(xpixel(500, 900), std::string("\0\0\0", 3));

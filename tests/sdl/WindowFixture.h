@@ -24,7 +24,6 @@ protected:
 
     void SetUp() override {
         ASSERT_TRUE(EnsureTestDisplay()) << "no X display and Xvfb cannot start";
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
         options.window.isPaced = false;
         options.window.isVsync = false;
         Open();
