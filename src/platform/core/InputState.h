@@ -66,6 +66,8 @@ public:
 
 private:
     std::vector<Touch> m_touches;
+    // Fingers lifted in the frame they went down: they end next frame, so the press is seen.
+    std::vector<int> m_endNextFrame;
     std::array<bool, MOUSE_BUTTONS> m_mouseHeld{};
     std::array<bool, MOUSE_BUTTONS> m_mouseDown{};
     std::array<bool, MOUSE_BUTTONS> m_mouseUp{};

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <map>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/core/AudioOutput.h"
@@ -34,7 +34,7 @@ public:
 
 private:
     std::vector<Request> m_requests;
-    std::unordered_map<VoiceId, Request> m_loops;
+    std::map<VoiceId, Request> m_loops; // by voice, so listings come in start order
     VoiceId m_iNextVoice = 1;
 };
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -80,6 +81,8 @@ private:
     std::map<std::string, std::function<void()>, std::less<>> m_bindings;
     std::map<std::string, SceneObject*, std::less<>> m_targets;
     std::uint64_t m_iTargetsRevision = 0;
+    std::uint64_t m_iGeneration = 0; // bumped whenever a layer changes state
+    std::set<std::string, std::less<>> m_unboundWarned;
 };
 
 } // namespace platform

@@ -21,11 +21,17 @@ struct Services;
 //   OnDestroy     the object or its scene ends
 class Behaviour : public Component {
 public:
+    Behaviour() = default;
+    // A copy (for a template clone) is a fresh controller: not created, no instance slot.
+    Behaviour(const Behaviour& other) : Component(other) {}
+
     std::string_view Kind() const override { return "Behaviour"; }
     // Controllers are not cloned unless they say how.
     std::unique_ptr<Component> Clone() const override { return nullptr; }
 
-    bool IsCreated() const { return isCreated; }
+    // OnCreate has run.
+    bool IsCreated() const { return IsAwake(); }
+    bool IsStarted() const { return isStarted; }
     const Services& GetServices() const;
 
 protected:
@@ -54,7 +60,6 @@ protected:
 private:
     friend class Scene;
     friend class SceneRunner;
-    bool isCreated = false;
     bool isStarted = false;
     std::function<void()> m_clearInstance;
 };

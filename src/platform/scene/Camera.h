@@ -27,14 +27,13 @@ public:
 
     void RemapReferences(const CloneMap& map) override;
 
-    // Canvas pixels per world unit.
-    float PixelsPerUnit() const { return viewport.h / (2.0f * orthographicSize); }
+    // Canvas pixels per world unit (a size of 0 or less counts as 1).
+    float PixelsPerUnit() const {
+        return viewport.h / (2.0f * (orthographicSize > 0.0f ? orthographicSize : 1.0f));
+    }
     Vector2 WorldToCanvas(const Vector2& world) const;
-    // A canvas point at `depth` world units in front of the camera.
+    // A canvas point `distance` world units in front of the camera.
     Vector3 CanvasToWorld(const Vector2& canvas, float distance = 1.0f) const;
-
-protected:
-    void OnEnable() override;
 };
 
 } // namespace platform

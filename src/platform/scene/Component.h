@@ -13,7 +13,8 @@ class SceneObject;
 class Component {
 public:
     Component() = default;
-    Component(const Component&) = default;
+    // A copy belongs to no object yet and has had none of its notices.
+    Component(const Component&) {}
     Component& operator=(const Component&) = delete;
     virtual ~Component() = default;
 
@@ -25,6 +26,8 @@ public:
     virtual void RemapReferences(const CloneMap&) {}
 
     SceneObject& Owner() const { return *m_owner; }
+    // Its object has been active and the component has had its first notices.
+    bool IsAwake() const { return isAwake; }
 
 protected:
     // The owner became active / inactive in the hierarchy.
@@ -37,6 +40,8 @@ private:
     friend class SceneObject;
     friend class Scene;
     SceneObject* m_owner = nullptr;
+    bool isAwake = false;
+    bool isPending = false; // queued for its first notices
 };
 
 } // namespace platform

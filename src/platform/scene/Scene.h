@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -102,16 +103,24 @@ private:
     struct RoutineEntry {
         Behaviour* owner;
         std::unique_ptr<Routine> routine;
+        bool isStopped = false;
     };
 
     std::unique_ptr<SceneObject> NewObject(std::string name);
+    // Attaches a new object under `parent` now, or queues it while walking.
+    void Place(std::unique_ptr<SceneObject> object, SceneObject* parent);
+    static void MarkDestroyed(SceneObject& object);
     void AttachChild(SceneObject* parent, std::unique_ptr<SceneObject> child);
     std::unique_ptr<SceneObject> DetachChild(SceneObject* child);
     std::unique_ptr<SceneObject> CloneTree(const SceneObject& original, CloneMap& map);
     void Register(Component* component);
+    bool HasPendingChanges() const;
     void ApplyPendingChanges();
-    void DestroyNow(SceneObject* object);
-    void NotifyDestroy(SceneObject* object);
+    void FlushWalk();
+    void MoveNow(SceneObject* object, SceneObject* newParent);
+    // Destroys the objects (none an ancestor of another) with their subtrees.
+    void DestroyNow(const std::vector<SceneObject*>& objects);
+    void NotifyDestroy(SceneObject& object);
     void CompactLists();
     // Activation notices for a subtree whose active-in-hierarchy flag changed.
     void NotifyActivation(SceneObject& object, bool active);
@@ -124,7 +133,7 @@ private:
     std::unique_ptr<SceneObject> m_root;
     std::unique_ptr<SceneObject> m_persistentRoot;
     std::vector<Behaviour*> m_behaviours;      // registration order; null once destroyed
-    std::vector<Behaviour*> m_pendingCreation; // active objects whose OnCreate has not run
+    std::vector<Component*> m_pendingCreation; // on active objects, waiting for their first notices
     std::vector<Animator*> m_animators;
     std::vector<Camera*> m_cameras;
     std::vector<RoutineEntry> m_routines;
@@ -133,9 +142,10 @@ private:
     std::vector<SceneObject*> m_pendingDestroys;
     std::vector<std::string> m_sortingLayers;
     SceneObject* m_selected = nullptr;
+    // The control each finger pressed, for the click on release.
+    std::map<int, SceneObject*> m_pressed;
     int m_iWalkDepth = 0;
     std::uint64_t m_iDestroyRevision = 0;
-    bool isListDirty = false;
 };
 
 } // namespace platform

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/Affine2.h"
 #include "platform/core/Rect.h"
 #include "platform/core/Vector2.h"
 #include "platform/core/Vector3.h"
@@ -106,6 +107,8 @@ private:
     SceneObject(Scene& scene, std::string name);
 
     void Attach(std::unique_ptr<Component> component);
+    // The matrix from this object's local space to its space (canvas or world).
+    Affine2 SpaceMatrix() const;
     void UpdateActiveInHierarchy(bool parentActive);
 
     Scene* m_scene;

@@ -50,14 +50,13 @@ private:
     void SwitchScene(const std::string& name);
     void PointerStep();
     void ProgressLoads();
+    static constexpr int LOAD_FRAMES = 3;
 
     const Services& m_services;
     Scene m_scene;
     std::map<std::string, SceneBuilder> m_builders;
     std::string m_sRequestedScene;
     std::vector<std::shared_ptr<SceneLoadOperation>> m_loads;
-    // The button each finger pressed, for the click on release.
-    std::map<int, SceneObject*> m_pressed;
 };
 
 } // namespace platform
