@@ -116,6 +116,9 @@ TEST_F(SceneRendererTest, ShapesImagesAndLabelsLandWhereTheSceneSays) {
 }
 
 TEST_F(SceneRendererTest, WorldSpriteRenderersFollowTheCameraAndTheirLayers) {
+    // The canvas draws over the world: keep only a small canvas patch over the discs.
+    scene->Destroy(scene->Find("backdrop"));
+    Box("patch", 700, 280, 10, 10)->AddComponent<Image>()->color = {0, 1, 0, 1};
     SceneObject* world = scene->CreateObject("world");
     world->isWorldSpace = true;
     SceneObject* cam = scene->CreateObject("camera", world);
@@ -146,7 +149,10 @@ TEST_F(SceneRendererTest, WorldSpriteRenderersFollowTheCameraAndTheirLayers) {
     EXPECT_EQ(centre.r, 0);
     const Rgb backOnly = Pixel(px, 712 + 36 + 60, 288); // inside the red disc only
     EXPECT_EQ(backOnly.r, 255);
-    EXPECT_TRUE(Backdrop(px, 712, 288 + 80)); // below both discs
+    EXPECT_EQ(backOnly.b, 0);
+    const Rgb below = Pixel(px, 712, 288 + 80); // below both discs: the cleared canvas
+    EXPECT_EQ(below.r + below.g + below.b, 0);
+    EXPECT_EQ(Pixel(px, 705, 285).g, 255);
 }
 
 TEST_F(SceneRendererTest, UnchangedLabelsReuseTheirTexture) {

@@ -43,11 +43,7 @@ protected:
     }
 
     std::vector<uint8_t> Capture() {
-        platform::SdlWindow& window = front->Window();
-        window.BeginFrame(true);
-        front->Renderer().Draw(*scene);
-        std::vector<uint8_t> pixels = window.ReadCanvas();
-        window.EndFrame();
+        std::vector<uint8_t> pixels = front->CaptureFrame(*scene);
         EXPECT_EQ(pixels.size(), 1280u * 720u * 4u);
         return pixels;
     }
