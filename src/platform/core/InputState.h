@@ -39,6 +39,9 @@ public:
     void SetAcceleration(const Vector3& reading) { m_acceleration = reading; }
     // A jolt of the accelerometer for this frame only.
     void Shake();
+    // How far the mouse wheel turned this frame, in notches (positive away from the user).
+    // The backend sets it every frame; headless runs leave it at 0.
+    void SetScrollDelta(float notches) { m_fScrollDelta = notches; }
 
     const std::vector<Touch>& Touches() const { return m_touches; }
     int TouchCount() const { return static_cast<int>(m_touches.size()); }
@@ -50,6 +53,7 @@ public:
     // The phone's back key, which the desktop reports as Escape.
     bool BackKeyDown() const { return GetKeyDown("Escape"); }
     Vector3 Acceleration() const { return m_acceleration; }
+    float ScrollDelta() const { return m_fScrollDelta; }
 
     // The game asks for the device to vibrate once.
     void RequestVibration() {
@@ -71,6 +75,7 @@ private:
     std::vector<std::string> m_keysDown;
     Vector3 m_acceleration = REST_ACCELERATION;
     bool isShaking = false;
+    float m_fScrollDelta = 0.0f;
     int m_iPendingVibrations = 0;
     int m_iTotalVibrations = 0;
 };

@@ -1,0 +1,110 @@
+#include "platform/sdl/LabelCache.h"
+
+#include "platform/sdl/SdlColor.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace platform {
+
+LabelCache::~LabelCache() {
+    for (auto& [key, entry] : m_entries) {
+        if (entry.texture != nullptr) {
+            SDL_DestroyTexture(entry.texture);
+        }
+    }
+}
+
+const LabelCache::Entry& LabelCache::Get(const void* key, const Style& style) {
+    auto [it, isNew] = m_entries.try_emplace(key);
+    Entry& entry = it->second;
+    if (isNew || !(entry.style == style)) {
+        entry.style = style;
+        Render(entry);
+    }
+    entry.m_iLastFrame = m_iFrame;
+    return entry;
+}
+
+void LabelCache::EndFrame() {
+    ++m_iFrame;
+    for (auto it = m_entries.begin(); it != m_entries.end();) {
+        if (m_iFrame - it->second.m_iLastFrame > KEEP_FRAMES) {
+            if (it->second.texture != nullptr) {
+                SDL_DestroyTexture(it->second.texture);
+            }
+            it = m_entries.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void LabelCache::Render(Entry& entry) {
+    if (entry.texture != nullptr) {
+        SDL_DestroyTexture(entry.texture);
+        entry.texture = nullptr;
+    }
+    entry.width = 0;
+    entry.height = 0;
+    ++m_iRenderCount;
+    const Style& s = entry.style;
+    const TextLayout::Result layout =
+        TextLayout::Arrange(RichText::Parse(s.text, s.color, s.size), s.boxWidth, s.boxHeight, s.hAlign,
+                            s.vAlign, s.isWrap, s.size, m_fonts);
+
+    struct Piece {
+        SDL_Surface* surface;
+        int x;
+        int y;
+    };
+    std::vector<Piece> pieces;
+    int left = INT_MAX;
+    int top = INT_MAX;
+    int right = INT_MIN;
+    int bottom = INT_MIN;
+    for (const PlacedRun& placed : layout.runs) {
+        TTF_Font* font = m_fonts.Get(placed.run.size);
+        if (font == nullptr || placed.run.text.empty() || placed.run.color.a <= 0.0f) {
+            continue;
+        }
+        SDL_Surface* surface =
+            TTF_RenderUTF8_Blended(font, placed.run.text.c_str(), ToSdlColor(placed.run.color));
+        if (surface == nullptr) {
+            continue;
+        }
+        pieces.push_back({surface, placed.x, placed.y});
+        left = std::min(left, placed.x);
+        top = std::min(top, placed.y);
+        right = std::max(right, placed.x + surface->w);
+        bottom = std::max(bottom, placed.y + surface->h);
+    }
+    if (!pieces.empty()) {
+        const int w = std::min(right - left, MAX_TEXTURE_SIDE);
+        const int h = std::min(bottom - top, MAX_TEXTURE_SIDE);
+        SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (canvas != nullptr) {
+            SDL_FillRect(canvas, nullptr, SDL_MapRGBA(canvas->format, 0, 0, 0, 0));
+            for (const Piece& p : pieces) {
+                // Runs sit side by side, so a straight copy keeps each glyph's own alpha.
+                SDL_SetSurfaceBlendMode(p.surface, SDL_BLENDMODE_NONE);
+                SDL_Rect dst{p.x - left, p.y - top, p.surface->w, p.surface->h};
+                SDL_BlitSurface(p.surface, nullptr, canvas, &dst);
+            }
+            entry.texture = SDL_CreateTextureFromSurface(m_renderer, canvas);
+            if (entry.texture != nullptr) {
+                SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+                entry.x = left;
+                entry.y = top;
+                entry.width = w;
+                entry.height = h;
+            }
+            SDL_FreeSurface(canvas);
+        }
+    }
+    for (const Piece& p : pieces) {
+        SDL_FreeSurface(p.surface);
+    }
+}
+
+} // namespace platform

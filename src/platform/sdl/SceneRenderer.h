@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/core/Vector2.h"
+#include "platform/draw/SpriteRegistry.h"
+#include "platform/scene/DrawList.h"
+#include "platform/sdl/FontSet.h"
+#include "platform/sdl/LabelCache.h"
+#include "platform/sdl/SdlColor.h"
+#include "platform/sdl/SdlPainter.h"
+
+#include <SDL.h>
+
+#include <vector>
+
+namespace platform {
+
+class Image;
+class Scene;
+class SceneObject;
+class SpriteRenderer;
+class Text;
+
+// Draws a scene on the 1280x720 canvas in the draw list's order: world-space sprite
+// renderers through their cameras, images and labels of the canvas. Sprites are drawn by
+// the routines of the sprite registry; an empty or unregistered sprite is a plain
+// rectangle of the colour.
+class SceneRenderer {
+public:
+    SceneRenderer(SDL_Renderer* renderer, FontSet& fonts, const SpriteRegistry& sprites);
+
+    // Draws every visible object, the whole picture moved by `offset` canvas pixels.
+    void Draw(const Scene& scene, const Vector2& offset = {});
+    LabelCache& Labels() { return m_labels; }
+    // Maps the object's layout box, (0,0)-(width,height) with y downwards, onto the canvas.
+    static Painter::Transform BoxToCanvas(const SceneObject& object, const Camera* camera);
+
+private:
+    void SetCameraClip(const Camera* camera, const Vector2& offset);
+    void DrawImage(const SceneObject& object, const Image& image, const Painter::Transform& box);
+    void DrawSpriteRenderer(const SceneObject& object, const SpriteRenderer& sprite,
+                            const Painter::Transform& box);
+    void DrawText(const SceneObject& object, const Text& text, const Painter::Transform& box, bool isWorld);
+    void DrawSprite(const std::string& sprite, const Color& color, const Painter::Transform& box, float w,
+                    float h);
+
+    SDL_Renderer* m_renderer;
+    FontSet& m_fonts;
+    const SpriteRegistry& m_sprites;
+    SdlPainter m_painter;
+    LabelCache m_labels;
+    std::vector<DrawList::Item> m_items;
+};
+
+} // namespace platform

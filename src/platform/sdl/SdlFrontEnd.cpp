@@ -1,0 +1,107 @@
+#include "platform/sdl/SdlFrontEnd.h"
+
+#include "platform/sdl/PngWriter.h"
+#include "platform/sdl/SdlAudio.h"
+
+#include <SDL_ttf.h>
+
+namespace platform {
+
+std::unique_ptr<SdlFrontEnd> SdlFrontEnd::Open(const Options& options, Log& log, std::string& error) {
+    std::unique_ptr<SdlFrontEnd> front(new SdlFrontEnd());
+    front->m_options = options;
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("cannot start the video system: ") + SDL_GetError();
+        return nullptr;
+    }
+    front->isSdl = true;
+    front->m_window = std::make_unique<SdlWindow>();
+    if (!front->m_window->Open(options.window, error)) {
+        return nullptr;
+    }
+
+    std::string fontPath;
+    if (TTF_Init() != 0) {
+        log.Write(std::string("no text: the font library did not start: ") + TTF_GetError());
+    } else {
+        front->isTtf = true;
+        const FontLocator::Result font = FontLocator::Find(options.fontFamily, options.fallbackFont);
+        if (font.path.empty()) {
+            log.Write("no text: no font is installed (install fonts-nanum for " + options.fontFamily + ")");
+        } else if (!font.isPreferred) {
+            log.Write("font " + options.fontFamily + " is missing (install fonts-nanum); using " + font.path);
+        }
+        fontPath = font.path;
+    }
+    front->m_fonts = std::make_unique<FontSet>(fontPath);
+    front->m_renderer =
+        std::make_unique<SceneRenderer>(front->m_window->GetRenderer(), *front->m_fonts, front->m_sprites);
+    return front;
+}
+
+SdlFrontEnd::~SdlFrontEnd() {
+    // Textures and fonts go before the libraries that made them.
+    m_renderer.reset();
+    m_fonts.reset();
+    if (isTtf) {
+        TTF_Quit();
+    }
+    m_window.reset();
+    if (isSdl) {
+        SDL_Quit();
+    }
+}
+
+std::unique_ptr<AudioOutput> SdlFrontEnd::CreateAudio(Log& log) {
+    auto audio = std::make_unique<SdlAudio>(m_clips);
+    std::string error;
+    if (!audio->Open(error)) {
+        log.Write(error + "; the game runs silent");
+    }
+    return audio;
+}
+
+std::vector<uint8_t> SdlFrontEnd::CaptureFrame(const Scene& scene) {
+    m_window->BeginFrame(true);
+    m_renderer->Draw(scene, m_shake.Offset());
+    std::vector<uint8_t> pixels = m_window->ReadCanvas();
+    m_window->EndFrame(); // shows the captured canvas too
+    return pixels;
+}
+
+std::optional<bool> SdlFrontEnd::PumpEvents(InputState& input, Application& app) {
+    const SdlInput::Outcome outcome = m_input.Pump(input, app);
+    if (outcome.isToggleFullscreen) {
+        m_window->ToggleFullscreen();
+    }
+    return outcome.pause;
+}
+
+bool SdlFrontEnd::DrawFrame(const Scene& scene, std::int64_t frame, InputState& input, float unscaledSeconds,
+                            std::string& error) {
+    if (input.TakeVibrationRequests() > 0) {
+        m_shake.Start();
+    }
+    bool ok = true;
+    if (!m_options.screenshotPath.empty() && frame == m_options.screenshotFrame) {
+        const std::vector<uint8_t> pixels = CaptureFrame(scene);
+        if (pixels.empty()) {
+            error = std::string("cannot read the canvas: ") + SDL_GetError();
+            ok = false;
+        } else if (!PngWriter::Write(m_options.screenshotPath, SdlWindow::CANVAS_WIDTH,
+                                     SdlWindow::CANVAS_HEIGHT, pixels)) {
+            error = "cannot write the screenshot " + m_options.screenshotPath;
+            ok = false;
+        } else {
+            isScreenshotWritten = true;
+        }
+    } else {
+        m_window->BeginFrame(false);
+        m_renderer->Draw(scene, m_shake.Offset());
+        m_window->EndFrame();
+    }
+    m_shake.Advance(unscaledSeconds);
+    return ok;
+}
+
+} // namespace platform

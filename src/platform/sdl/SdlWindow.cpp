@@ -1,0 +1,115 @@
+#include "platform/sdl/SdlWindow.h"
+
+namespace platform {
+
+SdlWindow::~SdlWindow() {
+    if (m_canvas != nullptr) {
+        SDL_DestroyTexture(m_canvas);
+    }
+    if (m_renderer != nullptr) {
+        SDL_DestroyRenderer(m_renderer);
+    }
+    if (m_window != nullptr) {
+        SDL_DestroyWindow(m_window);
+    }
+}
+
+bool SdlWindow::Open(const Options& options, std::string& error) {
+    isPaced = options.isPaced;
+    // Keep smooth scaling of the canvas on big windows.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    const Uint32 flags =
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.isHidden ? SDL_WINDOW_HIDDEN : 0);
+    m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                options.width, options.height, flags);
+    if (m_window == nullptr) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return false;
+    }
+    SDL_SetWindowMinimumSize(m_window, CANVAS_WIDTH / 4, CANVAS_HEIGHT / 4);
+    const Uint32 rendererFlags =
+        SDL_RENDERER_TARGETTEXTURE | (options.isVsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    m_renderer = SDL_CreateRenderer(m_window, -1, rendererFlags);
+    if (m_renderer == nullptr) {
+        error = std::string("cannot create a renderer: ") + SDL_GetError();
+        return false;
+    }
+    SDL_RenderSetLogicalSize(m_renderer, CANVAS_WIDTH, CANVAS_HEIGHT);
+    m_canvas = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, CANVAS_WIDTH,
+                                 CANVAS_HEIGHT);
+    if (m_canvas == nullptr) {
+        error = std::string("cannot create the canvas texture: ") + SDL_GetError();
+        return false;
+    }
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    // An idle game is watched more than touched: keep the screen on.
+    SDL_DisableScreenSaver();
+    m_iFrameStart = SDL_GetPerformanceCounter();
+    return true;
+}
+
+bool SdlWindow::IsFullscreen() const {
+    return (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void SdlWindow::ToggleFullscreen() {
+    SDL_SetWindowFullscreen(m_window, IsFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+SDL_Rect SdlWindow::GetCanvasRect() const {
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(m_renderer, &w, &h);
+    // Largest 16:9 rectangle that fits, centred.
+    SDL_Rect r{0, 0, w, h};
+    if (static_cast<int64_t>(w) * CANVAS_HEIGHT > static_cast<int64_t>(h) * CANVAS_WIDTH) {
+        r.w = static_cast<int>(static_cast<int64_t>(h) * CANVAS_WIDTH / CANVAS_HEIGHT);
+        r.x = (w - r.w) / 2;
+    } else {
+        r.h = static_cast<int>(static_cast<int64_t>(w) * CANVAS_HEIGHT / CANVAS_WIDTH);
+        r.y = (h - r.h) / 2;
+    }
+    return r;
+}
+
+void SdlWindow::BeginFrame(bool toTexture) {
+    isToTexture = toTexture;
+    SDL_SetRenderTarget(m_renderer, toTexture ? m_canvas : nullptr);
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(m_renderer);
+}
+
+std::vector<uint8_t> SdlWindow::ReadCanvas() const {
+    std::vector<uint8_t> pixels;
+    if (!isToTexture) {
+        return pixels;
+    }
+    pixels.resize(static_cast<size_t>(CANVAS_WIDTH) * CANVAS_HEIGHT * 4);
+    if (SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), CANVAS_WIDTH * 4) !=
+        0) {
+        pixels.clear();
+    }
+    return pixels;
+}
+
+void SdlWindow::EndFrame() {
+    if (isToTexture) {
+        SDL_SetRenderTarget(m_renderer, nullptr);
+        SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(m_renderer);
+        SDL_RenderCopy(m_renderer, m_canvas, nullptr, nullptr);
+        isToTexture = false;
+    }
+    SDL_RenderPresent(m_renderer);
+    if (isPaced) {
+        const uint64_t frequency = SDL_GetPerformanceFrequency();
+        const uint64_t frameTicks = frequency / FRAMES_PER_SECOND;
+        const uint64_t elapsed = SDL_GetPerformanceCounter() - m_iFrameStart;
+        if (elapsed < frameTicks) {
+            SDL_Delay(static_cast<Uint32>((frameTicks - elapsed) * 1000 / frequency));
+        }
+    }
+    m_iFrameStart = SDL_GetPerformanceCounter();
+}
+
+} // namespace platform

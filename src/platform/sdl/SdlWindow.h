@@ -1,0 +1,61 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// The game window: a 16:9 logical canvas of 1280x720 scaled into a resizable window with
+// black bars where the shapes differ, full screen on request, the screen saver held off
+// and frames paced to 60 per second.
+class SdlWindow {
+public:
+    static constexpr int CANVAS_WIDTH = 1280;
+    static constexpr int CANVAS_HEIGHT = 720;
+    static constexpr int FRAMES_PER_SECOND = 60;
+
+    struct Options {
+        std::string title = "Stratovex";
+        int width = CANVAS_WIDTH;
+        int height = CANVAS_HEIGHT;
+        bool isHidden = false;
+        bool isVsync = true;
+        bool isPaced = true; // sleep out the rest of each 1/60 s
+    };
+
+    SdlWindow() = default;
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    // Needs SDL's video subsystem; false with a message when no window can be made.
+    bool Open(const Options& options, std::string& error);
+
+    SDL_Window* GetWindow() const { return m_window; }
+    SDL_Renderer* GetRenderer() const { return m_renderer; }
+    bool IsFullscreen() const;
+    void ToggleFullscreen();
+    // Where the canvas sits inside the window, in window pixels.
+    SDL_Rect GetCanvasRect() const;
+
+    // Starts a frame: clears the bars and the canvas. With toTexture the frame is drawn
+    // into an off-screen canvas instead, to be read back after drawing.
+    void BeginFrame(bool toTexture);
+    // Canvas pixels as RGBA rows, top first; only valid in a frame begun with toTexture.
+    std::vector<uint8_t> ReadCanvas() const;
+    // Shows the frame and waits out the rest of the frame time.
+    void EndFrame();
+
+private:
+    SDL_Window* m_window = nullptr;
+    SDL_Renderer* m_renderer = nullptr;
+    SDL_Texture* m_canvas = nullptr;
+    bool isToTexture = false;
+    bool isPaced = true;
+    uint64_t m_iFrameStart = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,196 @@
+#include "WindowFixture.h"
+
+#include "platform/scene/Camera.h"
+#include "platform/scene/Image.h"
+#include "platform/scene/SpriteRenderer.h"
+#include "platform/scene/Text.h"
+
+using namespace platform;
+
+namespace {
+
+const Color BACKDROP{0.1f, 0.1f, 0.2f, 1.0f};
+
+bool IsBackdrop(int r, int g, int b) {
+    return std::abs(r - 26) <= 2 && std::abs(g - 26) <= 2 && std::abs(b - 51) <= 2;
+}
+
+} // namespace
+
+class SceneRendererTest : public WindowFixture {
+protected:
+    void SetUp() override {
+        WindowFixture::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
+        Box("backdrop", 0, 0, 1280, 720)->AddComponent<Image>()->color = BACKDROP;
+        front->Sprites().Register("test/disc", [](Painter& p, float w, float h) {
+            p.FillEllipse(w / 2, h / 2, w / 2, h / 2, {1, 1, 1, 1});
+        });
+    }
+
+    bool Backdrop(const std::vector<uint8_t>& px, int x, int y) const {
+        const Rgb c = Pixel(px, x, y);
+        return IsBackdrop(c.r, c.g, c.b);
+    }
+
+    // Pixels in the rectangle that are clearly brighter than the backdrop: glyph strokes.
+    int BrightPixels(const std::vector<uint8_t>& px, int x0, int y0, int x1, int y1) const {
+        int n = 0;
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                const Rgb c = Pixel(px, x, y);
+                n += c.r > 150 && c.g > 150 && c.b > 150;
+            }
+        }
+        return n;
+    }
+};
+
+TEST_F(SceneRendererTest, ShapesImagesAndLabelsLandWhereTheSceneSays) {
+    Box("red", 100, 100, 200, 100)->AddComponent<Image>()->color = {1, 0, 0, 1};
+    // Half-transparent green over the red's right half.
+    Box("green", 200, 100, 200, 100)->AddComponent<Image>()->color = {0, 1, 0, 0.5f};
+    // Filled to 25% from the left.
+    Image* bar = Box("bar", 100, 300, 400, 40)->AddComponent<Image>();
+    bar->color = {1, 1, 0, 1};
+    bar->fillAmount = 0.25f;
+    // From the bottom up, and clockwise from twelve o'clock.
+    Image* column = Box("column", 550, 300, 40, 100)->AddComponent<Image>();
+    column->color = {0, 1, 1, 1};
+    column->fillMethod = Image::FillMethod::Vertical;
+    column->fillAmount = 0.5f;
+    Image* dial = Box("dial", 950, 500, 200, 200)->AddComponent<Image>();
+    dial->color = {1, 0, 1, 1};
+    dial->fillMethod = Image::FillMethod::Radial360;
+    dial->fillAmount = 0.25f;
+    // Drawn procedurally, tinted yellow.
+    Image* disc = Box("disc", 700, 100, 200, 200)->AddComponent<Image>();
+    disc->sprite = "test/disc";
+    disc->color = {1, 1, 0, 1};
+    // Hidden objects and disabled images draw nothing.
+    Box("hidden", 1000, 100, 100, 100)->AddComponent<Image>()->color = {1, 0, 0, 1};
+    scene->Find("hidden")->SetActive(false);
+    Box("disabled", 1000, 300, 100, 100)->AddComponent<Image>()->enabled = false;
+
+    Text* label = Box("label", 100, 450, 600, 100)->AddComponent<Text>();
+    label->SetText("Stratovex <size=40>깊이</size>");
+    label->SetFontSize(36);
+    label->SetAlignment(Text::HAlign::Left, Text::VAlign::Top);
+
+    const std::vector<uint8_t> px = Capture();
+    const Rgb red = Pixel(px, 150, 150);
+    EXPECT_EQ(red.r, 255);
+    EXPECT_EQ(red.g, 0);
+    const Rgb mix = Pixel(px, 250, 150);
+    EXPECT_NEAR(mix.r, 128, 3);
+    EXPECT_NEAR(mix.g, 128, 3);
+    const Rgb overBackdrop = Pixel(px, 350, 150);
+    EXPECT_NEAR(overBackdrop.g, (255 + 26) / 2, 3);
+
+    EXPECT_EQ(Pixel(px, 110, 320).g, 255); // inside the filled quarter
+    EXPECT_EQ(Pixel(px, 190, 320).g, 255);
+    EXPECT_TRUE(Backdrop(px, 210, 320)); // past it
+
+    EXPECT_TRUE(Backdrop(px, 570, 340));
+    EXPECT_EQ(Pixel(px, 570, 360).b, 255);
+    EXPECT_EQ(Pixel(px, 1100, 550).r, 255); // upper right quarter
+    EXPECT_TRUE(Backdrop(px, 1100, 650));   // lower right
+    EXPECT_TRUE(Backdrop(px, 1000, 650));   // lower left
+    EXPECT_TRUE(Backdrop(px, 1000, 550));   // upper left
+
+    const Rgb discCentre = Pixel(px, 800, 200);
+    EXPECT_EQ(discCentre.r, 255);
+    EXPECT_EQ(discCentre.b, 0);
+    EXPECT_TRUE(Backdrop(px, 705, 105)); // the box's corner lies outside the disc
+
+    EXPECT_TRUE(Backdrop(px, 1050, 150));
+    EXPECT_TRUE(Backdrop(px, 1050, 350));
+
+    // Text strokes inside the label's box, both the Latin and the Korean part, none below it.
+    EXPECT_GT(BrightPixels(px, 100, 450, 300, 500), 100);
+    EXPECT_GT(BrightPixels(px, 300, 450, 700, 520), 100);
+    EXPECT_EQ(BrightPixels(px, 100, 560, 700, 620), 0);
+    EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+}
+
+TEST_F(SceneRendererTest, WorldSpriteRenderersFollowTheCameraAndTheirLayers) {
+    // The canvas draws over the world: keep only a small canvas patch over the discs.
+    scene->Destroy(scene->Find("backdrop"));
+    Box("patch", 700, 280, 10, 10)->AddComponent<Image>()->color = {0, 1, 0, 1};
+    SceneObject* world = scene->CreateObject("world");
+    world->isWorldSpace = true;
+    SceneObject* cam = scene->CreateObject("camera", world);
+    Camera* camera = cam->AddComponent<Camera>();
+    camera->isMain = true;
+    camera->orthographicSize = 5.0f; // 72 pixels per unit on a 720-pixel-high canvas
+    cam->localPosition = {1.0f, 0.0f, -10.0f};
+
+    // Two overlapping discs; the front one has the higher order although it comes first.
+    SceneObject* front = scene->CreateObject("front", world);
+    front->size = {2.0f, 2.0f};
+    front->localPosition = {2.0f, 1.0f, 0.0f};
+    SpriteRenderer* blue = front->AddComponent<SpriteRenderer>();
+    blue->sprite = "test/disc";
+    blue->color = {0, 0, 1, 1};
+    blue->sortingOrder = 5;
+    SceneObject* back = scene->CreateObject("back", world);
+    back->size = {2.0f, 2.0f};
+    back->localPosition = {2.5f, 1.0f, 0.0f};
+    SpriteRenderer* red = back->AddComponent<SpriteRenderer>();
+    red->sprite = "test/disc";
+    red->color = {1, 0, 0, 1};
+
+    const std::vector<uint8_t> px = Capture();
+    // World (2, 1) is one unit right of the camera and one up: canvas (712, 288).
+    const Rgb centre = Pixel(px, 712, 288);
+    EXPECT_EQ(centre.b, 255);
+    EXPECT_EQ(centre.r, 0);
+    const Rgb backOnly = Pixel(px, 712 + 36 + 60, 288); // inside the red disc only
+    EXPECT_EQ(backOnly.r, 255);
+    EXPECT_EQ(backOnly.b, 0);
+    const Rgb below = Pixel(px, 712, 288 + 80); // below both discs: the cleared canvas
+    EXPECT_EQ(below.r + below.g + below.b, 0);
+    EXPECT_EQ(Pixel(px, 705, 285).g, 255);
+}
+
+TEST_F(SceneRendererTest, UnchangedLabelsReuseTheirTexture) {
+    Text* label = Box("label", 100, 100, 400, 80)->AddComponent<Text>();
+    label->SetText("Gold <color=#FFFF00FF>120</color>");
+    Text* other = Box("other", 100, 300, 400, 80)->AddComponent<Text>();
+    other->SetText("Stars 5");
+    LabelCache& cache = front->Renderer().Labels();
+
+    Capture();
+    const uint64_t first = cache.GetRenderCount();
+    EXPECT_EQ(first, 2u);
+    Capture();
+    EXPECT_EQ(cache.GetRenderCount(), first);
+
+    // Moving, scaling or fading a label keeps its picture...
+    scene->Find("label")->localPosition = {300, 200, 0};
+    scene->Find("label")->localScale = {1.5f, 1.5f, 1.0f};
+    label->SetColor({1, 1, 1, 0.5f});
+    Capture();
+    EXPECT_EQ(cache.GetRenderCount(), first);
+
+    // ...while new text, a new size or a new colour draws that label, and only it, again.
+    const struct {
+        std::function<void()> change;
+    } changes[] = {{[&] { label->SetText("Gold 121"); }},
+                   {[&] { label->SetFontSize(30); }},
+                   {[&] {
+                       label->SetColor({1, 0, 0, 0.5f});
+                   }},
+                   {[&] {
+                       scene->Find("label")->size = {300, 80};
+                   }}};
+    uint64_t expected = first;
+    for (const auto& c : changes) {
+        c.change();
+        Capture();
+        EXPECT_EQ(cache.GetRenderCount(), ++expected);
+    }
+    EXPECT_EQ(cache.GetSize(), 2u);
+}

@@ -1,0 +1,145 @@
+#include "ShellOutput.h"
+#include "WindowFixture.h"
+
+#include "platform/scene/Image.h"
+#include "platform/scene/Text.h"
+
+#include <SDL_syswm.h>
+
+#include <filesystem>
+
+using namespace platform;
+
+class SdlFrontEndTest : public WindowFixture {
+protected:
+    void AddRedSquare() {
+        Box("backdrop", 0, 0, 1280, 720)->AddComponent<Image>()->color = {1, 1, 1, 1};
+        Box("square", 600, 300, 80, 80)->AddComponent<Image>()->color = {1, 0, 0, 1};
+    }
+
+    // Runs frames through the front end as the game's loop does.
+    void DrawFrames(std::int64_t from, std::int64_t to) {
+        for (std::int64_t f = from; f <= to; ++f) {
+            std::string error;
+            front->PumpEvents(services.input, services.app);
+            ASSERT_TRUE(front->DrawFrame(*scene, f, services.input, 1.0f / 60.0f, error)) << error;
+        }
+    }
+
+    unsigned long XWindowId() const {
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        return SDL_GetWindowWMInfo(front->Window().GetWindow(), &info) ? info.info.x11.window : 0;
+    }
+};
+
+TEST_F(SdlFrontEndTest, ScreenshotIsWrittenAtItsFrameOnly) {
+    const std::filesystem::path shot = std::filesystem::temp_directory_path() / "stratovex_front_shot.png";
+    std::filesystem::remove(shot);
+    options.screenshotPath = shot.string();
+    options.screenshotFrame = 3;
+    Open();
+    AddRedSquare();
+
+    DrawFrames(1, 2);
+    EXPECT_FALSE(std::filesystem::exists(shot));
+    DrawFrames(3, 4);
+    ASSERT_TRUE(std::filesystem::exists(shot));
+    EXPECT_TRUE(front->IsScreenshotWritten());
+    EXPECT_EQ(ShellOutput("convert '" + shot.string() + "' -format '%w %h' info:"), "1280 720");
+    EXPECT_EQ(ShellOutput("convert '" + shot.string() + "' -crop 1x1+640+340 -depth 8 rgb:-"),
+              std::string("\xff\0\0", 3));
+    EXPECT_EQ(ShellOutput("convert '" + shot.string() + "' -crop 1x1+10+10 -depth 8 rgb:-"), "\xff\xff\xff");
+    std::filesystem::remove(shot);
+
+    // An unwritable path is reported, not fatal.
+    options.screenshotPath = "/nonexistent-dir/shot.png";
+    options.screenshotFrame = 1;
+    Open();
+    std::string error;
+    EXPECT_FALSE(front->DrawFrame(*scene, 1, services.input, 0.016f, error));
+    EXPECT_NE(error.find("/nonexistent-dir/shot.png"), std::string::npos);
+}
+
+TEST_F(SdlFrontEndTest, ResizedWindowKeepsTheCanvasLetterboxedAndMapsThePointer) {
+    AddRedSquare();
+    // Square, and in the corner of the screen so that all of it can be captured.
+    SDL_SetWindowPosition(front->Window().GetWindow(), 0, 0);
+    SDL_SetWindowSize(front->Window().GetWindow(), 1000, 1000);
+    SDL_Rect rect{};
+    for (int i = 0; i < 50 && rect.w != 1000; ++i) {
+        DrawFrames(1, 1);
+        SDL_Delay(10);
+        rect = front->Window().GetCanvasRect();
+    }
+    DrawFrames(1, 5); // the GL drawable follows the new size within a frame or two
+    // 1000 x 562 in the middle, black bars above and below.
+    EXPECT_EQ(rect.x, 0);
+    EXPECT_EQ(rect.w, 1000);
+    EXPECT_EQ(rect.h, 562);
+    EXPECT_EQ(rect.y, 219);
+    EXPECT_EQ(services.app.ScreenWidth(), 1000);
+    EXPECT_EQ(services.app.ScreenHeight(), 1000);
+
+    // What the X server shows: bars black, the canvas white, the square red in its middle.
+    const std::string id = std::to_string(XWindowId());
+    ASSERT_NE(id, "0");
+    auto xpixel = [&](int x, int y) {
+        return ShellOutput("import -window " + id + " -crop 1x1+" + std::to_string(x) + "+" +
+                           std::to_string(y) + " -depth 8 rgb:- 2>/dev/null");
+    };
+    EXPECT_EQ(xpixel(500, 100), std::string("\0\0\0", 3));
+    EXPECT_EQ(xpixel(500, 900), std::string("\0\0\0", 3));
+    EXPECT_EQ(xpixel(100, 300), "\xff\xff\xff");
+    EXPECT_EQ(xpixel(500, 500), std::string("\xff\0\0", 3));
+
+    // A real click at the window's centre lands on the canvas centre; one on a bar is ignored.
+    ShellOutput("xdotool mousemove --window " + id + " 500 100 click 1");
+    SDL_Delay(100);
+    DrawFrames(1, 1);
+    EXPECT_EQ(services.input.TouchCount(), 0);
+    ShellOutput("xdotool mousemove --window " + id + " 500 500 mousedown 1");
+    SDL_Delay(100);
+    services.input.BeginFrame();
+    DrawFrames(1, 1);
+    ASSERT_EQ(services.input.TouchCount(), 1);
+    EXPECT_EQ(services.input.Touches()[0].phase, TouchPhase::Began);
+    EXPECT_NEAR(services.input.Touches()[0].position.x, 640, 2);
+    EXPECT_NEAR(services.input.Touches()[0].position.y, 360, 2);
+    ShellOutput("xdotool mouseup 1");
+}
+
+TEST_F(SdlFrontEndTest, VibrationShakesThePictureBriefly) {
+    AddRedSquare();
+    const std::vector<uint8_t> still = Capture();
+    services.input.RequestVibration();
+    std::string error;
+    // The request is taken by the next frame drawn through the front end.
+    ASSERT_TRUE(front->DrawFrame(*scene, 1, services.input, 0.0f, error));
+    const std::vector<uint8_t> shaken = Capture();
+    EXPECT_NE(still, shaken);
+    for (int f = 0; f < 30; ++f) { // half a second, longer than the shake
+        ASSERT_TRUE(front->DrawFrame(*scene, 2 + f, services.input, 1.0f / 60.0f, error));
+    }
+    EXPECT_EQ(Capture(), still);
+}
+
+TEST_F(SdlFrontEndTest, MissingFontsFallBackOrLeaveTheGameWithoutText) {
+    options.fontFamily = "NoSuchFontFamilyAtAll";
+    Open();
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("NoSuchFontFamilyAtAll is missing"), std::string::npos);
+    EXPECT_TRUE(front->Fonts().IsAvailable());
+
+    log.lines.clear();
+    options.fallbackFont = "";
+    Open();
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("no text"), std::string::npos);
+    EXPECT_FALSE(front->Fonts().IsAvailable());
+    AddRedSquare();
+    Box("label", 0, 0, 400, 100)->AddComponent<Text>()->SetText("still runs");
+    const std::vector<uint8_t> px = Capture();
+    EXPECT_EQ(Pixel(px, 640, 340).r, 255);
+    EXPECT_EQ(front->Renderer().Labels().GetRenderCount(), 0u);
+}
