@@ -201,10 +201,8 @@ public:
     // Records the use state of the skill of lab idx (7, 8, 9); a start (state 1) also
     // stores the skill's end and its cool-down's end as universal date-time texts.
     void SetSkillTimeVer2(int idx, int state);
-    // ---- end economy ----
 
 private:
-    // ---- economy ----
     // The purchase states and levels of line kind (factory and cargo: the current planet's).
     std::vector<int>* LineStates(int kind);
     const std::vector<int>* LineStates(int kind) const;
@@ -219,6 +217,10 @@ private:
     const std::vector<DataGroupDrill>* ShopList(int kind) const;
     // Rewrite the shop list of line kind.
     void SetBuyOK(int kind);
+    // The requirements and price of buyable row i, and the button part of a row.
+    void SetBuyableRow(int kind, std::vector<DataGroupDrill>& dgd, int i);
+    static void SetButtonLook(int kind, DataGroupDrill& row, const std::string& caption);
+    static void ShowRequirements(DataGroupDrill& row, bool on);
     // Dim (alpha 0.5) or undim the price of row i, or its requirement slot j, by whether
     // the player can pay that part.
     void changeGoldColor(int kind, int pLv, std::vector<DataGroupDrill>& dgd, int i);
@@ -234,6 +236,8 @@ private:
     void EquipLevel(int kind, int lv);
     std::array<int, 2> GetSkillMinSec(int idx) const;
     // ---- end economy ----
+
+private:
     // Rebuild the requirements of a one-line table: one group per row, any table length.
     static void SetUI_Line(const DataTable& table, std::vector<RequireDataGrp>& list);
     // Append one planet's requirements: table rows pKind × 100 to pKind × 100 + 35.
