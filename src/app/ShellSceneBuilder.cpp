@@ -227,7 +227,7 @@ std::shared_ptr<const AnimatorController> WorkerLook(int look) {
     controller->AddTransition({"", "Out", When::IntEquals, "state", 0});
     controller->AddLayer("Dress");
     controller->AddState("Dress", dress).AddState("Dressed", nullptr);
-    controller->AddTransition({"Dress", "Dressed", When::ClipEnd});
+    controller->AddTransition({"Dress", "Dressed", When::ClipEnd, "", 0});
     return controller;
 }
 
