@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,10 @@ class Text;
 // ---- end economy ----
 
 class AssetStore;
+namespace platform {
+class Clock;
+class Log;
+} // namespace platform
 
 // The data owner: the game state record, the eight data tables and the mineral
 // requirements built from them. Its other members (purchase rules, shop lists, trade,
@@ -127,6 +132,17 @@ public:
     // Writes gameData to the save file; reads it back when the file exists.
     void Save();
     void Load();
+
+    // ---- save file (wired by the world) ----
+    // The folder of the save file and the clock and log it uses, set by the scene before
+    // creation; without a clock the system's is used, without a log nothing is written.
+    std::filesystem::path dataFolder = ".";
+    const platform::Clock* saveClock = nullptr;
+    platform::Log* saveLog = nullptr;
+    // The last load found a file it could not read and put it aside; the game controller
+    // tells the player once.
+    bool isSaveDamaged = false;
+    // ---- end save file ----
 
     // ---- economy: formulas, purchase rules, shop lists, trade, lab state ----
     // Requirement icon slots of a shop row; the checks and payments of a level read only as
