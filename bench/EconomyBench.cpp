@@ -37,7 +37,7 @@ public:
         data.SetUI_FactoryData();
         data.SetUI_CargoData();
         texts.SetTableTexts(assets);
-        texts.LoadLanguage();
+        texts.LoadLanguage("English");
         TextManager::instance = &texts;
         NumberManager::instance = &numbers;
         data.economyEvents.GetNowPlanet = [] { return 2; };
