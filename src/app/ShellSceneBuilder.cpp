@@ -36,6 +36,8 @@ constexpr float OP_FADE_SECONDS = 1.0f;
 constexpr float OP_CLOSING_SECONDS = 2.5f;
 constexpr int WORKER_COUNT = 6;
 constexpr int WORKER_LOOKS = 6;
+// Longer than a frame: a clip that ends in its first frame moves on without applying.
+constexpr float DRESS_SECONDS = 0.2f;
 // Music sits under the effects.
 constexpr float MUSIC_VOLUME = 0.5f;
 constexpr float EFFECT_VOLUME = 0.8f;
@@ -204,23 +206,28 @@ UpgradeEffect* BuildCelebration(platform::Scene& scene, SceneObject* canvas, Sce
 }
 
 // Look k shows picture look[k] of the worker, bobbing while it walks; on the way back the
-// picture faces the other way.
+// picture faces the other way. The pictures are switched once, when the look is given
+// (every layer restarts then), by a short dressing clip on a layer of its own that then
+// rests in a state without a clip, so walking frames do not rewrite them.
 std::shared_ptr<const AnimatorController> WorkerLook(int look) {
-    auto makeClip = [look](const char* name, float facing) {
+    const std::string picture = "look[" + std::to_string(look) + "]";
+    auto walk = [&picture](const char* name, float facing) {
         auto clip = std::make_shared<AnimationClip>(name, 0.5f, true);
-        for (int k = 0; k < WORKER_LOOKS; ++k) {
-            clip->Tween("look[" + std::to_string(k) + "]", Property::Active,
-                        {{0.0f, k == look ? 1.0f : 0.0f}});
-        }
-        const std::string picture = "look[" + std::to_string(look) + "]";
         clip->Tween(picture, Property::PositionY, {{0.0f, 0.0f}, {0.25f, 0.06f}, {0.5f, 0.0f}});
         clip->Tween(picture, Property::ScaleX, {{0.0f, facing}});
         return clip;
     };
+    auto dress = std::make_shared<AnimationClip>("WorkerDress", DRESS_SECONDS);
+    for (int k = 0; k < WORKER_LOOKS; ++k) {
+        dress->Tween("look[" + std::to_string(k) + "]", Property::Active, {{0.0f, k == look ? 1.0f : 0.0f}});
+    }
     auto controller = std::make_shared<AnimatorController>("WorkerLook" + std::to_string(look));
-    controller->AddState("Out", makeClip("WorkerOut", 1.0f)).AddState("Back", makeClip("WorkerBack", -1.0f));
+    controller->AddState("Out", walk("WorkerOut", 1.0f)).AddState("Back", walk("WorkerBack", -1.0f));
     controller->AddTransition({"", "Back", When::IntEquals, "state", 1});
     controller->AddTransition({"", "Out", When::IntEquals, "state", 0});
+    controller->AddLayer("Dress");
+    controller->AddState("Dress", dress).AddState("Dressed", nullptr);
+    controller->AddTransition({"Dress", "Dressed", When::ClipEnd, "", 0});
     return controller;
 }
 

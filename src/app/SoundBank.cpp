@@ -1,7 +1,11 @@
 #include "app/SoundBank.h"
 
+#include <algorithm>
+
 #include <array>
 #include <cmath>
+
+#include "platform/audio/ClipBank.h"
 
 namespace {
 
@@ -9,23 +13,25 @@ float NoteHz(int semitonesFromA4) {
     return 440.0f * std::pow(2.0f, static_cast<float>(semitonesFromA4) / 12.0f);
 }
 
-SoundNote Blip(SoundWave wave, float fromHz, float toHz, float at, float seconds, float gain = 1.0f) {
+using platform::Wave;
+
+SoundNote Blip(Wave wave, float fromHz, float toHz, float at, float seconds, float gain = 1.0f) {
     SoundNote note;
-    note.wave = wave;
-    note.fromHz = fromHz;
-    note.toHz = toHz;
     note.at = at;
-    note.seconds = seconds;
-    note.gain = gain;
-    note.decay = seconds * 0.4f;
-    note.sustain = 0.5f;
-    note.release = seconds * 0.3f;
+    note.voice.wave = wave;
+    note.voice.fromHz = fromHz;
+    note.voice.toHz = toHz;
+    note.voice.seconds = seconds;
+    note.voice.gain = gain;
+    note.voice.envelope.decay = seconds * 0.4f;
+    note.voice.envelope.sustain = 0.5f;
+    note.voice.envelope.release = seconds * 0.3f;
     return note;
 }
 
 // Rising or falling notes one after another, a step of `step` seconds apart, each ringing
 // on for `hold` steps.
-std::vector<SoundNote> Arpeggio(SoundWave wave, const std::vector<int>& semitones, float step, float gain,
+std::vector<SoundNote> Arpeggio(Wave wave, const std::vector<int>& semitones, float step, float gain,
                                 float hold = 1.6f) {
     std::vector<SoundNote> notes;
     float at = 0.0f;
@@ -42,7 +48,7 @@ SoundRecipe Effect(int kind, std::vector<SoundNote> notes) {
     recipe.id = SoundBank::EffectId(kind);
     recipe.peak = SoundBank::EFFECT_PEAK;
     for (const SoundNote& note : notes) {
-        recipe.seconds = std::max(recipe.seconds, note.at + note.seconds);
+        recipe.seconds = std::max(recipe.seconds, note.at + note.voice.seconds);
     }
     recipe.notes = std::move(notes);
     return recipe;
@@ -50,7 +56,7 @@ SoundRecipe Effect(int kind, std::vector<SoundNote> notes) {
 
 // What each effect number is heard for, and a sound that fits it.
 std::vector<SoundRecipe> Effects() {
-    using W = SoundWave;
+    using W = Wave;
     std::vector<SoundRecipe> effects;
     // 0 a button press: a short soft click.
     effects.push_back(Effect(0, {Blip(W::Triangle, 1200, 900, 0, 0.05f)}));
@@ -120,7 +126,7 @@ std::vector<SoundRecipe> Effects() {
 }
 
 // A music loop: a bass note per bar and an arpeggio over it, `bars` bars long.
-SoundRecipe Music(std::string id, float beat, SoundWave lead, const std::vector<std::array<int, 4>>& chords,
+SoundRecipe Music(std::string id, float beat, Wave lead, const std::vector<std::array<int, 4>>& chords,
                   int notesPerBar) {
     SoundRecipe recipe;
     recipe.id = std::move(id);
@@ -129,9 +135,8 @@ SoundRecipe Music(std::string id, float beat, SoundWave lead, const std::vector<
     const float bar = beat * 4.0f;
     float at = 0.0f;
     for (const auto& chord : chords) {
-        SoundNote bass =
-            Blip(SoundWave::Triangle, NoteHz(chord[0] - 24), NoteHz(chord[0] - 24), at, bar, 0.6f);
-        bass.sustain = 0.8f;
+        SoundNote bass = Blip(Wave::Triangle, NoteHz(chord[0] - 24), NoteHz(chord[0] - 24), at, bar, 0.6f);
+        bass.voice.envelope.sustain = 0.8f;
         recipe.notes.push_back(bass);
         const float step = bar / static_cast<float>(notesPerBar);
         for (int n = 0; n < notesPerBar; ++n) {
@@ -157,7 +162,7 @@ SoundRecipe EventLoop(std::string id, std::vector<SoundNote> notes, float second
 } // namespace
 
 std::vector<SoundRecipe> SoundBank::Recipes() {
-    using W = SoundWave;
+    using W = Wave;
     std::vector<SoundRecipe> recipes = Effects();
     // Each planet its own mood: stone plain, darkiron low and slow, dryope dry and quick,
     // gaia green and bright, hellawillis hot and tense.
@@ -179,4 +184,20 @@ std::vector<SoundRecipe> SoundBank::Recipes() {
         EventLoop(UFO_ID, {Blip(W::Sine, 600, 900, 0, 0.4f), Blip(W::Sine, 900, 600, 0.4f, 0.4f)}, 0.8f));
     recipes.push_back(EventLoop(HERO_ID, Arpeggio(W::Square, {0, 7, 12, 7}, 0.2f, 0.4f, 0.9f), 0.8f));
     return recipes;
+}
+
+std::vector<int16_t> SoundBank::Render(const SoundRecipe& recipe) {
+    platform::Synth synth;
+    std::vector<float> samples(platform::Synth::SampleCount(recipe.seconds), 0.0f);
+    for (const SoundNote& note : recipe.notes) {
+        platform::Synth::MixAt(samples, synth.Render(note.voice), note.at);
+    }
+    samples.resize(platform::Synth::SampleCount(recipe.seconds));
+    return platform::Synth::ToPcm(samples, recipe.peak);
+}
+
+void SoundBank::Register(platform::ClipBank& clips) {
+    for (const SoundRecipe& recipe : Recipes()) {
+        clips.Register(recipe.id, Render(recipe));
+    }
 }

@@ -1,24 +1,19 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
-// The oscillator of a note.
-enum class SoundWave { Sine, Square, Triangle, Saw, Noise };
+#include "platform/audio/Synth.h"
 
-// One note of a clip: a tone gliding from one pitch to another under an attack, decay,
-// sustain and release envelope, starting `at` seconds into the clip.
+namespace platform {
+class ClipBank;
+}
+
+// One note of a clip: a synth voice starting `at` seconds into the clip.
 struct SoundNote {
-    SoundWave wave = SoundWave::Sine;
-    float fromHz = 440.0f;
-    float toHz = 440.0f;
+    platform::Voice voice;
     float at = 0.0f;
-    float seconds = 0.1f;
-    float gain = 1.0f;
-    float attack = 0.005f;
-    float decay = 0.05f;
-    float sustain = 0.7f;
-    float release = 0.05f;
 };
 
 // How one of the game's sounds is made: its notes on a timeline, its length (a loop
@@ -51,4 +46,9 @@ public:
 
     // Every sound, effects first in number order.
     static std::vector<SoundRecipe> Recipes();
+    // One recipe made into PCM: its notes mixed on the timeline, cut to its length so that a
+    // loop repeats seamlessly, scaled down to its peak.
+    static std::vector<int16_t> Render(const SoundRecipe& recipe);
+    // Makes every sound and registers it under its id.
+    static void Register(platform::ClipBank& clips);
 };

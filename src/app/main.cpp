@@ -1,10 +1,71 @@
+#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "app/CommandLineOptions.h"
 #include "app/DataCheck.h"
+#include "app/GameSession.h"
 #include "app/HeadlessRunner.h"
+#include "platform/core/StderrLog.h"
+#include "platform/sdl/SdlFrontEnd.h"
+#include "platform/sdl/XdgUrlOpener.h"
+
+namespace {
+
+// The game in its window until the player closes it (or --frames frames have run).
+int RunWindowed(const CommandLineOptions& options) {
+    platform::StderrLog log;
+    platform::SdlFrontEnd::Options frontOptions;
+    if (options.screenshot) {
+        frontOptions.screenshotPath = *options.screenshot;
+        frontOptions.screenshotFrame = options.screenshotFrame.value_or(1);
+    }
+    std::string error;
+    // The front end outlives the session: the session's sound output plays its clips.
+    const auto front = platform::SdlFrontEnd::Open(frontOptions, log, error);
+    if (!front) {
+        std::fprintf(stderr, "stratovex: %s (try --headless)\n", error.c_str());
+        return 1;
+    }
+    auto session = GameSession::Create(options, error);
+    if (!session) {
+        std::fprintf(stderr, "stratovex: %s\n", error.c_str());
+        return 1;
+    }
+    GameServices& services = session->Services();
+    services.SetAudio(front->CreateAudio(log));
+    services.SetUrlOpener(std::make_unique<platform::XdgUrlOpener>());
+
+    int status = 0;
+    auto last = std::chrono::steady_clock::now();
+    for (bool running = true; running;) {
+        session->BeginFrame();
+        if (const auto pause = front->PumpEvents(services.Input(), services.App())) {
+            session->Runner().NotifyPause(*pause);
+        }
+        const auto now = std::chrono::steady_clock::now();
+        running = session->StepFrame(std::chrono::duration<float>(now - last).count());
+        last = now;
+        if (!front->DrawFrame(session->Runner().GetScene(), session->FrameNumber(), services.Input(),
+                              services.Time().UnscaledDeltaTime(), error)) {
+            std::fprintf(stderr, "stratovex: %s\n", error.c_str());
+            status = 1;
+        }
+    }
+    if (options.screenshot && !front->IsScreenshotWritten()) {
+        std::fprintf(stderr, "stratovex: the run ended before screenshot frame %lld\n",
+                     static_cast<long long>(options.screenshotFrame.value_or(1)));
+        status = 1;
+    }
+    if (!session->Finish(error)) {
+        std::fprintf(stderr, "stratovex: %s\n", error.c_str());
+        status = 1;
+    }
+    return status;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -30,7 +91,5 @@ int main(int argc, char** argv) {
     if (options->isHeadless) {
         return HeadlessRunner::Run(*options);
     }
-    // The window arrives with the SDL backend; until then only headless runs exist.
-    std::fprintf(stderr, "stratovex: this build has no window yet; run with --headless\n");
-    return 1;
+    return RunWindowed(*options);
 }

@@ -37,8 +37,9 @@ TEST(PngWriterTest, ImageMagickReadsBackEveryPixel) {
     EXPECT_EQ(ShellOutput(probe), "200 120");
     for (auto [x, y] : std::vector<std::pair<int, int>>{{0, 0}, {199, 0}, {37, 61}, {199, 119}}) {
         const uint8_t* p = &rgba[(static_cast<size_t>(y) * w + x) * 4];
-        const std::string pixel = ShellOutput("convert '" + file.string() + "' -crop 1x1+" + std::to_string(x) +
-                                          "+" + std::to_string(y) + " -depth 8 rgba:-");
+        const std::string pixel =
+            ShellOutput("convert '" + file.string() + "' -crop 1x1+" + std::to_string(x) + "+" +
+                        std::to_string(y) + " -depth 8 rgba:-");
         EXPECT_EQ(pixel, std::string(reinterpret_cast<const char*>(p), 4)) << "at " << x << "," << y;
     }
     std::filesystem::remove(file);

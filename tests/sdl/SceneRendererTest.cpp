@@ -56,6 +56,15 @@ TEST_F(SceneRendererTest, ShapesImagesAndLabelsLandWhereTheSceneSays) {
     Image* bar = Box("bar", 100, 300, 400, 40)->AddComponent<Image>();
     bar->color = {1, 1, 0, 1};
     bar->fillAmount = 0.25f;
+    // From the bottom up, and clockwise from twelve o'clock.
+    Image* column = Box("column", 550, 300, 40, 100)->AddComponent<Image>();
+    column->color = {0, 1, 1, 1};
+    column->fillMethod = Image::FillMethod::Vertical;
+    column->fillAmount = 0.5f;
+    Image* dial = Box("dial", 950, 500, 200, 200)->AddComponent<Image>();
+    dial->color = {1, 0, 1, 1};
+    dial->fillMethod = Image::FillMethod::Radial360;
+    dial->fillAmount = 0.25f;
     // Drawn procedurally, tinted yellow.
     Image* disc = Box("disc", 700, 100, 200, 200)->AddComponent<Image>();
     disc->sprite = "test/disc";
@@ -84,6 +93,13 @@ TEST_F(SceneRendererTest, ShapesImagesAndLabelsLandWhereTheSceneSays) {
     EXPECT_EQ(Pixel(px, 190, 320).g, 255);
     EXPECT_TRUE(Backdrop(px, 210, 320)); // past it
 
+    EXPECT_TRUE(Backdrop(px, 570, 340));
+    EXPECT_EQ(Pixel(px, 570, 360).b, 255);
+    EXPECT_EQ(Pixel(px, 1100, 550).r, 255); // upper right quarter
+    EXPECT_TRUE(Backdrop(px, 1100, 650));   // lower right
+    EXPECT_TRUE(Backdrop(px, 1000, 650));   // lower left
+    EXPECT_TRUE(Backdrop(px, 1000, 550));   // upper left
+
     const Rgb discCentre = Pixel(px, 800, 200);
     EXPECT_EQ(discCentre.r, 255);
     EXPECT_EQ(discCentre.b, 0);
@@ -100,6 +116,9 @@ TEST_F(SceneRendererTest, ShapesImagesAndLabelsLandWhereTheSceneSays) {
 }
 
 TEST_F(SceneRendererTest, WorldSpriteRenderersFollowTheCameraAndTheirLayers) {
+    // The canvas draws over the world: keep only a small canvas patch over the discs.
+    scene->Destroy(scene->Find("backdrop"));
+    Box("patch", 700, 280, 10, 10)->AddComponent<Image>()->color = {0, 1, 0, 1};
     SceneObject* world = scene->CreateObject("world");
     world->isWorldSpace = true;
     SceneObject* cam = scene->CreateObject("camera", world);
@@ -130,7 +149,10 @@ TEST_F(SceneRendererTest, WorldSpriteRenderersFollowTheCameraAndTheirLayers) {
     EXPECT_EQ(centre.r, 0);
     const Rgb backOnly = Pixel(px, 712 + 36 + 60, 288); // inside the red disc only
     EXPECT_EQ(backOnly.r, 255);
-    EXPECT_TRUE(Backdrop(px, 712, 288 + 80)); // below both discs
+    EXPECT_EQ(backOnly.b, 0);
+    const Rgb below = Pixel(px, 712, 288 + 80); // below both discs: the cleared canvas
+    EXPECT_EQ(below.r + below.g + below.b, 0);
+    EXPECT_EQ(Pixel(px, 705, 285).g, 255);
 }
 
 TEST_F(SceneRendererTest, UnchangedLabelsReuseTheirTexture) {

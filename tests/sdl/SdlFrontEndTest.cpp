@@ -63,6 +63,8 @@ TEST_F(SdlFrontEndTest, ScreenshotIsWrittenAtItsFrameOnly) {
 
 TEST_F(SdlFrontEndTest, ResizedWindowKeepsTheCanvasLetterboxedAndMapsThePointer) {
     AddRedSquare();
+    // Square, and in the corner of the screen so that all of it can be captured.
+    SDL_SetWindowPosition(front->Window().GetWindow(), 0, 0);
     SDL_SetWindowSize(front->Window().GetWindow(), 1000, 1000);
     SDL_Rect rect{};
     for (int i = 0; i < 50 && rect.w != 1000; ++i) {
@@ -70,6 +72,7 @@ TEST_F(SdlFrontEndTest, ResizedWindowKeepsTheCanvasLetterboxedAndMapsThePointer)
         SDL_Delay(10);
         rect = front->Window().GetCanvasRect();
     }
+    DrawFrames(1, 5); // the GL drawable follows the new size within a frame or two
     // 1000 x 562 in the middle, black bars above and below.
     EXPECT_EQ(rect.x, 0);
     EXPECT_EQ(rect.w, 1000);
@@ -82,8 +85,8 @@ TEST_F(SdlFrontEndTest, ResizedWindowKeepsTheCanvasLetterboxedAndMapsThePointer)
     const std::string id = std::to_string(XWindowId());
     ASSERT_NE(id, "0");
     auto xpixel = [&](int x, int y) {
-        return ShellOutput("import -window " + id + " -crop 1x1+" + std::to_string(x) + "+" + std::to_string(y) +
-                       " -depth 8 rgb:- 2>/dev/null");
+        return ShellOutput("import -window " + id + " -crop 1x1+" + std::to_string(x) + "+" +
+                           std::to_string(y) + " -depth 8 rgb:- 2>/dev/null");
     };
     EXPECT_EQ(xpixel(500, 100), std::string("\0\0\0", 3));
     EXPECT_EQ(xpixel(500, 900), std::string("\0\0\0", 3));

@@ -37,7 +37,7 @@ struct PrivateXvfb {
             dup2(devnull, STDERR_FILENO);
             const std::string fd = std::to_string(fds[1]);
             // -displayfd lets Xvfb pick a free display number and tell us once it is ready.
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x720x24", "-nolisten",
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1920x1200x24", "-nolisten",
                    "tcp", static_cast<char*>(nullptr));
             _exit(127);
         }

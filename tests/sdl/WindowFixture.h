@@ -24,7 +24,6 @@ protected:
 
     void SetUp() override {
         ASSERT_TRUE(EnsureTestDisplay()) << "no X display and Xvfb cannot start";
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
         options.window.isPaced = false;
         options.window.isVsync = false;
         Open();
@@ -44,11 +43,7 @@ protected:
     }
 
     std::vector<uint8_t> Capture() {
-        platform::SdlWindow& window = front->Window();
-        window.BeginFrame(true);
-        front->Renderer().Draw(*scene);
-        std::vector<uint8_t> pixels = window.ReadCanvas();
-        window.EndFrame();
+        std::vector<uint8_t> pixels = front->CaptureFrame(*scene);
         EXPECT_EQ(pixels.size(), 1280u * 720u * 4u);
         return pixels;
     }

@@ -61,6 +61,14 @@ std::unique_ptr<AudioOutput> SdlFrontEnd::CreateAudio(Log& log) {
     return audio;
 }
 
+std::vector<uint8_t> SdlFrontEnd::CaptureFrame(const Scene& scene) {
+    m_window->BeginFrame(true);
+    m_renderer->Draw(scene, m_shake.Offset());
+    std::vector<uint8_t> pixels = m_window->ReadCanvas();
+    m_window->EndFrame(); // shows the captured canvas too
+    return pixels;
+}
+
 std::optional<bool> SdlFrontEnd::PumpEvents(InputState& input, Application& app) {
     const SdlInput::Outcome outcome = m_input.Pump(input, app);
     if (outcome.isToggleFullscreen) {
@@ -74,12 +82,9 @@ bool SdlFrontEnd::DrawFrame(const Scene& scene, std::int64_t frame, InputState& 
     if (input.TakeVibrationRequests() > 0) {
         m_shake.Start();
     }
-    const bool isShot = !m_options.screenshotPath.empty() && frame == m_options.screenshotFrame;
-    m_window->BeginFrame(isShot);
-    m_renderer->Draw(scene, m_shake.Offset());
     bool ok = true;
-    if (isShot) {
-        const std::vector<uint8_t> pixels = m_window->ReadCanvas();
+    if (!m_options.screenshotPath.empty() && frame == m_options.screenshotFrame) {
+        const std::vector<uint8_t> pixels = CaptureFrame(scene);
         if (pixels.empty()) {
             error = std::string("cannot read the canvas: ") + SDL_GetError();
             ok = false;
@@ -90,8 +95,11 @@ bool SdlFrontEnd::DrawFrame(const Scene& scene, std::int64_t frame, InputState& 
         } else {
             isScreenshotWritten = true;
         }
+    } else {
+        m_window->BeginFrame(false);
+        m_renderer->Draw(scene, m_shake.Offset());
+        m_window->EndFrame();
     }
-    m_window->EndFrame();
     m_shake.Advance(unscaledSeconds);
     return ok;
 }

@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -58,6 +59,10 @@ public:
     // the screenshot cannot be written.
     bool DrawFrame(const Scene& scene, std::int64_t frame, InputState& input, float unscaledSeconds,
                    std::string& error);
+
+    // Draws the scene as DrawFrame would show it now, into the canvas, and returns its
+    // pixels (RGBA rows, top first); empty when they cannot be read.
+    std::vector<uint8_t> CaptureFrame(const Scene& scene);
 
     SdlWindow& Window() { return *m_window; }
     SceneRenderer& Renderer() { return *m_renderer; }

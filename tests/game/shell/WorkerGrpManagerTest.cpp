@@ -61,8 +61,22 @@ TEST_F(WorkerTest, LabLooksComeWithShowingOrALabPurchaseAndAFactoryUpgradeUndres
     EXPECT_EQ(lookOf(1), group->anim[0]);
     EXPECT_EQ(lookOf(3), group->anim[0]);
 
+    // What the player sees: the lab's picture on worker 2, the basic one on the others.
+    const auto wears = [this](int worker, int look) {
+        const platform::SceneObject& body = group->workerManger[worker]->Owner();
+        return body.FindChild("look[" + std::to_string(look) + "]")->ActiveSelf();
+    };
+    world.Step(2);
+    EXPECT_TRUE(wears(2, 2));
+    EXPECT_FALSE(wears(2, 0));
+    EXPECT_TRUE(wears(3, 0));
+    EXPECT_FALSE(wears(3, 2));
+
     group->SetWorker();
     EXPECT_EQ(lookOf(2), group->anim[0]);
+    world.Step(2);
+    EXPECT_TRUE(wears(2, 0));
+    EXPECT_FALSE(wears(2, 2));
     world.data.gameData.arLabState[0].state[19] = 1;
     group->CheckWorkerOpen();
     EXPECT_EQ(lookOf(2), group->anim[2]);
