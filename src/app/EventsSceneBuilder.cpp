@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/EventsSceneClips.h"
-#include "game/data/TextManager.h"
+#include "app/MainSceneCaptions.h"
 #include "game/shell/TutorialManager.h"
 #include "game/world/ActviteManager.h"
 #include "game/world/CannonManager.h"
@@ -64,6 +64,12 @@ std::string ListName(const std::string& field, int idx) {
     return field + "[" + std::to_string(idx) + "]";
 }
 
+// Words of a label: a text number, written once the text table is loaded, or a sign.
+struct Words {
+    int idx = -1;
+    const char* sign = "";
+};
+
 class Builder {
 public:
     Builder(platform::Scene& scene, GameManager& gm, const EventsParents& parents)
@@ -72,15 +78,16 @@ public:
     EventsObjects Build();
 
 private:
-    const std::string& Caption(int idx) const { return TextManager::instance->GetTextValue(idx); }
+    static Words Caption(int idx) { return {idx, ""}; }
+    static Words Sign(const char* sign) { return {-1, sign}; }
     SceneObject* Object(const std::string& name, SceneObject* parent, const Rect& rect);
     platform::Image* Panel(const std::string& name, SceneObject* parent, const Rect& rect, const Color& color,
                            const std::string& sprite = "");
     platform::Text* Label(const std::string& name, SceneObject* parent, const Rect& rect, int fontSize,
-                          const std::string& text);
+                          const Words& words);
     platform::Button* ButtonBox(const std::string& name, SceneObject* parent, const Rect& rect,
-                                const Color& color, std::function<void()> onClick,
-                                const std::string& caption = "");
+                                const Color& color, std::function<void()> onClick, const Words& caption = {},
+                                const Color& captionColor = WHITE);
     SceneObject* WorldSprite(const std::string& name, SceneObject* parent, const Vector2& size,
                              const std::string& sprite, const Color& color, int order);
 
@@ -119,22 +126,26 @@ platform::Image* Builder::Panel(const std::string& name, SceneObject* parent, co
 }
 
 platform::Text* Builder::Label(const std::string& name, SceneObject* parent, const Rect& rect, int fontSize,
-                               const std::string& text) {
+                               const Words& words) {
     auto* label = Object(name, parent, rect)->AddComponent<platform::Text>();
     label->SetFontSize(fontSize);
     label->SetColor(WHITE);
-    label->SetText(text);
+    if (words.idx >= 0) {
+        m_parents.captions->Add(label, words.idx);
+    } else {
+        label->SetText(words.sign);
+    }
     return label;
 }
 
 platform::Button* Builder::ButtonBox(const std::string& name, SceneObject* parent, const Rect& rect,
-                                     const Color& color, std::function<void()> onClick,
-                                     const std::string& caption) {
+                                     const Color& color, std::function<void()> onClick, const Words& caption,
+                                     const Color& captionColor) {
     SceneObject* object = &Panel(name, parent, rect, color)->Owner();
     auto* button = object->AddComponent<platform::Button>();
     button->onClick = std::move(onClick);
-    if (!caption.empty()) {
-        Label("caption", object, {0, 0, rect.w, rect.h}, 18, caption);
+    if (caption.idx >= 0 || *caption.sign != '\0') {
+        Label("caption", object, {0, 0, rect.w, rect.h}, 18, caption)->SetColor(captionColor);
     }
     return button;
 }
@@ -284,20 +295,18 @@ void Builder::BuildTouchEffects() {
 
 void Builder::BuildButtons() {
     SceneObject* hud = m_parents.hud;
+    const Color dark = Color::FromRgba(0x202020FF);
     m_gm.freeStar1 = &ButtonBox(
                           "freeStar1", hud, {1060, 146, 140, 50}, STAR,
-                          [] { GameManager::instance->OnClickFreeStar1(); }, Caption(1273))
+                          [] { GameManager::instance->OnClickFreeStar1(); }, Caption(1273), dark)
                           ->Owner();
     m_gm.freeStar2 = &ButtonBox(
                           "freeStar2", hud, {1060, 202, 140, 50}, STAR,
-                          [] { GameManager::instance->OnClickFreeStar2(); }, Caption(1273))
+                          [] { GameManager::instance->OnClickFreeStar2(); }, Caption(1273), dark)
                           ->Owner();
-    for (SceneObject* star : {m_gm.freeStar1, m_gm.freeStar2}) {
-        star->FindChild("caption")->GetComponent<platform::Text>()->SetColor(Color::FromRgba(0x202020FF));
-    }
     ButtonBox(
         "Button_Tip", hud, {1210, 146, 56, 50}, BUTTON_BLUE, [] { GameManager::instance->OnClickTip(); },
-        "?");
+        Sign("?"));
     ButtonBox(
         "Button_AdBanner", hud, {1060, 258, 206, 44}, BUTTON_ORANGE,
         [] { GameManager::instance->OnclickAdBanner(); }, Caption(1276));
@@ -349,7 +358,7 @@ void Builder::BuildCredits() {
     Label("textCredits", credits, {140, 120, 1000, 300}, 28, Caption(CREDITS_TEXT));
     ButtonBox(
         "Button_CloseCredit", credits, {1180, 30, 64, 64}, Color::FromRgba(0xB04A4AFF),
-        [] { GameManager::instance->CloseCredit(); }, "X");
+        [] { GameManager::instance->CloseCredit(); }, Sign("X"));
 
     // The credits hero strolls along the bottom of the credits; a tap pays once.
     SceneObject* hero = m_gm.heroUI;
@@ -389,8 +398,9 @@ void Builder::BuildTutorial() {
                                                                  8, -1, -1, -1, 12, -1, 14};
     TutorialManager* tutorial = m_tutorial;
     for (int step = 0; step < TutorialManager::STEP_PANELS; ++step) {
+        // Along the top, clear of the popups' lists and the buttons the steps ask for.
         platform::Image* frame =
-            Panel(ListName("tutorialStep", step), overlay, {340, 190, 600, 120}, Color::FromRgba(0x1B2230E8));
+            Panel(ListName("tutorialStep", step), overlay, {340, 4, 600, 120}, Color::FromRgba(0x1B2230E8));
         // Only the panel's own button takes presses; the screen under it stays usable.
         frame->raycastTarget = false;
         SceneObject* panel = &frame->Owner();

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 class GameManager;
+class MainSceneCaptions;
 class TutorialManager;
 
 namespace platform {
@@ -26,6 +27,8 @@ struct EventsParents {
     platform::SceneObject* hud = nullptr;
     // A canvas layer above the popups: the cube opening, its blocker, the tutorial panels.
     platform::SceneObject* overlay = nullptr;
+    // Writes the pieces' captions once the text table is loaded.
+    MainSceneCaptions* captions = nullptr;
     // The key-value settings file that holds the store addresses.
     std::filesystem::path settingsFile;
 };

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "app/EventsSceneBuilder.h"
 #include "app/MainSceneCaptions.h"
 #include "app/MainSceneClips.h"
 #include "app/MainSceneLayout.h"
@@ -101,6 +102,7 @@ private:
     void BuildMessages();
     void BuildFullScreenPanels();
     void BuildShell();
+    void BuildEvents();
 
     platform::Scene& m_scene;
     MainSceneLayout m_layout;
@@ -139,6 +141,7 @@ GameManager& Builder::Build() {
     BuildMessages();
     BuildFullScreenPanels();
     BuildShell();
+    BuildEvents();
     MainSceneLinks::Wire(*m_gm, *m_owner, m_config.dataFolder);
     return *m_gm;
 }
@@ -516,6 +519,20 @@ void Builder::BuildShell() {
     parents.tipBar = m_tipBar;
     parents.factory = &m_gm->animFactory->Owner();
     LinkShell(m_scene, parents.controllers, *m_gm, BuildShellScene(m_scene, parents));
+}
+
+void Builder::BuildEvents() {
+    EventsParents parents;
+    parents.controllers = m_scene.CreateObject("Events");
+    parents.world = m_world;
+    parents.ship = m_layout.Object("EventsShip", m_hud, {0, 64, 1280, 536});
+    parents.hud = m_hud;
+    // Above the popups and messages, below the full-screen panels.
+    parents.overlay = m_layout.Object("Overlay", nullptr, {0, 0, 1280, 720});
+    m_fullScreen->drawOrder = 1;
+    parents.captions = m_captions;
+    parents.settingsFile = m_config.dataFolder / MainSceneLinks::SETTINGS_FILE;
+    BuildEventsScene(m_scene, *m_gm, parents);
 }
 
 } // namespace
