@@ -7,6 +7,7 @@
 
 #include "app/EventsSceneClips.h"
 #include "app/MainSceneCaptions.h"
+#include "game/shell/SoundManager.h"
 #include "game/shell/TutorialManager.h"
 #include "game/world/ActviteManager.h"
 #include "game/world/CannonManager.h"
@@ -48,7 +49,7 @@ const Color WHITE{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr int TOUCH_POOL = 5;
 constexpr float TOUCH_EFFECT_SECONDS = 0.3f;
 // World-space places (the main camera shows x -6.4..6.4, y -3.6..3.6).
-constexpr Vector2 UFO_HOVER{3.2f, 2.2f};
+constexpr Vector2 UFO_HOVER{2.0f, 2.4f};
 constexpr Vector2 CANNON_AT{-4.6f, -1.4f};
 // Canvas places of the cube slots inside the ship area, and the lab 11 indicator they fly
 // to (the top bar's, just above the ship area).
@@ -436,6 +437,15 @@ void Builder::WireLinks() {
             tutorial->SetStep(7);
         }
     };
+    if (SoundManager* sound = m_parents.sound) {
+        EventLinks& events = m_gm.eventLinks;
+        events.PlayUFO = [sound] { sound->PlayUFO(); };
+        events.OffUFO = [sound] { sound->OffUFO(); };
+        events.PlayHERO = [sound] { sound->PlayHERO(); };
+        events.OffHERO = [sound] { sound->OffHERO(); };
+        events.SetMuteBGM = [sound](bool isMute) { sound->SetMuteBGM(isMute); };
+        events.SetMuteEFFECT = [sound](bool isMute) { sound->SetMuteEFFECT(isMute); };
+    }
     // The store addresses are settings of this installation, never read from a save file.
     auto settings = std::make_shared<SettingsStore>(m_parents.settingsFile);
     m_gm.eventLinks.GetAddress = [settings](const std::string& key) { return settings->GetString(key); };

@@ -4,6 +4,7 @@
 
 class GameManager;
 class MainSceneCaptions;
+class SoundManager;
 class TutorialManager;
 
 namespace platform {
@@ -29,6 +30,8 @@ struct EventsParents {
     platform::SceneObject* overlay = nullptr;
     // Writes the pieces' captions once the text table is loaded.
     MainSceneCaptions* captions = nullptr;
+    // Plays the UFO and hero loops and keeps the mutes.
+    SoundManager* sound = nullptr;
     // The key-value settings file that holds the store addresses.
     std::filesystem::path settingsFile;
 };

@@ -116,6 +116,7 @@ private:
     SceneObject* m_tipBar = nullptr;
     SceneObject* m_fullScreen = nullptr;
     std::vector<SceneObject*> m_upgradePages;
+    ShellObjects m_shell;
 };
 
 // Shows the page of one equipment line in the upgrade popup and opens it under that name.
@@ -518,7 +519,8 @@ void Builder::BuildShell() {
     parents.canvas = m_fullScreen;
     parents.tipBar = m_tipBar;
     parents.factory = &m_gm->animFactory->Owner();
-    LinkShell(m_scene, parents.controllers, *m_gm, BuildShellScene(m_scene, parents));
+    m_shell = BuildShellScene(m_scene, parents);
+    LinkShell(m_scene, parents.controllers, *m_gm, m_shell);
 }
 
 void Builder::BuildEvents() {
@@ -531,6 +533,7 @@ void Builder::BuildEvents() {
     parents.overlay = m_layout.Object("Overlay", nullptr, {0, 0, 1280, 720});
     m_fullScreen->drawOrder = 1;
     parents.captions = m_captions;
+    parents.sound = m_shell.soundManager;
     parents.settingsFile = m_config.dataFolder / MainSceneLinks::SETTINGS_FILE;
     BuildEventsScene(m_scene, *m_gm, parents);
 }
