@@ -21,8 +21,8 @@ if(CMAKE_SCRIPT_MODE_FILE)
   if(index EQUAL 0)
     set(body "std::span<const EmbeddedAsset> GetEmbeddedAssets() { return {}; }\n")
   else()
-    set(body "namespace {\n\n${arrays}\nconst EmbeddedAsset ASSETS[] = {\n${entries}};\n\n} // namespace\n\n"
-             "std::span<const EmbeddedAsset> GetEmbeddedAssets() { return ASSETS; }\n")
+    string(CONCAT body "namespace {\n\n${arrays}\nconst EmbeddedAsset ASSETS[] = {\n${entries}};\n\n} // namespace\n\n"
+           "std::span<const EmbeddedAsset> GetEmbeddedAssets() { return ASSETS; }\n")
   endif()
   set(content "// Generated from assets/ at build time.\n#include \"game/data/EmbeddedAssets.h\"\n\n${body}")
   file(WRITE ${OUTPUT} "${content}")
@@ -41,11 +41,3 @@ add_custom_command(
   VERBATIM)
 target_sources(stratovex_core PRIVATE ${STRATOVEX_EMBEDDED_ASSETS})
 
-# The data benchmarks fall back to the fixture content while assets/ is empty; the bench
-# target is defined after the fragments, so its source path is added once it exists.
-function(stratovex_bench_source_dir)
-  if(TARGET stratovex_bench)
-    target_compile_definitions(stratovex_bench PRIVATE STRATOVEX_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-  endif()
-endfunction()
-cmake_language(DEFER CALL stratovex_bench_source_dir)

@@ -90,33 +90,45 @@ private:
     std::vector<pugi::xml_node> arRows;
 };
 
-std::string Value(int i) { return "value" + std::to_string(i); }
+std::string Value(int i) {
+    return "value" + std::to_string(i);
+}
 
-// Checks one equipment row: price, the six requirement pairs and the level value.
-void ExpectEquipmentRow(const Table& t, int row, const std::string& what) {
+// Checks one equipment row (price, requirement pairs, level value) and returns the units it asks for.
+long long ExpectEquipmentRow(const Table& t, int row, const std::string& what) {
     SCOPED_TRACE(what + " row " + std::to_string(row));
     EXPECT_GE(t.Double(row, "upgradeMoney"), 0.0);
+    std::set<long long> kinds;
+    long long units = 0;
     for (int k = 1; k <= 6; ++k) {
         const long long cnt = t.Int(row, "upgradeRequire" + std::to_string(2 * k));
         if (cnt > 0) {
             const long long kind = t.Int(row, "upgradeRequire" + std::to_string(2 * k - 1));
             EXPECT_TRUE(kind >= 0 && kind < MINERAL_CNT) << "mineral kind " << kind;
+            // Each pair is checked against the whole stock, so a kind named twice could be paid
+            // for twice and drive the stock below zero.
+            EXPECT_TRUE(kinds.insert(kind).second) << "mineral kind " << kind << " asked for twice";
+            units += cnt;
         }
     }
     EXPECT_GT(t.Double(row, "value"), 0.0);
     EXPECT_TRUE(t.Has(row, "power"));
+    return units;
 }
 
 TEST(BalanceContent, EquipmentLinesSpanTheSpeedLimitsWithRisingPrices) {
     std::array<Table, 3> lines{Table("tables/drill.xml", "root/drill/data"),
                                Table("tables/power.xml", "root/drill/data"),
                                Table("tables/engine.xml", "root/drill/data")};
+    const Table cargo("tables/cargo.xml", "root/depot/data");
+    ASSERT_TRUE(cargo.IsLoaded());
     std::array<double, LINE_TOP + 1> speed{};
     for (const Table& t : lines) {
         ASSERT_TRUE(t.IsLoaded());
         ASSERT_EQ(t.Size(), LINE_TOP + 1);
         for (int lv = 0; lv <= LINE_TOP; ++lv) {
-            ExpectEquipmentRow(t, lv, "line");
+            // Gathering stops at a full depot, so a level must fit in a depot of the same level.
+            EXPECT_LE(ExpectEquipmentRow(t, lv, "line"), cargo.Double(lv, "value")) << "level " << lv;
             t.Int(lv, "power");
             speed[lv] += t.Double(lv, "value");
             if (lv >= 2) {
@@ -140,8 +152,14 @@ TEST(BalanceContent, FactoryAndCargoBlocksSitAtPlanetTimesHundred) {
     for (int p = 0; p < PLANET_CNT; ++p) {
         for (int lv = 0; lv <= PLANET_TOP; ++lv) {
             const int row = p * 100 + lv;
-            ExpectEquipmentRow(factory, row, "factory");
-            ExpectEquipmentRow(cargo, row, "cargo");
+            const long long factoryUnits = ExpectEquipmentRow(factory, row, "factory");
+            const long long cargoUnits = ExpectEquipmentRow(cargo, row, "cargo");
+            if (lv >= 1) {
+                // What a level asks for fits in the depot one level below it on the same planet.
+                const double depot = cargo.Double(row - 1, "value");
+                EXPECT_LE(factoryUnits, depot) << "factory row " << row;
+                EXPECT_LE(cargoUnits, depot) << "cargo row " << row;
+            }
             cargo.Double(row, "power");
             if (lv >= 1) {
                 // Faster gathering and a bigger depot at every level.
@@ -149,7 +167,8 @@ TEST(BalanceContent, FactoryAndCargoBlocksSitAtPlanetTimesHundred) {
                 EXPECT_GT(cargo.Double(row, "value"), cargo.Double(row - 1, "value")) << row;
             }
             if (lv >= 2) {
-                EXPECT_GT(factory.Double(row, "upgradeMoney"), factory.Double(row - 1, "upgradeMoney")) << row;
+                EXPECT_GT(factory.Double(row, "upgradeMoney"), factory.Double(row - 1, "upgradeMoney"))
+                    << row;
                 EXPECT_GT(cargo.Double(row, "upgradeMoney"), cargo.Double(row - 1, "upgradeMoney")) << row;
             }
         }
@@ -224,15 +243,14 @@ TEST(BalanceContent, ResearchRowsAgreeWithTheLabCatalogue) {
     struct Lab {
         Kind kind;
         int currency;
-        long long fixedPrice;  // 0 where the table sets the price
+        long long fixedPrice; // 0 where the table sets the price
     };
-    const std::array<Lab, 20> catalogue{{{ONE_TIME, 0, 10000},   {LEVELED, 0, 0},        {ONE_TIME, 1, 30},
-                                         {ONE_TIME, 0, 1000000}, {ONE_TIME, 0, 500000},  {ONE_TIME, 0, 5000000},
-                                         {ONE_TIME, 0, 10000000}, {LEVELED, 1, 0},       {LEVELED, 1, 0},
-                                         {LEVELED, 1, 0},        {LEVELED, 0, 0},        {LEVELED, 1, 0},
-                                         {ONE_TIME, 1, 900},     {CONSUMABLE, 0, 0},     {CONSUMABLE, 1, 0},
-                                         {ONE_TIME, 1, 1000},    {ONE_TIME, 1, 2000},    {ONE_TIME, 1, 4000},
-                                         {ONE_TIME, 1, 6000},    {ONE_TIME, 1, 8000}}};
+    const std::array<Lab, 20> catalogue{
+        {{ONE_TIME, 0, 10000},  {LEVELED, 0, 0},        {ONE_TIME, 1, 30},       {ONE_TIME, 0, 1000000},
+         {ONE_TIME, 0, 500000}, {ONE_TIME, 0, 5000000}, {ONE_TIME, 0, 10000000}, {LEVELED, 1, 0},
+         {LEVELED, 1, 0},       {LEVELED, 1, 0},        {LEVELED, 0, 0},         {LEVELED, 1, 0},
+         {ONE_TIME, 1, 900},    {CONSUMABLE, 0, 0},     {CONSUMABLE, 1, 0},      {ONE_TIME, 1, 1000},
+         {ONE_TIME, 1, 2000},   {ONE_TIME, 1, 4000},    {ONE_TIME, 1, 6000},     {ONE_TIME, 1, 8000}}};
     for (int lab = 0; lab < 20; ++lab) {
         SCOPED_TRACE("lab " + std::to_string(lab));
         const long long kind = t.Int(lab, "value0");
@@ -356,11 +374,12 @@ protected:
                                                                      {35, 102, 114, 144, 193},
                                                                      {53, 91, 121, 192, 228},
                                                                      {57, 94, 199, 214, 241}}};
-    inline static const std::array<std::set<int>, PLANET_CNT> DEPTH{{{0, 40, 67, 107, 122, 135, 164, 195, 226},
-                                                                     {8, 38, 100, 123, 145, 152, 198, 222},
-                                                                     {19, 88, 131, 163, 206, 220, 231},
-                                                                     {32, 66, 128, 142, 170, 208, 242},
-                                                                     {45, 77, 120, 126, 138, 173, 204, 244}}};
+    inline static const std::array<std::set<int>, PLANET_CNT> DEPTH{
+        {{0, 40, 67, 107, 122, 135, 164, 195, 226},
+         {8, 38, 100, 123, 145, 152, 198, 222},
+         {19, 88, 131, 163, 206, 220, 231},
+         {32, 66, 128, 142, 170, 208, 242},
+         {45, 77, 120, 126, 138, 173, 204, 244}}};
 
     std::vector<Quest> arQuest;
     std::map<int, std::vector<int>> arOpeners;
@@ -419,11 +438,11 @@ TEST_F(QuestChain, EachQuestLabOpensOnceBeforeAnyQuestNeedsIt) {
         const int kind = arQuest[q].kind;
         int needed = -1;
         if (kind >= 13 && kind <= 32 && kind != 26 && kind != 27) {
-            needed = std::min(kind - 13, 15);  // labs 16..19 open by buying lab 15 and up
+            needed = std::min(kind - 13, 15); // labs 16..19 open by buying lab 15 and up
         } else if (kind == 11) {
-            needed = 2;  // only lab 2 lets a touch stop the rain
+            needed = 2; // only lab 2 lets a touch stop the rain
         } else if (kind == 34) {
-            needed = 0;  // cubes appear only with lab 0
+            needed = 0; // cubes appear only with lab 0
         }
         if (needed >= 0) {
             EXPECT_LT(OpenedAt(needed), q) << "quest " << q << " (kind " << kind << ") needs lab " << needed;
@@ -432,14 +451,15 @@ TEST_F(QuestChain, EachQuestLabOpensOnceBeforeAnyQuestNeedsIt) {
 }
 
 TEST_F(QuestChain, StarRefineryOpensOnce) {
-    const auto cnt = std::count_if(arQuest.begin(), arQuest.end(), [](const Quest& q) { return q.rewardKind == 2; });
+    const auto cnt =
+        std::count_if(arQuest.begin(), arQuest.end(), [](const Quest& q) { return q.rewardKind == 2; });
     EXPECT_EQ(cnt, 1);
 }
 
 TEST_F(QuestChain, LevelTargetsRespectTheLabAndPlanetLocks) {
     struct Line {
         int top;
-        int lockedFrom;  // first level behind a lab; above top when none
+        int lockedFrom; // first level behind a lab; above top when none
         int lab;
     };
     const std::array<Line, 5> lines{{{LINE_TOP, 5, 4},
@@ -499,7 +519,8 @@ TEST_F(QuestChain, DescriptionsNameTheTargetAndThePlanetInBothLanguages) {
             const std::string text = texts.Text(QUEST_TEXT_FIRST + q, "value");
             ASSERT_FALSE(Trim(text).empty()) << "quest " << q;
             std::string digits;
-            std::copy_if(text.begin(), text.end(), std::back_inserter(digits), [](char ch) { return ch != ','; });
+            std::copy_if(text.begin(), text.end(), std::back_inserter(digits),
+                         [](char ch) { return ch != ','; });
             if (quest.kind <= 12) {
                 const auto target = ToDouble(quest.target);
                 ASSERT_TRUE(target.has_value());

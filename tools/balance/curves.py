@@ -24,10 +24,10 @@ SPEED_SHARE = {"drill": 0.5, "power": 0.25, "engine": 0.25}
 
 # --- geometric price growth: gold price of level l = base * growth^(l - 1) ----
 LINE_PRICE = {"drill": (800.0, 2.55), "power": (500.0, 2.5), "engine": (600.0, 2.3)}
-FACTORY_PRICE = (400.0, 1.62)
-CARGO_PRICE = (300.0, 1.6)
+FACTORY_PRICE = (400.0, 1.56)
+CARGO_PRICE = (300.0, 1.55)
 # A planet's own factory and cargo cost more on the richer planets.
-PLANET_PRICE_FACTOR = [1.0, 6.0, 40.0, 300.0, 2000.0]
+PLANET_PRICE_FACTOR = [1.0, 1.6, 2.5, 4.0, 6.0]
 
 # --- gathering period decay: seconds per gathered unit ------------------------
 GATHER_START, GATHER_DECAY = 2.0, 0.915
@@ -208,7 +208,7 @@ def line_requirements(line, level):
     shift = {"drill": 0, "power": 1, "engine": 0}[line]
     req = [(kinds[shift], count), (kinds[shift + 1], nice_int(count * 0.5))]
     if level >= 12:
-        req.append((kinds[2], nice_int(count * 0.25)))
+        req.append((kinds[shift + 2], nice_int(count * 0.25)))
     if level == LINE_LEVELS:
         req.append((17, 1))  # the top level of every line needs a hero's mineral
     return req

@@ -18,11 +18,15 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import curves as c  # noqa: E402
+import pace  # noqa: E402
 import quests as qs  # noqa: E402
 import texts as tx  # noqa: E402
 from research import LABS, lab_price  # noqa: E402
 
 FACTORY_ROWS, RESOURCE_ROWS = 436, 219
+# The highest text number the game looks up is 1280 (the exit texts, also in the title
+# tables), so every text table has a row up to it, empty where nothing is written yet.
+TEXT_ROWS = 1281
 REQUIRE_PAIRS = 6
 
 
@@ -120,8 +124,7 @@ def quest_table(chain):
 
 
 def text_table(texts):
-    last = max(texts) if texts else -1
-    rows = [[("value", texts.get(n, ""))] for n in range(last + 1)]
+    rows = [[("value", texts.get(n, ""))] for n in range(max([TEXT_ROWS - 1] + list(texts)) + 1)]
     return document("alarm", "upgrade", rows)
 
 
@@ -157,22 +160,42 @@ def generate(out, source):
         write(os.path.join(out, "texts", f"title_{lang}.xml"), text_table(titles))
 
 
+def earned(last):
+    """Gold the plan earns from the start up to quest `last`."""
+    return sum(qs.income_per_minute(q) * (qs.plan_hours(q + 1) - qs.plan_hours(q)) * 60 for q in range(last))
+
+
 def pacing():
     """The planned pace at a few quest milestones, and the price of the next step."""
-    print("quest  hours  planet  drill/power/engine  factory/cargo  km   gold/min   next drill  minutes")
-    for q in (0, 3, 8, 12, 19, 25, 32, 45, 60, 80, 100, 130, 160, 190, 220, 245):
+    print("quest  hours  planet  drill/power/engine  factory/cargo  km   gold/min   next drill  minutes"
+          "  earned")
+    for q in (0, 3, 8, 12, 19, 21, 25, 32, 37, 45, 60, 80, 100, 130, 160, 190, 220, 245):
         p = qs.likely_planet(q)
         d, pw, e = (qs.line_level(line, q) for line in ("drill", "power", "engine"))
         income = qs.income_per_minute(q)
         nxt = c.line_price("drill", min(d + 1, c.LINE_LEVELS))
         print(f"{q:5}  {qs.plan_hours(q):5.1f}  {p:6}  {d:5}/{pw:2}/{e:2}         {qs.factory_level(p, q):3}/{qs.cargo_level(p, q):2}"
-              f"       {qs.depth_reached(p, q):5.0f}  {income:9.0f}  {nxt:11.0f}  {nxt / income:7.1f}")
+              f"       {qs.depth_reached(p, q):5.0f}  {income:9.0f}  {nxt:11.0f}  {nxt / income:7.1f}  {earned(q):8.3g}")
     print("\nlab prices (gold) against the planned income when the lab opens:")
     for q, lab in sorted(qs.LAB_OPENINGS.items()):
         unit = "stars" if LABS[lab][4] == 1 else "gold"
         price = lab_price(lab, 0)
         extra = f"  = {price / qs.income_per_minute(q):.0f} min" if unit == "gold" else ""
         print(f"  quest {q:3}: lab {lab:2} costs {price:>12,.0f} {unit}{extra}")
+    every_line = sum(c.line_price(line, lv) for line in qs.LINE_PLAN for lv in range(1, c.LINE_LEVELS + 1))
+    every_planet = sum(c.factory_price(p, lv) + c.cargo_price(p, lv)
+                       for p in range(c.PLANET_CNT) for lv in range(1, c.PLANET_LEVELS + 1))
+    gold_labs = sum(lab_price(lab, 0) for lab in (0, 3, 4, 5, 6))
+    gold_labs += sum(lab_price(1, a) for a in range(LABS[1][1])) + sum(lab_price(10, a) for a in range(LABS[10][1]))
+    print(f"\nbudget: lines {every_line:.3g} + factories and depots {every_planet:.3g} + gold labs "
+          f"{gold_labs:.3g} = {every_line + every_planet + gold_labs:.3g} gold; "
+          f"planned income over {qs.PLAN_HOURS:.0f} h: {earned(qs.FINAL_QUEST):.3g} gold")
+    reached, hours = pace.run()
+    print(f"\ngreedy buyer: everything bought after {hours:.1f} h; first purchase after "
+          f"{min(reached.values()) * 60:.0f} min")
+    for name in ("lab 0:1", "lab 4:1", "drill 5", "lab 3:1", "engine 10", "lab 5:1", "lab 6:1", "drill 10",
+                 "factory 0:35", "factory 4:35", "cargo 4:35", "engine 20", "power 20", "drill 20"):
+        print(f"  {name:13} {reached.get(name, float('nan')):5.2f} h")
 
 
 def main():

@@ -34,7 +34,7 @@ public:
         }
         std::string error;
         if (!table.Load(*text, rowPath, error)) {
-            return Fail("not well-formed XML: " + error);
+            return Fail(error);
         }
         if (table.RowCount() < rowsNeeded) {
             return Fail("row " + std::to_string(table.RowCount()) + " is missing: the game reads rows 0 to " +

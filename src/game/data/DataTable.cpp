@@ -69,26 +69,42 @@ bool DataTable::Load(std::string_view xml, std::string_view rowPath, std::string
         return false;
     }
     std::vector<XmlElement> rows = doc.SelectRows(rowPath);
-    // Name the columns first so that the cell grid is laid out once.
-    std::vector<std::vector<std::pair<int, XmlElement>>> rowCells(rows.size());
-    for (size_t r = 0; r < rows.size(); ++r) {
-        for (const XmlElement& child : rows[r].Children()) {
-            rowCells[r].emplace_back(AddColumn(child.Name()), child);
-        }
+    // Name the columns first so that the cell grid is laid out once. Rows mostly repeat
+    // the previous row's children in the same order, so that row's ids are tried first.
+    std::vector<int> cellColumns;
+    std::vector<int> previous;
+    std::vector<int> current;
+    for (const XmlElement& row : rows) {
+        current.clear();
+        row.ForEachChild([&](const XmlElement& child) {
+            const size_t at = current.size();
+            const bool same =
+                at < previous.size() && arColumnNames[static_cast<size_t>(previous[at])] == child.Name();
+            current.push_back(same ? previous[at] : AddColumn(child.Name()));
+        });
+        cellColumns.insert(cellColumns.end(), current.begin(), current.end());
+        std::swap(previous, current);
+    }
+    const size_t columns = arColumnNames.size();
+    if (columns != 0 && rows.size() > MAX_CELLS / columns) {
+        error = "too large a table: " + std::to_string(rows.size()) + " rows by " + std::to_string(columns) +
+                " columns";
+        *this = DataTable();
+        return false;
     }
     m_iRowCount = static_cast<int>(rows.size());
-    const size_t columns = arColumnNames.size();
     arCells.resize(rows.size() * columns);
     arPresent.assign(rows.size() * columns, 0);
+    size_t next = 0;
     for (size_t r = 0; r < rows.size(); ++r) {
-        for (const auto& [column, child] : rowCells[r]) {
-            const size_t at = r * columns + static_cast<size_t>(column);
+        rows[r].ForEachChild([&](const XmlElement& child) {
+            const size_t at = r * columns + static_cast<size_t>(cellColumns[next++]);
             // A repeated child name reads as its first occurrence.
             if (!arPresent[at]) {
                 arCells[at] = DataCell(child.InnerText());
                 arPresent[at] = 1;
             }
-        }
+        });
     }
     return true;
 }

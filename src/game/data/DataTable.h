@@ -12,10 +12,14 @@
 // and a small hash probe.
 class DataTable {
 public:
+    // A table is a grid of rows by distinct column names; one far larger than the game's
+    // tables is refused rather than laid out.
+    static constexpr size_t MAX_CELLS = size_t(1) << 20;
+
     DataTable() = default;
 
-    // Reads the rows selected by `rowPath`; on a text that is not XML returns false,
-    // describes the fault in `error` and leaves the table empty.
+    // Reads the rows selected by `rowPath`; on a text that is not XML, or a grid of more
+    // than MAX_CELLS, returns false, describes the fault in `error` and leaves the table empty.
     bool Load(std::string_view xml, std::string_view rowPath, std::string& error);
 
     int RowCount() const { return m_iRowCount; }

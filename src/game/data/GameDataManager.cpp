@@ -15,6 +15,17 @@ void ParseTable(DataTable& table, const std::string& text, std::string_view rowP
 
 GameDataManager* GameDataManager::instance = nullptr;
 
+void GameDataManager::OnCreate() {
+    RegisterInstance(instance);
+    ParseTables();
+    gameData = GameData();
+    SetUI_Drill();
+    SetUI_Power();
+    SetUI_Engine();
+    SetUI_FactoryData();
+    SetUI_CargoData();
+}
+
 void GameDataManager::SetTableTexts(const AssetStore& assets) {
     auto read = [&](std::string_view file) { return assets.Read(file).value_or(std::string()); };
     drillData = read(ContentFiles::DRILL);

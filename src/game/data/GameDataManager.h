@@ -7,6 +7,7 @@
 #include "game/data/DataCell.h"
 #include "game/data/DataTable.h"
 #include "game/state/GameData.h"
+#include "platform/scene/Behaviour.h"
 
 // ---- economy ----
 #include <array>
@@ -28,7 +29,7 @@ class AssetStore;
 // The data owner: the game state record, the eight data tables and the mineral
 // requirements built from them. Its other members (purchase rules, shop lists, trade,
 // lab state, save and load) are defined in the folders of those subsystems.
-class GameDataManager {
+class GameDataManager : public platform::Behaviour {
 public:
     // Purchase state of an equipment level.
     static constexpr int BUY_NOT = 0;
@@ -82,6 +83,10 @@ public:
     std::vector<RequireDataGrp> arEngine;
     std::vector<RequireDataFC> arFactory;
     std::vector<RequireDataFC> arCargo;
+
+    // Creation: registers, parses the tables, starts a new game record and builds the
+    // requirement lists.
+    void OnCreate() override;
 
     // Fills the table texts from the game's content files.
     void SetTableTexts(const AssetStore& assets);

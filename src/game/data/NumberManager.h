@@ -2,11 +2,15 @@
 
 #include <string>
 
+#include "platform/scene/Behaviour.h"
+
 // Turns amounts into the short texts the labels have room for: "12.34K", "999.99a", and
 // the thousands-separated depth. "." and "," whatever the locale.
-class NumberManager {
+class NumberManager : public platform::Behaviour {
 public:
     static NumberManager* instance;
+
+    void OnCreate() override { RegisterInstance(instance); }
 
     // The short form: below 1000 the whole part (with `notSoSoo` false: one decimal and
     // thousands separators); from 1000 on, truncated to two decimals of K, M, B, T or a.

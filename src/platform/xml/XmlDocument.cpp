@@ -2,43 +2,47 @@
 
 namespace {
 
-void AppendText(pugi::xml_node node, std::string& out) {
-    for (pugi::xml_node child : node.children()) {
-        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
-            out += child.value();
-        } else if (child.type() == pugi::node_element) {
-            AppendText(child, out);
-        }
-    }
+bool IsCharacterData(pugi::xml_node node) {
+    return node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata;
 }
 
 } // namespace
 
 std::string XmlElement::InnerText() const {
-    std::string text;
-    AppendText(m_node, text);
-    return text;
-}
-
-std::vector<XmlElement> XmlElement::Children() const {
-    std::vector<XmlElement> children;
-    for (pugi::xml_node child : m_node.children()) {
-        if (child.type() == pugi::node_element) {
-            children.emplace_back(child);
-        }
+    // The common case of one run of character data, without a walk.
+    pugi::xml_node first = m_node.first_child();
+    if (first && !first.next_sibling() && IsCharacterData(first)) {
+        return first.value();
     }
-    return children;
+    // A walk in document order without recursion, so that deep nesting cannot exhaust the stack.
+    std::string text;
+    pugi::xml_node node = first;
+    while (node) {
+        if (IsCharacterData(node)) {
+            text += node.value();
+        }
+        if (node.type() == pugi::node_element && node.first_child()) {
+            node = node.first_child();
+            continue;
+        }
+        while (node != m_node && !node.next_sibling()) {
+            node = node.parent();
+        }
+        node = node == m_node ? pugi::xml_node() : node.next_sibling();
+    }
+    return text;
 }
 
 bool XmlDocument::Load(std::string_view text, std::string& error) {
     pugi::xml_parse_result result = m_doc.load_buffer(text.data(), text.size());
     if (!result) {
-        error = std::string(result.description()) + " at byte " + std::to_string(result.offset);
+        error = "not well-formed XML: " + std::string(result.description()) + " at byte " +
+                std::to_string(result.offset);
         m_doc.reset();
         return false;
     }
     if (!m_doc.document_element()) {
-        error = "no root element";
+        error = "not well-formed XML: no root element";
         return false;
     }
     return true;

@@ -14,8 +14,14 @@ public:
     std::string_view Name() const { return m_node.name(); }
     // All character data inside the element, nested elements included, in document order.
     std::string InnerText() const;
-    // The child elements, in document order.
-    std::vector<XmlElement> Children() const;
+    // Calls `visit(XmlElement)` for each child element, in document order.
+    template <typename Visit> void ForEachChild(Visit visit) const {
+        for (pugi::xml_node child = m_node.first_child(); child; child = child.next_sibling()) {
+            if (child.type() == pugi::node_element) {
+                visit(XmlElement(child));
+            }
+        }
+    }
 
 private:
     pugi::xml_node m_node;

@@ -57,8 +57,9 @@ protected:
     fs::path dir;
 };
 
-TEST_F(ContentCheckTest, FixtureContentIsSound) {
+TEST_F(ContentCheckTest, FixtureAndShippedContentAreSound) {
     EXPECT_EQ(CheckContent(AssetStore::FromFolder(FIXTURES)), std::nullopt);
+    EXPECT_EQ(CheckContent(AssetStore::Embedded()), std::nullopt);
 }
 
 struct Fault {

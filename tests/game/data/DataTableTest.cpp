@@ -58,6 +58,33 @@ TEST(DataTableTest, TextThatIsNotXmlIsRefused) {
     }
 }
 
+TEST(DataTableTest, HostileShapesAreReadOrRefusedWithoutHarm) {
+    // Deep nesting inside a cell is walked without recursion.
+    std::string deep = "<root><drill><data><a>";
+    for (int i = 0; i < 100000; ++i) {
+        deep += "<i>";
+    }
+    deep += "x";
+    for (int i = 0; i < 100000; ++i) {
+        deep += "</i>";
+    }
+    deep += "y</a></data></drill></root>";
+    EXPECT_EQ(LoadTable(deep).Get(0, "a").Text(), "xy");
+
+    // Every row naming a column of its own would lay out rows × columns cells.
+    std::string sparse = "<root><drill>";
+    for (int i = 0; i < 1100; ++i) {
+        const std::string name = std::string("c").append(std::to_string(i));
+        sparse.append("<data><").append(name).append("/></data>");
+    }
+    sparse += "</drill></root>";
+    DataTable table;
+    std::string error;
+    EXPECT_FALSE(table.Load(sparse, "root/drill/data", error));
+    EXPECT_EQ(error, "too large a table: 1100 rows by 1100 columns");
+    EXPECT_EQ(table.RowCount(), 0);
+}
+
 TEST(DataTableTest, CellsKeepTheirTextAndParsedNumbers) {
     DataTable table = LoadTable("<root><drill><data><v> 12 </v><w>0.1</w><x>abc</x></data></drill></root>");
     const DataCell& v = table.Get(0, "v");

@@ -11,16 +11,20 @@ class GameDataManagerTest : public testing::Test {
 protected:
     void SetUp() override {
         data.SetTableTexts(AssetStore::FromFolder(STRATOVEX_SOURCE_DIR "/tests/fixtures/tables"));
-        data.ParseTables();
-        data.SetUI_Drill();
-        data.SetUI_Power();
-        data.SetUI_Engine();
-        data.SetUI_FactoryData();
-        data.SetUI_CargoData();
+        data.gameData.m_dUserGold = 5;
+        data.OnCreate();
     }
+    void TearDown() override { GameDataManager::instance = nullptr; }
 
     GameDataManager data;
 };
+
+TEST_F(GameDataManagerTest, CreationRegistersAndStartsANewRecord) {
+    EXPECT_EQ(GameDataManager::instance, &data);
+    EXPECT_EQ(data.gameData, GameData());
+    EXPECT_EQ(data.xmlDrillData.RowCount(), 23);
+    EXPECT_EQ(data.xmlResarchData.RowCount(), 20);
+}
 
 TEST_F(GameDataManagerTest, RequirementsFollowTheColumnPairs) {
     // Level 1: pair 1 has count 0 and an empty kind, pair 2 needs 5 of kind 2.
