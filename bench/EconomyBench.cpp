@@ -37,7 +37,7 @@ public:
         data.SetUI_FactoryData();
         data.SetUI_CargoData();
         texts.SetTableTexts(assets);
-        texts.LoadLanguage();
+        texts.LoadLanguage("English");
         TextManager::instance = &texts;
         NumberManager::instance = &numbers;
         data.economyEvents.GetNowPlanet = [] { return 2; };
@@ -82,7 +82,7 @@ public:
 
     TestServices services;
     platform::Scene scene{services.Get()};
-    GameDataManager data;
+    GameDataManager& data = *scene.CreateObject("GameDataManager")->AddComponent<GameDataManager>();
     TextManager texts;
     NumberManager numbers;
 };

@@ -11,9 +11,11 @@
 
 #include "game/data/ContentFiles.h"
 #include "game/data/GameDataManager.h"
+#include "platform/scene/Scene.h"
+#include "support/TestServices.h"
 
-// A data owner over small generated tables, with the game controller's side played by
-// plain fields and every notification recorded.
+// A data owner in a headless scene over small generated tables, with the game
+// controller's side played by plain fields and every notification recorded.
 class EconomyFixture : public testing::Test {
 protected:
     using Cells = std::vector<std::pair<std::string, std::string>>;
@@ -97,7 +99,10 @@ protected:
     std::vector<int>& Stock(int p) { return data.gameData.arMineralState[p].state; }
     std::vector<int>& Locks(int p) { return data.gameData.arMineralRock[p].state; }
 
-    GameDataManager data;
+    TestServices services;
+    platform::Scene scene{services.Get()};
+    // Created (and its creation step run) before the tables below are loaded into it.
+    GameDataManager& data = *scene.CreateObject("GameDataManager")->AddComponent<GameDataManager>();
     int planet = 0;
     int lab10 = 1;
     int sellingState = 0;
