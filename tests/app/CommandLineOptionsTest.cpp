@@ -4,11 +4,30 @@
 
 TEST(CommandLineOptionsTest, ReadsEveryOption) {
     std::string error;
-    const auto o = CommandLineOptions::Parse(
-        {"--headless", "--frames", "600", "--seed=7", "--fixed-dt", "0.02", "--clock", "2026-12-23T06:00:00Z",
-         "--data-folder", "/tmp/save", "--assets", "assets", "--lang", "ko", "--input-script", "in.txt",
-         "--screenshot", "shot.png", "--screenshot-frame", "30", "--dump-scene", "scene.tsv", "--check-data"},
-        error);
+    const auto o = CommandLineOptions::Parse({"--headless",
+                                              "--frames",
+                                              "600",
+                                              "--seed=7",
+                                              "--fixed-dt",
+                                              "0.02",
+                                              "--clock",
+                                              "2026-12-23T06:00:00Z",
+                                              "--data-folder",
+                                              "/tmp/save",
+                                              "--assets",
+                                              "assets",
+                                              "--lang",
+                                              "ko",
+                                              "--input-script",
+                                              "in.txt",
+                                              "--screenshot",
+                                              "shot.png",
+                                              "--screenshot-frame",
+                                              "30",
+                                              "--dump-scene",
+                                              "scene.tsv",
+                                              "--check-data"},
+                                             error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->isHeadless);
     EXPECT_TRUE(o->isCheckData);
@@ -62,9 +81,9 @@ TEST(CommandLineOptionsTest, RefusesWhatItCannotServe) {
 
 TEST(CommandLineOptionsTest, TheUsageListsEveryOption) {
     const std::string usage = CommandLineOptions::Usage();
-    for (const char* name : {"--help", "--headless", "--frames", "--seed", "--fixed-dt", "--clock", "--data-folder",
-                             "--assets", "--lang", "--input-script", "--screenshot", "--screenshot-frame",
-                             "--dump-scene", "--check-data"}) {
+    for (const char* name :
+         {"--help", "--headless", "--frames", "--seed", "--fixed-dt", "--clock", "--data-folder", "--assets",
+          "--lang", "--input-script", "--screenshot", "--screenshot-frame", "--dump-scene", "--check-data"}) {
         EXPECT_NE(usage.find(name), std::string::npos) << name;
     }
 }

@@ -33,7 +33,8 @@ CommandLineOptions Options(const std::vector<std::string>& args) {
 } // namespace
 
 TEST(GameSessionTest, AFixedClockAdvancesWithTheFramesAndTheLimitEndsTheRun) {
-    const auto options = Options({"--headless", "--frames", "3", "--fixed-dt", "0.5", "--clock", "2026-12-23T06:00:00Z"});
+    const auto options =
+        Options({"--headless", "--frames", "3", "--fixed-dt", "0.5", "--clock", "2026-12-23T06:00:00Z"});
     std::string error;
     auto session = GameSession::Create(options, error);
     ASSERT_TRUE(session) << error;

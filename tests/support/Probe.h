@@ -12,7 +12,8 @@
 // runner: the probes report their destruction when the runner ends.
 class Probe : public platform::Behaviour {
 public:
-    Probe(std::vector<std::string>& journal, std::string name) : m_journal(journal), m_sName(std::move(name)) {}
+    Probe(std::vector<std::string>& journal, std::string name)
+        : m_journal(journal), m_sName(std::move(name)) {}
 
     std::function<void()> onFrame;
     int frames = 0;

@@ -9,7 +9,8 @@
 // loop does: input edges end, the frame runs, the clock moves on.
 class TestRunner {
 public:
-    explicit TestRunner(float fixedDt = TestServices::DEFAULT_DT) : services(fixedDt), runner(services.Get()) {}
+    explicit TestRunner(float fixedDt = TestServices::DEFAULT_DT)
+        : services(fixedDt), runner(services.Get()) {}
 
     // Registers `builder` under `name` and loads it.
     void Load(const std::string& name, platform::SceneRunner::SceneBuilder builder) {

@@ -11,11 +11,13 @@ TEST(ManualClockTest, ParsesUtcTextsAndRefusesEverythingElse) {
     const auto parsed = ManualClock::ParseUtc("2026-12-23T06:00:00Z");
     ASSERT_TRUE(parsed);
     EXPECT_EQ(*parsed, sys_days{2026y / December / 23} + 6h);
-    EXPECT_EQ(ManualClock::ParseUtc("2024-02-29T23:59:59Z"), sys_days{2024y / February / 29} + 23h + 59min + 59s);
+    EXPECT_EQ(ManualClock::ParseUtc("2024-02-29T23:59:59Z"),
+              sys_days{2024y / February / 29} + 23h + 59min + 59s);
 
-    for (const char* bad : {"", "2026-12-23", "2026-12-23T06:00:00", "2026-12-23T06:00:00+09", "2026-13-01T00:00:00Z",
-                            "2025-02-29T00:00:00Z", "2026-12-23T24:00:00Z", "2026-12-23T06:60:00Z",
-                            "2026-12-23 06:00:00Z", "2026-12-23T06:00:00.5Z", "+026-12-23T06:00:00Z"}) {
+    for (const char* bad :
+         {"", "2026-12-23", "2026-12-23T06:00:00", "2026-12-23T06:00:00+09", "2026-13-01T00:00:00Z",
+          "2025-02-29T00:00:00Z", "2026-12-23T24:00:00Z", "2026-12-23T06:60:00Z", "2026-12-23 06:00:00Z",
+          "2026-12-23T06:00:00.5Z", "+026-12-23T06:00:00Z"}) {
         EXPECT_FALSE(ManualClock::ParseUtc(bad)) << bad;
     }
 }

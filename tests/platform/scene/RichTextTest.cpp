@@ -12,7 +12,8 @@ const Color YELLOW = Color::FromRgba(0xFFFF00FF);
 TEST(RichTextTest, ColourAndSizeTagsSplitTheTextIntoRuns) {
     const auto lines = RichText::Parse("Gold <color=#FFFF00FF>1.5K</color> <size=18>each</size>", WHITE, 24);
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0], (TextLine{{"Gold ", WHITE, 24}, {"1.5K", YELLOW, 24}, {" ", WHITE, 24}, {"each", WHITE, 18}}));
+    EXPECT_EQ(lines[0],
+              (TextLine{{"Gold ", WHITE, 24}, {"1.5K", YELLOW, 24}, {" ", WHITE, 24}, {"each", WHITE, 18}}));
 }
 
 TEST(RichTextTest, TagsNestAndLineBreaksKeepTheOpenStyle) {

@@ -23,7 +23,8 @@ TEST(SceneDumpTest, ListsTheShownObjectsWithKindsRectanglesAndPlainText) {
     SceneObject* kept = scene.CreateObject("ads");
     scene.KeepAcrossScenes(kept);
 
-    EXPECT_EQ(SceneDump::Write(scene), "popups[1]\tImage\t440 210 400 300\t\n"
-                                       "popups[1]/textAlarm\tText,Button\t540 340 200 40\tNot enough\\ngold\\tnow \\\\o/\n"
-                                       "ads\t\t0 0 0 0\t\n");
+    EXPECT_EQ(SceneDump::Write(scene),
+              "popups[1]\tImage\t440 210 400 300\t\n"
+              "popups[1]/textAlarm\tText,Button\t540 340 200 40\tNot enough\\ngold\\tnow \\\\o/\n"
+              "ads\t\t0 0 0 0\t\n");
 }

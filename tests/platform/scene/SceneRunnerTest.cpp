@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/scene/Routine.h"
-#include "support/TestRunner.h"
 #include "support/Probe.h"
+#include "support/TestRunner.h"
 
 using namespace platform;
 
@@ -30,11 +30,12 @@ TEST(SceneRunnerTest, CreationStepsRunInBuilderOrderBeforeAnyFirstFrame) {
         scene.CreateObject("data")->AddComponent<Probe>(journal, "data");
         EXPECT_TRUE(journal.empty()); // nothing runs while the builder wires the scene
     });
-    EXPECT_EQ(journal, (std::vector<std::string>{"game:Create", "game:Enable", "data:Create", "data:Enable"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"game:Create", "game:Enable", "data:Create", "data:Enable"}));
     journal.clear();
     t.Step(2);
-    EXPECT_EQ(journal, (std::vector<std::string>{"game:FirstFrame", "data:FirstFrame", "game:Frame", "data:Frame",
-                                                 "game:Frame", "data:Frame"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"game:FirstFrame", "data:FirstFrame", "game:Frame",
+                                                 "data:Frame", "game:Frame", "data:Frame"}));
 }
 
 TEST(SceneRunnerTest, HiddenObjectsDoNotRunAndAreCreatedWhenFirstShown) {
@@ -117,7 +118,8 @@ TEST(SceneRunnerTest, InstancesAreSetAtCreationAndClearedWhenTheirSceneEnds) {
 TEST(SceneRunnerTest, ObjectsKeptAcrossScenesSurviveAndTheRestEnds) {
     std::vector<std::string> journal;
     TestRunner t;
-    t.runner.RegisterScene("Main", [&](Scene& scene) { scene.CreateObject("main")->AddComponent<Probe>(journal, "main"); });
+    t.runner.RegisterScene(
+        "Main", [&](Scene& scene) { scene.CreateObject("main")->AddComponent<Probe>(journal, "main"); });
     t.Load("Title", [&](Scene& scene) {
         SceneObject* ads = scene.CreateObject("ads");
         ads->AddComponent<Probe>(journal, "ads");
@@ -127,7 +129,8 @@ TEST(SceneRunnerTest, ObjectsKeptAcrossScenesSurviveAndTheRestEnds) {
     t.Step();
     journal.clear();
     t.runner.LoadScene("Main");
-    EXPECT_EQ(journal, (std::vector<std::string>{"title:Disable", "title:Destroy", "main:Create", "main:Enable"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"title:Disable", "title:Destroy", "main:Create", "main:Enable"}));
     EXPECT_EQ(t.GetScene().Name(), "Main");
     EXPECT_NE(t.GetScene().Find("ads"), nullptr);
     EXPECT_EQ(t.GetScene().Find("title"), nullptr);
@@ -139,7 +142,8 @@ TEST(SceneRunnerTest, ObjectsKeptAcrossScenesSurviveAndTheRestEnds) {
 TEST(SceneRunnerTest, ASceneLoadAskedForDuringAFrameHappensAtItsEnd) {
     std::vector<std::string> journal;
     TestRunner t;
-    t.runner.RegisterScene("Main", [&](Scene& scene) { scene.CreateObject("main")->AddComponent<Probe>(journal, "main"); });
+    t.runner.RegisterScene(
+        "Main", [&](Scene& scene) { scene.CreateObject("main")->AddComponent<Probe>(journal, "main"); });
     t.Load("Title", [&](Scene& scene) {
         auto* first = scene.CreateObject("first")->AddComponent<Probe>(journal, "first");
         scene.CreateObject("second")->AddComponent<Probe>(journal, "second");
@@ -156,12 +160,14 @@ TEST(SceneRunnerTest, WaitRoutinesRunAfterTheirDelayInScaledTime) {
     std::vector<std::string> journal;
     TestRunner t(0.1f);
     Probe* owner = nullptr;
-    t.Load("Main", [&](Scene& scene) { owner = scene.CreateObject("ads")->AddComponent<Probe>(journal, "ads"); });
+    t.Load("Main",
+           [&](Scene& scene) { owner = scene.CreateObject("ads")->AddComponent<Probe>(journal, "ads"); });
     int ranAtFrame = 0;
     int frame = 0;
     owner->onFrame = [&] {
         if (++frame == 1) {
-            t.GetScene().StartRoutine(owner, std::make_unique<WaitRoutine>(0.3f, [&] { ranAtFrame = frame; }));
+            t.GetScene().StartRoutine(owner,
+                                      std::make_unique<WaitRoutine>(0.3f, [&] { ranAtFrame = frame; }));
         }
     };
     t.Step(2);
@@ -183,7 +189,8 @@ TEST(SceneRunnerTest, RoutinesPauseWithTheirOwnerAndEndWithIt) {
         object->AddComponent<Probe>(journal, "owner");
     });
     int steps = 0;
-    t.GetScene().StartRoutine(object->GetComponent<Probe>(), std::make_unique<FunctionRoutine>([&](const FrameTime&) {
+    t.GetScene().StartRoutine(object->GetComponent<Probe>(),
+                              std::make_unique<FunctionRoutine>([&](const FrameTime&) {
                                   ++steps;
                                   return true;
                               }));

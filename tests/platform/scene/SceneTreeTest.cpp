@@ -55,8 +55,9 @@ TEST(SceneTreeTest, ShapeChangesDuringAWalkWaitForItsEndButVisibilityIsAtOnce) {
     t.Step();
     // The destroyed object's controller had no per-frame step after the call; when the walk
     // ended it was taken away and the new row was created, to run from the next frame.
-    EXPECT_EQ(journal, (std::vector<std::string>{"walker:FirstFrame", "victim:FirstFrame", "walker:Frame",
-                                                 "victim:Disable", "victim:Destroy", "row:Create", "row:Enable"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"walker:FirstFrame", "victim:FirstFrame", "walker:Frame",
+                                        "victim:Disable", "victim:Destroy", "row:Create", "row:Enable"}));
     EXPECT_EQ(list->ChildCount(), 1u);
     EXPECT_EQ(list->Child(0), made);
     EXPECT_EQ(t.GetScene().Find("doomed"), nullptr);
