@@ -20,6 +20,7 @@ public:
     static constexpr float HEADLESS_DT = 1.0f / 60.0f;
 
     // Null, with a message, when the options cannot be served (bad clock, unreadable script).
+    // The first scene is built by the first StepFrame, so services may be swapped before it.
     static std::unique_ptr<GameSession> Create(const CommandLineOptions& options, std::string& error);
 
     GameServices& Services() { return *m_services; }
@@ -42,5 +43,6 @@ private:
     std::unique_ptr<GameServices> m_services;
     std::unique_ptr<platform::SceneRunner> m_runner;
     std::int64_t m_iFrame = 0;
+    bool isStarted = false;
     bool isFinished = false;
 };

@@ -120,5 +120,6 @@ TEST(StratovexProgramTest, ExitCodesOfTheCommandLine) {
     EXPECT_EQ(run("--no-such-option"), 2);
     EXPECT_EQ(run("--headless --frames 10 --seed 1 --fixed-dt 0.1"), 0);
     EXPECT_EQ(run("--headless --screenshot x.png"), 2);
-    EXPECT_EQ(run("--check-data"), 1); // nothing to check yet is not a pass
+    EXPECT_EQ(run("--check-data"), 0);
+    EXPECT_EQ(run("--check-data --assets /nonexistent-folder"), 1);
 }
