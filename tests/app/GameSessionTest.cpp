@@ -51,11 +51,12 @@ TEST(GameSessionTest, AFixedClockAdvancesWithTheFramesAndTheLimitEndsTheRun) {
 }
 
 TEST(GameSessionTest, TheSameSeedGivesTheSameDraws) {
-    const auto options = Options({"--seed", "1234"});
+    const auto options = Options({"--seed", "1234", "--data-folder", "/tmp/stratovex-save"});
     std::string error;
     auto a = GameSession::Create(options, error);
     auto b = GameSession::Create(options, error);
     ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->Services().Get().app->DataFolder(), "/tmp/stratovex-save");
     for (int i = 0; i < 10; ++i) {
         EXPECT_EQ(a->Services().Get().random->RangeInt(0, 100), b->Services().Get().random->RangeInt(0, 100));
     }
@@ -69,6 +70,7 @@ TEST(GameSessionTest, TheInputScriptDrivesTheInputOfItsFrames) {
     auto session = GameSession::Create(options, error);
     ASSERT_TRUE(session) << error;
     EXPECT_TRUE(session->Services().Get().system->IsKorean());
+    EXPECT_TRUE(session->Services().App().DataFolder().empty());
     session->BeginFrame();
     EXPECT_EQ(session->Services().Input().TouchCount(), 0);
     session->StepFrame(0.1f);
