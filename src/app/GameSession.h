@@ -13,7 +13,7 @@
 //   ... the backend feeds its events into session->Services().Input() ...
 //   if (!session->StepFrame(dt)) ...  // false: quit requested or frame limit reached
 //   ... the backend draws session->Runner().GetScene() ...
-//   session->Finish();                // quit notices, scene dump
+//   session->Finish(error);           // quit notices, scene dump
 class GameSession {
 public:
     // Frame length of headless runs without --fixed-dt.

@@ -5,15 +5,17 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "app/GameSession.h"
 #include "platform/core/Clock.h"
 #include "platform/scene/SceneDump.h"
 
 namespace {
 
+// Unique per process: several builds may run their tests at once on one machine.
 std::filesystem::path TempPath(const std::string& name) {
-    return std::filesystem::temp_directory_path() /
-           ("stratovex-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" + name);
+    return std::filesystem::temp_directory_path() / ("stratovex-" + std::to_string(::getpid()) + "-" + name);
 }
 
 std::string ReadAll(const std::filesystem::path& path) {
