@@ -28,6 +28,7 @@ AssetStore Content() {
 class EconomyWorld {
 public:
     EconomyWorld() {
+        { platform::Scene::WalkGuard created(scene); }
         const AssetStore assets = Content();
         data.SetTableTexts(assets);
         data.ParseTables();

@@ -53,6 +53,8 @@ protected:
     // Prices: level lv of a line costs lv × 100; factory and cargo row r costs r × 10, so
     // each planet's levels have prices of their own. Mineral m sells for m + 1.
     void SetUp() override {
+        // The data owner's creation step runs first, so the tables below are not replaced.
+        { platform::Scene::WalkGuard created(scene); }
         auto line = [](int lv) { return Cells{{"upgradeMoney", std::to_string(lv * 100)}, {"value", "1"}}; };
         LoadTable(data.xmlDrillData, ContentFiles::ROWS_LINE, LINE_ROWS, line);
         LoadTable(data.xmlBodyData, ContentFiles::ROWS_LINE, LINE_ROWS, line);
@@ -101,7 +103,6 @@ protected:
 
     TestServices services;
     platform::Scene scene{services.Get()};
-    // Created (and its creation step run) before the tables below are loaded into it.
     GameDataManager& data = *scene.CreateObject("GameDataManager")->AddComponent<GameDataManager>();
     int planet = 0;
     int lab10 = 1;
