@@ -6,7 +6,10 @@
 std::optional<std::string> CheckGameData(const std::optional<std::string>& assetsFolder,
                                          std::string& report) {
     const AssetStore assets = assetsFolder ? AssetStore::FromFolder(*assetsFolder) : AssetStore::Embedded();
+    if (auto fault = CheckContent(assets)) {
+        return fault;
+    }
     report = assetsFolder ? "the tables and texts of " + *assetsFolder + " are sound"
                           : "the built-in tables and texts are sound";
-    return CheckContent(assets);
+    return std::nullopt;
 }

@@ -34,7 +34,6 @@ std::unique_ptr<GameSession> GameSession::Create(const CommandLineOptions& optio
     }
     session->m_runner->RegisterScene(MainScene::NAME,
                                      [config](platform::Scene& scene) { MainScene::Build(scene, config); });
-    session->m_runner->LoadScene(MainScene::NAME);
     return session;
 }
 
@@ -44,6 +43,12 @@ void GameSession::BeginFrame() {
 }
 
 bool GameSession::StepFrame(float measuredSeconds) {
+    if (!isStarted) {
+        // The first scene starts here, not at Create, so that its sound sources play on the
+        // device the windowed build plugs in after Create.
+        isStarted = true;
+        m_runner->LoadScene(MainScene::NAME);
+    }
     m_runner->StepFrame(measuredSeconds);
     m_services->EndFrame();
     const bool isLimitReached = m_options.frames && m_iFrame >= *m_options.frames;
