@@ -52,7 +52,7 @@ TEST(SaveFileTest, SaveThenLoadGivesTheSameRecord) {
 
 std::vector<uint8_t> WithRootClassName(std::string name) {
     nrbf::Graph graph = GameDataCodec::ToGraph(GameData());
-    graph.classes[size_t(graph.Find(graph.rootId)->classIndex)].name = std::move(name);
+    graph.classes[size_t(graph.Find(graph.rootId)->typeIndex)].name = std::move(name);
     return nrbf::Write(graph);
 }
 
