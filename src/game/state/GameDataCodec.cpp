@@ -245,11 +245,21 @@ public:
 
 private:
     const Graph& m_graph;
-    std::string m_sWhere;
+    const char* m_sWhere = "";
+    int32_t m_iCheckedClass = -1;
+    const char* m_sCheckedName = nullptr;
 
-    [[noreturn]] void Fail(const std::string& message) const { throw Failure{m_sWhere + ": " + message}; }
+    [[noreturn]] void Fail(const std::string& message) const {
+        throw Failure{std::string(m_sWhere) + ": " + message};
+    }
 
-    const Object& ClassObject(const Object* object, std::string_view name, const char* what) const {
+    // `name` is one of the class names above; the last class found to carry it is kept, as
+    // list entries are checked one after another.
+    const Object& ClassObject(const Object* object, const char* name, const char* what) {
+        if (object != nullptr && object->kind == Object::Kind::Class &&
+            object->typeIndex == m_iCheckedClass && name == m_sCheckedName) {
+            return *object;
+        }
         const nrbf::ClassInfo* info = object == nullptr ? nullptr : m_graph.ClassOf(*object);
         if (info == nullptr) {
             Fail(std::string(what) + " is not a class object");
@@ -257,6 +267,8 @@ private:
         if (info->name != name) {
             Fail(std::string(what) + " is a " + info->name + ", not a " + std::string(name));
         }
+        m_iCheckedClass = object->typeIndex;
+        m_sCheckedName = name;
         return *object;
     }
 
@@ -344,7 +356,7 @@ private:
         return array;
     }
 
-    template <class T> void ReadValue(const Value& value, std::vector<T>& out) const {
+    template <class T> void ReadValue(const Value& value, std::vector<T>& out) {
         if constexpr (std::is_arithmetic_v<T>) {
             out.clear();
             const Object* array = Array(value);
@@ -355,16 +367,24 @@ private:
             if (type.binaryType != BinaryType::Primitive || type.primitive != PrimitiveOf<T>()) {
                 Fail("array of the wrong element type");
             }
-            out.reserve(array->count);
-            for (const Value& element : m_graph.Values(*array)) {
-                ReadValue(element, out.emplace_back());
+            // The elements of a primitive array all have its element type.
+            const std::span<const Value> elements = m_graph.Values(*array);
+            out.resize(elements.size());
+            for (size_t i = 0; i < elements.size(); ++i) {
+                if constexpr (std::is_same_v<T, int>) {
+                    out[i] = int32_t(uint32_t(elements[i].bits));
+                } else if constexpr (std::is_same_v<T, double>) {
+                    out[i] = std::bit_cast<double>(elements[i].bits);
+                } else {
+                    out[i] = std::bit_cast<float>(uint32_t(elements[i].bits));
+                }
             }
         } else {
             ReadList(value, out);
         }
     }
 
-    template <class T> void ReadList(const Value& value, std::vector<T>& out) const {
+    template <class T> void ReadList(const Value& value, std::vector<T>& out) {
         out.clear();
         if (value.IsNull()) {
             return;
@@ -393,17 +413,17 @@ private:
         }
     }
 
-    void ReadElement(const Object& element, GameDataState& out) const {
+    void ReadElement(const Object& element, GameDataState& out) {
         if (const Value* state = m_graph.Member(element, "state")) {
             ReadValue(*state, out.state);
         }
     }
-    void ReadElement(const Object& element, GameDataQuestState& out) const {
+    void ReadElement(const Object& element, GameDataQuestState& out) {
         if (const Value* state = m_graph.Member(element, "state")) {
             ReadValue(*state, out.state);
         }
     }
-    void ReadElement(const Object& element, GameHistoryData& out) const {
+    void ReadElement(const Object& element, GameHistoryData& out) {
         for (size_t i = 0; i < GAME_HISTORY_FIELDS.size(); ++i) {
             const GameHistoryField& field = GAME_HISTORY_FIELDS[i];
             if (const Value* value = m_graph.Member(element, field.name, i)) {

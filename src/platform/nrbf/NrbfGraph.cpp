@@ -56,6 +56,9 @@ const ClassInfo* Graph::ClassOf(const Object& object) const {
 }
 
 size_t Graph::Rank(const Object& object) const {
+    if (dimensions.empty()) {
+        return 1;
+    }
     const auto it = dimensions.find(object.id);
     return it == dimensions.end() ? 1 : it->second.size();
 }

@@ -69,10 +69,10 @@ public:
         : m_bytes(bytes), m_limits(limits), m_graph(graph) {}
 
     void ReadStream() {
-        m_scratch.resize(size_t(m_limits.maxDepth) + 2);
-        m_graph.values.reserve(m_bytes.size() / 4);
-        // A guess that saves moving the objects as they come: few records are under 24 bytes.
+        // Guesses that spare most regrowth: values take some 8 bytes of a stream, objects 24.
+        m_graph.values.reserve(std::min(m_limits.maxValues, m_bytes.size() / 8));
         m_graph.objects.reserve(std::min(m_limits.maxObjects, m_bytes.size() / 24));
+        m_graph.texts.reserve(m_bytes.size() / 4);
         if (ReadByte() != SERIALIZED_STREAM_HEADER) {
             Fail("not a binary-formatter stream: no stream header");
         }
@@ -111,7 +111,8 @@ private:
     size_t m_iPos = 0;
     size_t m_iValues = 0;
     std::unordered_map<int32_t, int32_t> m_classOfObject; // object id → class index
-    std::vector<std::vector<Value>> m_scratch;            // by nesting depth: values of a record being read
+    int32_t m_iLastMetadata = 0;                          // no class record has id 0
+    int32_t m_iLastMetadataClass = -1;
 
     [[noreturn]] void Fail(const std::string& message) const { FailAt(m_iPos, message); }
     [[noreturn]] static void FailAt(size_t offset, const std::string& message) {
@@ -288,11 +289,17 @@ private:
         }
         case CLASS_WITH_ID: {
             const int32_t id = ReadInt32();
-            const auto it = m_classOfObject.find(ReadInt32());
-            if (it == m_classOfObject.end()) {
-                FailAt(at, "class metadata refers to an unknown object");
+            const int32_t metadata = ReadInt32();
+            // Objects of one class tend to follow each other, naming the same metadata.
+            if (metadata != m_iLastMetadata) {
+                const auto it = m_classOfObject.find(metadata);
+                if (it == m_classOfObject.end()) {
+                    FailAt(at, "class metadata refers to an unknown object");
+                }
+                m_iLastMetadata = metadata;
+                m_iLastMetadataClass = it->second;
             }
-            return ReadClassValues(id, it->second, depth, at);
+            return ReadClassValues(id, m_iLastMetadataClass, depth, at);
         }
         case SYSTEM_CLASS_WITH_MEMBERS:
         case CLASS_WITH_MEMBERS:
@@ -344,7 +351,7 @@ private:
             } else {
                 type.binaryType = tag == ARRAY_SINGLE_OBJECT ? BinaryType::Object : BinaryType::String;
             }
-            return StoreObject(id, ReadElements(std::move(type), length, depth), at);
+            return StoreObject(id, ReadElements(type, length, depth), at);
         }
         case BINARY_ARRAY:
             return ReadBinaryArray(depth, at);
@@ -381,7 +388,7 @@ private:
         if (type.binaryType == BinaryType::Class && !m_graph.libraries.contains(type.libraryId)) {
             Fail("array refers to an unknown library");
         }
-        const int32_t stored = StoreObject(id, ReadElements(std::move(type), length, depth), at);
+        const int32_t stored = StoreObject(id, ReadElements(type, length, depth), at);
         if (rank > 1) {
             m_graph.dimensions.emplace(id, std::move(dimensions));
         }
@@ -398,22 +405,24 @@ private:
     }
 
     // Arrays of one kind tend to come in a row; they share one element type entry.
-    int32_t ElementType(TypeInfo type) {
+    int32_t ElementType(const TypeInfo& type) {
         std::vector<TypeInfo>& types = m_graph.elementTypes;
         for (size_t back = 1; back <= 4 && back <= types.size(); ++back) {
-            if (types[types.size() - back] == type) {
+            const TypeInfo& known = types[types.size() - back];
+            if (known.binaryType == type.binaryType && known.primitive == type.primitive &&
+                known.libraryId == type.libraryId && known.className == type.className) {
                 return int32_t(types.size() - back);
             }
         }
-        return m_graph.AddElementType(std::move(type));
+        return m_graph.AddElementType(type);
     }
 
-    Object ReadElements(TypeInfo type, size_t length, int depth) {
+    Object ReadElements(const TypeInfo& type, size_t length, int depth) {
         CountValues(length);
         Object object{Object::Kind::Array, 0, 0, 0, uint32_t(length)};
         const PrimitiveType primitive = type.primitive;
         const bool primitives = type.binaryType == BinaryType::Primitive;
-        object.typeIndex = ElementType(std::move(type));
+        object.typeIndex = ElementType(type);
         if (primitives) {
             const size_t size = FixedSize(primitive);
             if (length > Left() / std::max<size_t>(1, size)) {
@@ -447,27 +456,32 @@ private:
             m_iPos += length * size;
             return object;
         }
-        std::vector<Value>& values = m_scratch[size_t(depth)];
-        values.clear();
-        ReadValueRecords(values, length, depth);
-        object.first = uint32_t(m_graph.values.size());
-        m_graph.values.insert(m_graph.values.end(), values.begin(), values.end());
+        object.first = Reserve(length);
+        ReadValueRecords(object.first, length, depth);
         return object;
     }
 
-    // Fills `values` with `cnt` values, each a record; runs of nulls count for several.
-    void ReadValueRecords(std::vector<Value>& values, size_t cnt, int depth) {
-        values.reserve(values.size() + std::min(cnt, Left()));
-        const size_t end = values.size() + cnt;
-        while (values.size() < end) {
+    // Takes `cnt` null slots at the end of the value pool for one record. Records nested
+    // in its values take theirs after it, so each record's values stay together.
+    uint32_t Reserve(size_t cnt) {
+        const size_t first = m_graph.values.size();
+        m_graph.values.resize(first + cnt);
+        return uint32_t(first);
+    }
+
+    // Fills the `cnt` reserved slots from `first` with value records; a run of nulls
+    // fills several. Slots are addressed by index: nested records may move the pool.
+    void ReadValueRecords(size_t first, size_t cnt, int depth) {
+        for (size_t i = 0; i < cnt;) {
             size_t nulls = 0;
             const Value value = ReadValueRecord(depth, nulls);
             if (nulls == 0) {
-                values.push_back(value);
-            } else if (nulls > end - values.size()) {
+                m_graph.values[first + i] = value;
+                ++i;
+            } else if (nulls > cnt - i) {
                 Fail("run of nulls longer than what is left");
             } else {
-                values.resize(values.size() + nulls);
+                i += nulls; // the slots are null already
             }
         }
     }
@@ -509,26 +523,21 @@ private:
         const size_t cnt = m_graph.classes[size_t(classIndex)].memberNames.size();
         const bool typed = !m_graph.classes[size_t(classIndex)].memberTypes.empty();
         CountValues(cnt);
-        std::vector<Value>& values = m_scratch[size_t(depth)];
-        values.clear();
+        const uint32_t first = Reserve(cnt);
         if (!typed) {
-            ReadValueRecords(values, cnt, depth);
+            ReadValueRecords(first, cnt, depth);
         } else {
-            values.reserve(cnt);
-            while (values.size() < cnt) {
+            for (size_t i = 0; i < cnt; ++i) {
                 // Looked up each time: reading a nested record may grow the class list.
-                const TypeInfo& type = m_graph.classes[size_t(classIndex)].memberTypes[values.size()];
+                const TypeInfo& type = m_graph.classes[size_t(classIndex)].memberTypes[i];
                 if (type.binaryType == BinaryType::Primitive) {
-                    values.push_back(ReadPrimitive(type.primitive));
+                    m_graph.values[first + i] = ReadPrimitive(type.primitive);
                 } else {
-                    ReadValueRecords(values, 1, depth);
+                    ReadValueRecords(first + i, 1, depth);
                 }
             }
         }
-        const Object object{Object::Kind::Class, id, classIndex, uint32_t(m_graph.values.size()),
-                            uint32_t(cnt)};
-        m_graph.values.insert(m_graph.values.end(), values.begin(), values.end());
-        return StoreObject(id, object, at);
+        return StoreObject(id, {Object::Kind::Class, id, classIndex, first, uint32_t(cnt)}, at);
     }
 
     void CheckReferences() const {
