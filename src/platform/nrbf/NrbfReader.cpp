@@ -291,7 +291,7 @@ private:
             const int32_t id = ReadInt32();
             const int32_t metadata = ReadInt32();
             // Objects of one class tend to follow each other, naming the same metadata.
-            if (metadata != m_iLastMetadata) {
+            if (metadata != m_iLastMetadata || m_iLastMetadataClass < 0) {
                 const auto it = m_classOfObject.find(metadata);
                 if (it == m_classOfObject.end()) {
                     FailAt(at, "class metadata refers to an unknown object");

@@ -1,4 +1,6 @@
 #include <bit>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 
 #include "game/state/GameDataCodec.h"
@@ -161,6 +163,25 @@ TEST(NrbfReaderTest, HostileStreamsAreErrorsWithoutHugeAllocations) {
         EXPECT_FALSE(read.ok) << c.name;
         EXPECT_NE(read.error.find(c.error), std::string::npos) << c.name << ": " << read.error;
     }
+}
+
+} // namespace
+
+namespace {
+
+// Inputs on which the fuzzer once made the reader misbehave; each must be a plain error.
+TEST(NrbfReaderTest, InputsTheFuzzerFoundAreErrors) {
+    const auto folder = std::filesystem::path(STRATOVEX_SOURCE_DIR) / "tests/fixtures/saves/fuzz";
+    size_t cnt = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::ifstream file(entry.path(), std::ios::binary);
+        const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
+        const GameDataCodec::DecodeResult read = GameDataCodec::Decode(bytes);
+        EXPECT_FALSE(read.ok) << entry.path();
+        EXPECT_FALSE(read.error.empty()) << entry.path();
+        ++cnt;
+    }
+    EXPECT_GT(cnt, 0u);
 }
 
 } // namespace
