@@ -40,10 +40,10 @@ TEST(SaveFileTest, NoFileGivesTheNewGame) {
 
 TEST(SaveFileTest, SaveThenLoadGivesTheSameRecord) {
     TempFolder folder;
-    const SaveFile save(folder.Path());
+    const SaveFile save(folder / "not/yet/made"); // the first save makes the folder
     std::string error;
     ASSERT_TRUE(save.Save(RichGameData(), T0, error)) << error;
-    EXPECT_EQ(save.Path(), folder / "savedGames.gd");
+    EXPECT_EQ(save.Path(), folder / "not/yet/made/savedGames.gd");
     const SaveFile::LoadResult loaded = save.Load(T0);
     ASSERT_EQ(loaded.status, Status::Loaded) << loaded.reason;
     EXPECT_EQ(loaded.data, RichGameData());
