@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/CommandLineOptions.h"
+#include "platform/core/Application.h"
+#include "platform/core/AudioOutput.h"
+#include "platform/core/Clock.h"
+#include "platform/core/FrameTime.h"
+#include "platform/core/InputScript.h"
+#include "platform/core/InputState.h"
+#include "platform/core/Log.h"
+#include "platform/core/ManualClock.h"
+#include "platform/core/Random.h"
+#include "platform/core/Services.h"
+#include "platform/core/SystemInfo.h"
+#include "platform/core/UrlOpener.h"
+
+// The services of one run of the program, set up from the options: seeded or random
+// chance, fixed or measured frame time, a fixed or the system clock, language override,
+// scripted input. The windowed build replaces the audio and URL opener with its own.
+class GameServices {
+public:
+    // Null, with a message, on an unreadable input script or clock text.
+    static std::unique_ptr<GameServices> Create(const CommandLineOptions& options, std::string& error);
+
+    // Starts input for frame number `frame`: last frame's edges end, scripted actions apply.
+    void BeginInput(std::int64_t frame);
+    // After a frame: a fixed clock advances by the frame's unscaled time.
+    void EndFrame();
+
+    // The windowed build plugs in its sound device and browser.
+    void SetAudio(std::unique_ptr<platform::AudioOutput> audio);
+    void SetUrlOpener(std::unique_ptr<platform::UrlOpener> urls);
+
+    const platform::Services& Get() const { return m_services; }
+    platform::InputState& Input() { return m_input; }
+    platform::FrameTime& Time() { return m_time; }
+    platform::Application& App() { return m_app; }
+    const std::optional<platform::InputScript>& Script() const { return m_script; }
+
+private:
+    GameServices() = default;
+
+    platform::FrameTime m_time;
+    std::unique_ptr<platform::Clock> m_clock;
+    platform::ManualClock* m_manualClock = nullptr;
+    std::unique_ptr<platform::Random> m_random;
+    platform::InputState m_input;
+    std::unique_ptr<platform::AudioOutput> m_audio;
+    platform::SystemInfo m_system;
+    std::unique_ptr<platform::Log> m_log;
+    std::unique_ptr<platform::UrlOpener> m_urls;
+    platform::Application m_app;
+    std::optional<platform::InputScript> m_script;
+    platform::Services m_services;
+};

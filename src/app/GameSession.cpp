@@ -1,0 +1,51 @@
+#include "app/GameSession.h"
+
+#include <fstream>
+
+#include "app/StartScene.h"
+#include "platform/scene/SceneDump.h"
+
+GameSession::GameSession(const CommandLineOptions& options, std::unique_ptr<GameServices> services)
+    : m_options(options), m_services(std::move(services)),
+      m_runner(std::make_unique<platform::SceneRunner>(m_services->Get())) {}
+
+std::unique_ptr<GameSession> GameSession::Create(const CommandLineOptions& options, std::string& error) {
+    auto services = GameServices::Create(options, error);
+    if (!services) {
+        return nullptr;
+    }
+    std::unique_ptr<GameSession> session(new GameSession(options, std::move(services)));
+    session->m_runner->RegisterScene(StartScene::NAME, &StartScene::Build);
+    session->m_runner->LoadScene(StartScene::NAME);
+    return session;
+}
+
+void GameSession::BeginFrame() {
+    ++m_iFrame;
+    m_services->BeginInput(m_iFrame);
+}
+
+bool GameSession::StepFrame(float measuredSeconds) {
+    m_runner->StepFrame(measuredSeconds);
+    m_services->EndFrame();
+    const bool isLimitReached = m_options.frames && m_iFrame >= *m_options.frames;
+    return !m_services->App().IsQuitRequested() && !isLimitReached;
+}
+
+bool GameSession::Finish(std::string& error) {
+    if (isFinished) {
+        return true;
+    }
+    isFinished = true;
+    m_runner->NotifyQuit();
+    if (m_options.dumpScene) {
+        std::ofstream out(*m_options.dumpScene, std::ios::binary | std::ios::trunc);
+        out << platform::SceneDump::Write(m_runner->GetScene());
+        out.close();
+        if (!out) {
+            error = "cannot write the scene dump to " + *m_options.dumpScene;
+            return false;
+        }
+    }
+    return true;
+}

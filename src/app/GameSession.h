@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "app/CommandLineOptions.h"
+#include "app/GameServices.h"
+#include "platform/scene/SceneRunner.h"
+
+// One run of the game, shared by the headless and the windowed main loops:
+//   session->BeginFrame();            // input edges end, scripted input applies
+//   ... the backend feeds its events into session->Services().Input() ...
+//   if (!session->StepFrame(dt)) ...  // false: quit requested or frame limit reached
+//   ... the backend draws session->Runner().GetScene() ...
+//   session->Finish();                // quit notices, scene dump
+class GameSession {
+public:
+    // Frame length of headless runs without --fixed-dt.
+    static constexpr float HEADLESS_DT = 1.0f / 60.0f;
+
+    // Null, with a message, when the options cannot be served (bad clock, unreadable script).
+    static std::unique_ptr<GameSession> Create(const CommandLineOptions& options, std::string& error);
+
+    GameServices& Services() { return *m_services; }
+    platform::SceneRunner& Runner() { return *m_runner; }
+    const CommandLineOptions& Options() const { return m_options; }
+    // The number of the frame being run (1 for the first); 0 before the first BeginFrame.
+    std::int64_t FrameNumber() const { return m_iFrame; }
+
+    void BeginFrame();
+    // Runs the frame; false when the game should stop after it.
+    bool StepFrame(float measuredSeconds);
+    // Sends the quit notices and writes the scene dump when asked for; returns false when
+    // the dump cannot be written (with a message in `error`).
+    bool Finish(std::string& error);
+
+private:
+    GameSession(const CommandLineOptions& options, std::unique_ptr<GameServices> services);
+
+    CommandLineOptions m_options;
+    std::unique_ptr<GameServices> m_services;
+    std::unique_ptr<platform::SceneRunner> m_runner;
+    std::int64_t m_iFrame = 0;
+    bool isFinished = false;
+};

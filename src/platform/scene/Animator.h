@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/scene/AnimatorController.h"
+#include "platform/scene/Component.h"
+
+namespace platform {
+
+// Plays an AnimatorController on its object: integer parameters, triggers, layer weights,
+// playback speed, scaled or unscaled time. Clip events call the operations bound to their
+// names; a layer of weight 0 keeps time but neither tweens nor raises events.
+class Animator : public Component {
+public:
+    enum class UpdateMode { Normal, UnscaledTime };
+
+    std::string_view Kind() const override { return "Animator"; }
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<Animator>(*this); }
+
+    // Swaps the controller asset; every layer restarts in its entry state at its default
+    // weight; parameters and triggers stay.
+    void SetController(std::shared_ptr<const AnimatorController> controller);
+    const std::shared_ptr<const AnimatorController>& GetController() const { return m_controller; }
+
+    void SetInteger(const std::string& name, int value) { m_params[name] = value; }
+    int GetInteger(const std::string& name) const;
+    void SetTrigger(const std::string& name) { m_triggers[name] = true; }
+    void ResetTrigger(const std::string& name) { m_triggers.erase(name); }
+    bool IsTriggerSet(const std::string& name) const;
+    void SetLayerWeight(int layer, float weight);
+    float GetLayerWeight(int layer) const;
+    // Jumps a layer to a state from its start.
+    void Play(std::string_view stateName, int layer = 0);
+
+    // Binds a clip event name to the operation it calls.
+    void BindEvent(const std::string& name, std::function<void()> action) {
+        m_bindings[name] = std::move(action);
+    }
+
+    float speed = 1.0f;
+    UpdateMode updateMode = UpdateMode::Normal;
+
+    // What tests and controllers ask: the state and clip playing on a layer, and how far
+    // into the clip it is (0..1, counting whole loops above 1 for looping clips).
+    std::string CurrentStateName(int layer = 0) const;
+    std::string CurrentClipName(int layer = 0) const;
+    float NormalizedTime(int layer = 0) const;
+    int LayerCount() const { return static_cast<int>(m_layers.size()); }
+
+    // Advances by `seconds` (already chosen scaled or unscaled), before the speed factor.
+    // The scene calls this once per frame for active animators.
+    void Advance(float seconds);
+
+protected:
+    void OnEnable() override;
+
+private:
+    struct LayerState {
+        const AnimatorController::State* state = nullptr;
+        float time = 0.0f;
+        float weight = 1.0f;
+        bool isFresh = true; // events at time 0 still due
+    };
+    void EnterState(int layer, const AnimatorController::State* state);
+    bool TakeTransition(int layer, bool clipEnded);
+    void RaiseEvents(const AnimationClip& clip, float from, float to, bool inclusiveFrom);
+    void ApplyTweens(int layer);
+    SceneObject* ResolveTarget(const std::string& path);
+
+    std::shared_ptr<const AnimatorController> m_controller;
+    std::vector<LayerState> m_layers;
+    std::map<std::string, int, std::less<>> m_params;
+    std::map<std::string, bool, std::less<>> m_triggers;
+    std::map<std::string, std::function<void()>, std::less<>> m_bindings;
+    std::map<std::string, SceneObject*, std::less<>> m_targets;
+    std::uint64_t m_iTargetsRevision = 0;
+    std::uint64_t m_iGeneration = 0; // bumped whenever a layer changes state
+    std::set<std::string, std::less<>> m_unboundWarned;
+};
+
+} // namespace platform

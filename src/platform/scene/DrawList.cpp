@@ -1,0 +1,114 @@
+#include "platform/scene/DrawList.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "platform/scene/Camera.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SpriteRenderer.h"
+
+namespace platform {
+
+namespace {
+
+struct WorldEntry {
+    DrawList::Item item;
+    int cameraDepth;
+    int cameraIndex;
+    int layerRank;
+    int order;
+    std::size_t treeIndex;
+};
+
+struct Collector {
+    const Scene& scene;
+    std::vector<DrawList::Item>& canvas;
+    std::vector<WorldEntry>& world;
+    std::size_t treeIndex = 0;
+
+    int CameraIndex(const Camera* camera) const {
+        const auto& cameras = scene.Cameras();
+        return static_cast<int>(std::find(cameras.begin(), cameras.end(), camera) - cameras.begin());
+    }
+
+    void Visit(SceneObject& object, bool inWorld) {
+        if (!object.ActiveInHierarchy() || object.IsDestroyed()) {
+            return;
+        }
+        inWorld = inWorld || object.isWorldSpace;
+        if (inWorld) {
+            Camera* camera = scene.CameraFor(object);
+            const SpriteRenderer* sprite = object.GetComponent<SpriteRenderer>();
+            world.push_back({{&object, camera},
+                             camera ? camera->depth : 0,
+                             camera ? CameraIndex(camera) : 0,
+                             sprite ? scene.SortingLayerRank(sprite->sortingLayerName)
+                                    : scene.SortingLayerRank("Default"),
+                             sprite ? sprite->sortingOrder : 0,
+                             treeIndex++});
+        } else {
+            canvas.push_back({&object, nullptr});
+            ++treeIndex;
+        }
+        VisitChildren(object, inWorld);
+    }
+
+    void VisitChildren(SceneObject& object, bool inWorld) {
+        const std::size_t n = object.ChildCount();
+        bool ordered = true;
+        for (std::size_t i = 1; i < n && ordered; ++i) {
+            ordered = object.Child(i - 1)->drawOrder <= object.Child(i)->drawOrder;
+        }
+        if (ordered) {
+            for (std::size_t i = 0; i < n; ++i) {
+                Visit(*object.Child(i), inWorld);
+            }
+            return;
+        }
+        std::vector<std::size_t> index(n);
+        std::iota(index.begin(), index.end(), 0);
+        std::stable_sort(index.begin(), index.end(), [&](std::size_t a, std::size_t b) {
+            return object.Child(a)->drawOrder < object.Child(b)->drawOrder;
+        });
+        for (std::size_t i : index) {
+            Visit(*object.Child(i), inWorld);
+        }
+    }
+};
+
+} // namespace
+
+void DrawList::Build(const Scene& scene, std::vector<Item>& out) {
+    out.clear();
+    std::vector<Item> canvas;
+    std::vector<WorldEntry> world;
+    Collector collector{scene, canvas, world};
+    collector.VisitChildren(scene.Root(), false);
+    collector.VisitChildren(scene.PersistentRoot(), false);
+    std::stable_sort(world.begin(), world.end(), [](const WorldEntry& a, const WorldEntry& b) {
+        if (a.cameraDepth != b.cameraDepth) {
+            return a.cameraDepth < b.cameraDepth;
+        }
+        if (a.cameraIndex != b.cameraIndex) {
+            return a.cameraIndex < b.cameraIndex;
+        }
+        if (a.layerRank != b.layerRank) {
+            return a.layerRank < b.layerRank;
+        }
+        if (a.order != b.order) {
+            return a.order < b.order;
+        }
+        return a.treeIndex < b.treeIndex;
+    });
+    auto split =
+        std::find_if(world.begin(), world.end(), [](const WorldEntry& e) { return e.cameraDepth > 0; });
+    for (auto it = world.begin(); it != split; ++it) {
+        out.push_back(it->item);
+    }
+    out.insert(out.end(), canvas.begin(), canvas.end());
+    for (auto it = split; it != world.end(); ++it) {
+        out.push_back(it->item);
+    }
+}
+
+} // namespace platform

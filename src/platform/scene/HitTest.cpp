@@ -1,0 +1,66 @@
+#include "platform/scene/HitTest.h"
+
+#include <cmath>
+#include <vector>
+
+#include "platform/scene/Camera.h"
+#include "platform/scene/DrawList.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/TouchArea.h"
+
+namespace platform {
+
+namespace {
+
+Vector2 ToCanvas(const Camera* camera, const Vector2& p) {
+    return camera ? camera->WorldToCanvas(p) : p;
+}
+
+bool Contains(const SceneObject& object, const TouchArea& area, const Camera* camera, const Vector2& point) {
+    if (area.radius > 0.0f) {
+        const Vector2 centre = ToCanvas(camera, object.LocalToSpace(area.offset));
+        const Vector2 edge = ToCanvas(camera, object.LocalToSpace(area.offset + Vector2{area.radius, 0.0f}));
+        return (point - centre).Length() <= (edge - centre).Length();
+    }
+    // The box as it lands on the canvas; a rotated box is tested exactly through its inverse.
+    const Vector2 half = area.size * 0.5f;
+    const Vector2 corners[4] = {area.offset + Vector2{-half.x, -half.y},
+                                area.offset + Vector2{half.x, -half.y}, area.offset + Vector2{half.x, half.y},
+                                area.offset + Vector2{-half.x, half.y}};
+    // Inside a convex quadrilateral: the point lies on the same side of all four edges.
+    float sign = 0.0f;
+    for (int i = 0; i < 4; ++i) {
+        const Vector2 a = ToCanvas(camera, object.LocalToSpace(corners[i]));
+        const Vector2 b = ToCanvas(camera, object.LocalToSpace(corners[(i + 1) % 4]));
+        const float cross = (b.x - a.x) * (point.y - a.y) - (b.y - a.y) * (point.x - a.x);
+        if (std::fabs(cross) < 1e-6f) {
+            continue;
+        }
+        if (sign == 0.0f) {
+            sign = cross;
+        } else if ((cross > 0.0f) != (sign > 0.0f)) {
+            return false;
+        }
+    }
+    return sign != 0.0f;
+}
+
+} // namespace
+
+SceneObject* HitTest::OverlapCanvasPoint(const Scene& scene, const Vector2& canvasPoint) {
+    std::vector<DrawList::Item> items;
+    DrawList::Build(scene, items);
+    for (auto it = items.rbegin(); it != items.rend(); ++it) {
+        const TouchArea* area = it->object->GetComponent<TouchArea>();
+        if (area && area->enabled && Contains(*it->object, *area, it->camera, canvasPoint)) {
+            return it->object;
+        }
+    }
+    return nullptr;
+}
+
+SceneObject* HitTest::OverlapPoint(const Scene& scene, const Vector2& worldPoint) {
+    return OverlapCanvasPoint(scene, ToCanvas(scene.MainCamera(), worldPoint));
+}
+
+} // namespace platform

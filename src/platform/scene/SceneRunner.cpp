@@ -1,0 +1,197 @@
+#include "platform/scene/SceneRunner.h"
+
+#include <algorithm>
+
+#include "platform/core/FrameTime.h"
+#include "platform/core/InputState.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Animator.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Button.h"
+#include "platform/scene/DrawList.h"
+#include "platform/scene/Image.h"
+#include "platform/scene/Routine.h"
+
+namespace platform {
+
+namespace {
+
+bool Runs(const Component* c) {
+    return c->IsAwake() && !c->Owner().IsDestroyed() && c->Owner().ActiveInHierarchy();
+}
+
+// The button under a canvas point: the topmost object that catches the pointer (an
+// enabled image that is a raycast target, or a button's own rectangle) decides, and the
+// button is found on it or its parents.
+Button* ButtonAt(const Scene& scene, const Vector2& point) {
+    std::vector<DrawList::Item> items;
+    DrawList::Build(scene, items);
+    for (auto it = items.rbegin(); it != items.rend(); ++it) {
+        SceneObject* o = it->object;
+        const Image* image = o->GetComponent<Image>();
+        const bool catches = (image && image->enabled && image->raycastTarget) || o->GetComponent<Button>();
+        if (!catches || !o->CanvasRect().Contains(point)) {
+            continue;
+        }
+        Button* button = o->GetComponentInParent<Button>();
+        return button && button->interactable && button->Owner().ActiveInHierarchy() ? button : nullptr;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+SceneRunner::SceneRunner(const Services& services) : m_services(services), m_scene(services) {}
+
+SceneRunner::~SceneRunner() = default;
+
+void SceneRunner::RegisterScene(const std::string& name, SceneBuilder builder) {
+    m_builders[name] = std::move(builder);
+}
+
+bool SceneRunner::LoadScene(const std::string& name) {
+    if (!HasScene(name)) {
+        m_services.log->Write("scene runner: no scene named \"" + name + "\"");
+        return false;
+    }
+    if (m_scene.IsWalking()) {
+        m_sRequestedScene = name;
+    } else {
+        SwitchScene(name);
+    }
+    return true;
+}
+
+std::shared_ptr<SceneLoadOperation> SceneRunner::LoadSceneAsync(const std::string& name) {
+    if (!HasScene(name)) {
+        m_services.log->Write("scene runner: no scene named \"" + name + "\"");
+        return nullptr;
+    }
+    auto operation = std::make_shared<SceneLoadOperation>(name);
+    m_loads.push_back(operation);
+    return operation;
+}
+
+void SceneRunner::SwitchScene(const std::string& name) {
+    Scene::WalkGuard guard(m_scene);
+    m_scene.ClearScene(name);
+    m_builders.at(name)(m_scene);
+    // The guard's end runs every creation step of the new scene, in builder order.
+}
+
+void SceneRunner::StepFrame(float measuredSeconds) {
+    FrameTime& time = *m_services.time;
+    time.BeginFrame(measuredSeconds);
+    {
+        Scene::WalkGuard guard(m_scene);
+        m_scene.RunPendingCreation();
+        PointerStep();
+        auto& behaviours = m_scene.m_behaviours;
+        for (std::size_t i = 0; i < behaviours.size(); ++i) {
+            Behaviour* b = behaviours[i];
+            if (Runs(b) && !b->isStarted) {
+                b->isStarted = true;
+                b->OnFirstFrame();
+            }
+        }
+        for (std::size_t i = 0; i < behaviours.size(); ++i) {
+            Behaviour* b = behaviours[i];
+            if (Runs(b) && b->isStarted) {
+                b->OnFrame();
+            }
+        }
+        auto& animators = m_scene.m_animators;
+        for (std::size_t i = 0; i < animators.size(); ++i) {
+            Animator* a = animators[i];
+            if (Runs(a)) {
+                a->Advance(a->updateMode == Animator::UpdateMode::UnscaledTime ? time.UnscaledDeltaTime()
+                                                                               : time.DeltaTime());
+            }
+        }
+        auto& routines = m_scene.m_routines;
+        for (std::size_t i = 0; i < routines.size(); ++i) {
+            if (routines[i].isStopped || !Runs(routines[i].owner)) {
+                continue;
+            }
+            Routine* routine = routines[i].routine.get(); // stays put if the list grows meanwhile
+            if (!routine->Step(time)) {
+                routines[i].isStopped = true;
+            }
+        }
+        std::erase_if(routines, [](const Scene::RoutineEntry& e) { return e.isStopped; });
+        ProgressLoads();
+    }
+    if (!m_sRequestedScene.empty()) {
+        const std::string name = std::move(m_sRequestedScene);
+        m_sRequestedScene.clear();
+        SwitchScene(name);
+        for (auto& load : m_loads) {
+            if (load->m_sSceneName == name && load->m_fProgress >= 0.9f && load->allowSceneActivation) {
+                load->m_fProgress = 1.0f;
+                load->isDone = true;
+            }
+        }
+        std::erase_if(m_loads, [](const auto& load) { return load->isDone; });
+    }
+}
+
+void SceneRunner::ProgressLoads() {
+    for (auto& load : m_loads) {
+        if (load->m_fProgress < 0.9f) {
+            load->m_fProgress = std::min(0.9f, load->m_fProgress + 0.9f / LOAD_FRAMES);
+        } else if (load->allowSceneActivation && m_sRequestedScene.empty()) {
+            m_sRequestedScene = load->m_sSceneName;
+        }
+    }
+}
+
+void SceneRunner::PointerStep() {
+    for (const Touch& touch : m_services.input->Touches()) {
+        if (touch.phase == TouchPhase::Began) {
+            Button* button = ButtonAt(m_scene, touch.position);
+            SceneObject* pressed = button ? &button->Owner() : nullptr;
+            m_scene.SetSelectedControl(pressed);
+            if (pressed) {
+                m_scene.m_pressed[touch.fingerId] = pressed;
+            } else {
+                m_scene.m_pressed.erase(touch.fingerId);
+            }
+        } else if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {
+            const auto it = m_scene.m_pressed.find(touch.fingerId);
+            if (it == m_scene.m_pressed.end()) {
+                continue;
+            }
+            SceneObject* pressed = it->second;
+            m_scene.m_pressed.erase(it);
+            if (touch.phase == TouchPhase::Canceled) {
+                continue;
+            }
+            Button* button = ButtonAt(m_scene, touch.position);
+            if (button && &button->Owner() == pressed && button->onClick) {
+                button->onClick();
+            }
+        }
+    }
+}
+
+void SceneRunner::NotifyPause(bool paused) {
+    Scene::WalkGuard guard(m_scene);
+    auto& behaviours = m_scene.m_behaviours;
+    for (std::size_t i = 0; i < behaviours.size(); ++i) {
+        if (behaviours[i]->IsAwake() && !behaviours[i]->Owner().IsDestroyed()) {
+            behaviours[i]->OnPause(paused);
+        }
+    }
+}
+
+void SceneRunner::NotifyQuit() {
+    Scene::WalkGuard guard(m_scene);
+    auto& behaviours = m_scene.m_behaviours;
+    for (std::size_t i = 0; i < behaviours.size(); ++i) {
+        if (behaviours[i]->IsAwake() && !behaviours[i]->Owner().IsDestroyed()) {
+            behaviours[i]->OnQuit();
+        }
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,32 @@
+#include "platform/scene/ScrollContent.h"
+
+#include <algorithm>
+
+#include "platform/scene/SceneObject.h"
+
+namespace platform {
+
+Vector2 ScrollContent::AnchoredPosition() const {
+    return Owner().localPosition.XY();
+}
+
+void ScrollContent::SetAnchoredPosition(const Vector2& position) {
+    Owner().localPosition.x = position.x;
+    Owner().localPosition.y = position.y;
+}
+
+void ScrollContent::ScrollBy(const Vector2& delta) {
+    const auto clampAxis = [](float v, float a, float b) {
+        return std::clamp(v, std::min(a, b), std::max(a, b));
+    };
+    Vector2 p = AnchoredPosition();
+    if (isHorizontal) {
+        p.x = clampAxis(p.x + delta.x, minPosition.x, maxPosition.x);
+    }
+    if (isVertical) {
+        p.y = clampAxis(p.y + delta.y, minPosition.y, maxPosition.y);
+    }
+    SetAnchoredPosition(p);
+}
+
+} // namespace platform

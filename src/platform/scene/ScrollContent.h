@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/core/Vector2.h"
+#include "platform/scene/Component.h"
+
+namespace platform {
+
+// The moving content of a scroll view. Its anchored position is the owner's local
+// position; scrolling keeps it between the two limits.
+class ScrollContent : public Component {
+public:
+    std::string_view Kind() const override { return "ScrollContent"; }
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<ScrollContent>(*this); }
+
+    Vector2 AnchoredPosition() const;
+    void SetAnchoredPosition(const Vector2& position);
+    // Moves the content by a drag, clamped to the limits.
+    void ScrollBy(const Vector2& delta);
+
+    Vector2 minPosition;
+    Vector2 maxPosition;
+    bool isHorizontal = false;
+    bool isVertical = true;
+};
+
+} // namespace platform
