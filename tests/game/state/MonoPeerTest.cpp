@@ -80,7 +80,9 @@ std::string PeerDump(const GameData& data, bool oldVersion = false) {
             continue;
         }
         out += field.name;
-        out += "=" + std::visit([&](auto member) { return Value(data.*member); }, field.member) + "\n";
+        out += '=';
+        out += std::visit([&](auto member) { return Value(data.*member); }, field.member);
+        out += '\n';
     }
     return out;
 }
