@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,10 @@ class Text;
 // ---- end economy ----
 
 class AssetStore;
+namespace platform {
+class Clock;
+class Log;
+} // namespace platform
 
 // The data owner: the game state record, the eight data tables and the mineral
 // requirements built from them. Its other members (purchase rules, shop lists, trade,
@@ -128,6 +133,17 @@ public:
     void Save();
     void Load();
 
+    // ---- save file (wired by the world) ----
+    // The folder of the save file and the clock and log it uses, set by the scene before
+    // creation; without a clock the system's is used, without a log nothing is written.
+    std::filesystem::path dataFolder = ".";
+    const platform::Clock* saveClock = nullptr;
+    platform::Log* saveLog = nullptr;
+    // The last load found a file it could not read and put it aside; the game controller
+    // tells the player once.
+    bool isSaveDamaged = false;
+    // ---- end save file ----
+
     // ---- economy: formulas, purchase rules, shop lists, trade, lab state ----
     // Requirement icon slots of a shop row; the checks and payments of a level read only as
     // many requirements as its row has slots.
@@ -201,10 +217,8 @@ public:
     // Records the use state of the skill of lab idx (7, 8, 9); a start (state 1) also
     // stores the skill's end and its cool-down's end as universal date-time texts.
     void SetSkillTimeVer2(int idx, int state);
-    // ---- end economy ----
 
 private:
-    // ---- economy ----
     // The purchase states and levels of line kind (factory and cargo: the current planet's).
     std::vector<int>* LineStates(int kind);
     const std::vector<int>* LineStates(int kind) const;
@@ -219,6 +233,10 @@ private:
     const std::vector<DataGroupDrill>* ShopList(int kind) const;
     // Rewrite the shop list of line kind.
     void SetBuyOK(int kind);
+    // The requirements and price of buyable row i, and the button part of a row.
+    void SetBuyableRow(int kind, std::vector<DataGroupDrill>& dgd, int i);
+    static void SetButtonLook(int kind, DataGroupDrill& row, const std::string& caption);
+    static void ShowRequirements(DataGroupDrill& row, bool on);
     // Dim (alpha 0.5) or undim the price of row i, or its requirement slot j, by whether
     // the player can pay that part.
     void changeGoldColor(int kind, int pLv, std::vector<DataGroupDrill>& dgd, int i);
@@ -234,6 +252,8 @@ private:
     void EquipLevel(int kind, int lv);
     std::array<int, 2> GetSkillMinSec(int idx) const;
     // ---- end economy ----
+
+private:
     // Rebuild the requirements of a one-line table: one group per row, any table length.
     static void SetUI_Line(const DataTable& table, std::vector<RequireDataGrp>& list);
     // Append one planet's requirements: table rows pKind × 100 to pKind × 100 + 35.

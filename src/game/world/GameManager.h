@@ -90,11 +90,6 @@ public:
     std::vector<platform::SceneObject*> space_selectBox;
     std::vector<StartEndRot*> space_imgBack;
     std::vector<platform::SceneObject*> space_mineral_grp;
-    // The planet-move popup's texts of planets 3 and 4 (the text controller's
-    // textPlanetInfo, textPlanetMineral and textPlanetRock, entries for those planets).
-    std::array<platform::SceneObject*, 2> textPlanetInfo{};
-    std::array<platform::SceneObject*, 2> textPlanetMineral{};
-    std::array<platform::SceneObject*, 2> textPlanetRock{};
     platform::SceneObject* panel_Popup = nullptr;
     std::vector<platform::SceneObject*> popups;
     std::vector<platform::SceneObject*> subPopups;

@@ -3,6 +3,8 @@
 #include "game/data/GameDataManager.h"
 #include "game/data/TextManager.h"
 #include "platform/core/Application.h"
+#include "platform/core/Clock.h"
+#include "platform/core/DateTimeText.h"
 #include "platform/core/FrameTime.h"
 #include "platform/core/InputState.h"
 #include "platform/core/Services.h"
@@ -38,6 +40,11 @@ void GameManager::OnCreate() {
 
 void GameManager::OnFirstFrame() {
     ChangePlanetSprite(Data().m_iPlanetKind);
+    if (GameDataManager::instance->isSaveDamaged) {
+        // The unreadable save was kept aside and a new game started; say so once.
+        GameDataManager::instance->isSaveDamaged = false;
+        ShowAlarm(12);
+    }
     if (Data().m_iOpState == 0) {
         Panel_Op->SetActive(true);
         GetServices().time->SetTimeScale(0.0f);
@@ -79,8 +86,9 @@ void GameManager::OnFrame() {
 
 void GameManager::CheckGoldSaveTime() {
     GameData& data = Data();
-    if (GameDataManager::instance->GetLabState(1) > 0 && data.m_iLab1GoldSaveState == 0 && links.UtcNowText) {
-        data.m_sTimeLab1 = links.UtcNowText();
+    if (GameDataManager::instance->GetLabState(1) > 0 && data.m_iLab1GoldSaveState == 0) {
+        data.m_sTimeLab1 =
+            DateTimeText::Format(std::chrono::floor<std::chrono::seconds>(GetServices().clock->UtcNow()));
     }
 }
 

@@ -1,6 +1,7 @@
 #include <array>
 
 #include "game/data/GameDataManager.h"
+#include "game/data/TextManager.h"
 #include "game/world/GameManager.h"
 #include "game/world/StartEndRot.h"
 #include "platform/core/Services.h"
@@ -8,6 +9,7 @@
 #include "platform/scene/Animator.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/SpriteRenderer.h"
+#include "platform/scene/Text.h"
 
 namespace {
 
@@ -155,12 +157,14 @@ void GameManager::SetPlanetMovePopup() {
             space_imgBack[i]->ResetRotation();
         }
     }
+    // The planet texts belong to the text controller, which writes their captions.
+    const TextManager& texts = *TextManager::instance;
     for (int p = 3; p < PLANET_CNT; ++p) {
         const int entry = p - 3;
         const bool isOpen = !IsPlanetLocked(p, m_iDrillLv, m_iEngineLv);
-        textPlanetInfo[entry]->SetActive(isOpen);
-        textPlanetMineral[entry]->SetActive(isOpen);
+        texts.textPlanetInfo[p]->Owner().SetActive(isOpen);
+        texts.textPlanetMineral[p]->Owner().SetActive(isOpen);
         space_mineral_grp[entry]->SetActive(isOpen);
-        textPlanetRock[entry]->SetActive(!isOpen);
+        texts.textPlanetRock[entry]->Owner().SetActive(!isOpen);
     }
 }

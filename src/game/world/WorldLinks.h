@@ -55,8 +55,6 @@ struct WorldLinks {
     // The platform key-value settings store ("reivew"); a write is also flushed.
     std::function<int(const std::string& key, int fallback)> GetSetting;
     std::function<void(const std::string& key, int value)> SetSetting;
-    // The current universal time as the record's date-time text.
-    std::function<std::string()> UtcNowText;
     // Lab controller: dVal to the power powLv rounded up, at least one factor.
     std::function<double(double dVal, double powLv)> DoublePow;
 
