@@ -5,8 +5,8 @@
 
 #include "app/CommandLineOptions.h"
 #include "app/DataCheck.h"
-#include "app/HeadlessRunner.h"
 #include "app/GameSession.h"
+#include "app/HeadlessRunner.h"
 #include "platform/core/StderrLog.h"
 #include "platform/sdl/SdlFrontEnd.h"
 #include "platform/sdl/XdgUrlOpener.h"
