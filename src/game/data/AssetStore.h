@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The game's content files by relative path ("tables/drill.xml"): either the copies built
+// into the program or the files of a folder given at start-up.
+class AssetStore {
+public:
+    // Files larger than this are refused rather than read.
+    static constexpr std::uintmax_t MAX_FILE_SIZE = 16u << 20;
+
+    static AssetStore Embedded();
+    static AssetStore FromFolder(std::filesystem::path folder);
+
+    // The file's bytes, or nothing when it does not exist or cannot be read.
+    std::optional<std::string> Read(std::string_view relativePath) const;
+    // How messages name a file: its path in the folder, or its relative path when built in.
+    std::string Describe(std::string_view relativePath) const;
+
+private:
+    explicit AssetStore(std::optional<std::filesystem::path> folder) : m_folder(std::move(folder)) {}
+
+    std::optional<std::filesystem::path> m_folder;
+};

@@ -1,0 +1,97 @@
+#include "game/data/TextManager.h"
+
+#include <algorithm>
+
+#include "game/data/AssetStore.h"
+#include "game/data/ContentFiles.h"
+#include "platform/core/Services.h"
+#include "platform/core/SystemInfo.h"
+#include "platform/scene/Text.h"
+
+TextManager* TextManager::instance = nullptr;
+
+void TextManager::SetTableTexts(const AssetStore& assets) {
+    textKo = assets.Read(ContentFiles::TEXT_KO).value_or(std::string());
+    textEn = assets.Read(ContentFiles::TEXT_EN).value_or(std::string());
+}
+
+void TextManager::OnCreate() {
+    RegisterInstance(instance);
+    LoadLanguage(GetServices().system->language);
+}
+
+void TextManager::LoadLanguage(const std::string& language) {
+    // Start-up validation has already reported a broken table; an unreadable one stays empty.
+    std::string error;
+    xmlTextData.Load(language == KOREAN ? textKo : textEn, ContentFiles::ROWS_TEXT, error);
+    // Stored once converted, so that every lookup is a plain read.
+    xmlTextData.TransformTexts(ConvertMarkup);
+}
+
+std::string TextManager::ConvertMarkup(std::string text) {
+    std::replace(text.begin(), text.end(), '[', '<');
+    std::replace(text.begin(), text.end(), ']', '>');
+    return text;
+}
+
+void TextManager::SetLabel(platform::Text* label, int idx) const {
+    if (label) {
+        label->SetText(GetTextValue(idx));
+    }
+}
+
+void TextManager::SetLabel(const std::vector<platform::Text*>& labels, size_t i, int idx) const {
+    if (i < labels.size()) {
+        SetLabel(labels[i], idx);
+    }
+}
+
+void TextManager::SetText(const std::vector<platform::Text*>& text, int startIdx) const {
+    for (size_t i = 0; i < text.size(); ++i) {
+        SetLabel(text[i], startIdx + static_cast<int>(i));
+    }
+}
+
+void TextManager::OnFirstFrame() {
+    SetText(textUpgradeBase, 26);
+    // The titles of the shop rows, the quest board's refinery captions, the help pages and
+    // the skill charging labels belong to controllers that write them once they exist.
+    SetLabel(textPlanetTab, 45);
+    SetText(textPlanetName, 419);
+    SetText(textPlanetInfo, 47);
+    for (platform::Text* label : textPlanetMineral) {
+        SetLabel(label, 46);
+    }
+    SetText(textPlanetRock, 52);
+    SetText(textGameSetting, 60);
+    if (textGameSetting.size() > 3 && textGameSetting[3]) {
+        textGameSetting[3]->SetText(textGameSetting[3]->GetText() + "\n<size=15>" + GetTextValue(106) +
+                                    "</size>");
+    }
+    constexpr int LAB_TABS[] = {107, 54, 55, 87};
+    constexpr int LAB_MINERALS[] = {57, 58, 56, 86};
+    constexpr int STAR_MINERALS[] = {57, 58, 59, 24};
+    for (size_t i = 0; i < 4; ++i) {
+        SetLabel(textLabTab, i, LAB_TABS[i]);
+    }
+    for (size_t i = 0; i < 4; ++i) {
+        SetLabel(textLabMineral, i, LAB_MINERALS[i]);
+    }
+    for (size_t i = 0; i < 4; ++i) {
+        SetLabel(textStarMineral, i, STAR_MINERALS[i]);
+    }
+    SetLabel(textStarTitle, 85);
+    SetLabel(textSelling, 86);
+    for (size_t i = 0; i < textLabInfoSpeed.size(); ++i) {
+        SetLabel(textLabInfoSpeed, i, 120);
+        SetLabel(textLabInfoCargo, i, 109);
+    }
+    SetText(textQuestTab, 81);
+    SetLabel(textStoreTab, 121);
+    SetLabel(textExit, 0, 1279);
+    SetLabel(textExit, 1, 1280);
+    SetLabel(textSkip, 99);
+    SetText(textTutorial, 430);
+    SetLabel(textReivew, 0, 175);
+    SetLabel(textReivew, 1, 176);
+}

@@ -1,0 +1,229 @@
+"""The named balance curves and every parameter they take.
+
+Each table value of the game comes from one of the functions below; tune the
+constants here and regenerate. Nothing is random.
+"""
+
+import math
+
+FPS = 60  # frames per second the pacing figures assume
+PLANET_CNT = 5
+MINERAL_CNT = 18
+LINE_LEVELS = 20  # drill, power and engine: levels 0..20
+PLANET_LEVELS = 35  # factory and cargo: levels 0..35 per planet
+BAND_CNT = 9
+PLANET_RESIST = [0.016, 0.02, 0.03, 0.04, 0.1]  # fixed by the game, per planet
+MAX_DEPTH_KM = 99999
+SPEED_MIN, SPEED_MAX = 0.5, 50.0
+
+# --- speed growth: metres per frame contributed by each line -----------------
+# The three lines together go geometrically from SPEED_START (level 0 everywhere)
+# to SPEED_MAX (level 20 everywhere); each line carries a fixed share.
+SPEED_START = 1.0
+SPEED_SHARE = {"drill": 0.5, "power": 0.25, "engine": 0.25}
+
+# --- geometric price growth: gold price of level l = base * growth^(l - 1) ----
+LINE_PRICE = {"drill": (800.0, 2.55), "power": (500.0, 2.5), "engine": (600.0, 2.3)}
+FACTORY_PRICE = (400.0, 1.56)
+CARGO_PRICE = (300.0, 1.55)
+# A planet's own factory and cargo cost more on the richer planets.
+PLANET_PRICE_FACTOR = [1.0, 1.6, 2.5, 4.0, 6.0]
+
+# --- gathering period decay: seconds per gathered unit ------------------------
+GATHER_START, GATHER_DECAY = 2.0, 0.915
+
+# --- capacity growth: cargo units ---------------------------------------------
+CARGO_START, CARGO_GROWTH = 20.0, 1.24
+
+# --- mineral prices and rarity ------------------------------------------------
+# Kinds 0..11 are drilled; 12..16 come from treasure cubes (12 + planet); 17 only
+# from the hero. A drilled kind's price grows geometrically with its rarity.
+MINERAL_PRICE_START, MINERAL_PRICE_GROWTH = 20.0, 1.85
+CUBE_MINERAL_PRICE, CUBE_MINERAL_GROWTH = 20000.0, 1.6
+HERO_MINERAL_PRICE = 300000.0
+# Star refinery: batch size shrinks and star price grows with rarity.
+REFINERY_BATCH_START, REFINERY_BATCH_DECAY = 100.0, 0.82
+REFINERY_STARS_START, REFINERY_STARS_GROWTH = 5.0, 1.18
+CUBE_REFINERY = (2, 30.0, 10.0)  # batch, stars for planet 0, extra stars per planet
+HERO_REFINERY = (1, 80.0)
+
+# Each planet is drilled for five consecutive kinds starting here; the rarest of
+# them overlap with the next planet so that shared upgrades can be paid anywhere.
+PLANET_FIRST_KIND = [0, 2, 4, 6, 7]
+PLANET_KIND_CNT = 5
+# Band depth limits: geometric from BAND_FIRST_SHARE of the planet's deepest
+# comfortable depth (where full equipment slows to the minimum speed) up to it.
+BAND_FIRST_SHARE = 0.02
+# Mineral rarity by band: the band's favoured rarity moves from the commonest to
+# the rarest kind of the planet; each step away from it keeps RARITY_FALLOFF.
+RARITY_FALLOFF = 0.38
+
+
+def nice(value, digits=2):
+    """Rounds to `digits` significant figures, keeping small values readable."""
+    if value <= 0:
+        return 0.0
+    scale = 10 ** (math.floor(math.log10(value)) - digits + 1)
+    return round(value / scale) * scale
+
+
+def nice_int(value, digits=2):
+    return int(round(nice(value, digits)))
+
+
+# --- lines --------------------------------------------------------------------
+
+def line_speed(line, level):
+    total = SPEED_START * (SPEED_MAX / SPEED_START) ** (level / LINE_LEVELS)
+    return round(total * SPEED_SHARE[line], 3)
+
+
+def line_price(line, level):
+    base, growth = LINE_PRICE[line]
+    return 0.0 if level == 0 else nice(base * growth ** (level - 1), 3)
+
+
+def line_power(line, level):
+    """Power rating shown in the preview: speed in tenths of a metre per frame."""
+    return int(round(line_speed(line, level) * 10))
+
+
+def factory_period(level):
+    return round(GATHER_START * GATHER_DECAY ** level, 3)
+
+
+def factory_price(planet, level):
+    base, growth = FACTORY_PRICE
+    if level == 0:
+        return 0.0
+    return nice(base * PLANET_PRICE_FACTOR[planet] * growth ** (level - 1), 3)
+
+
+def cargo_capacity(level):
+    return float(int(round(CARGO_START * CARGO_GROWTH ** level)))
+
+
+def cargo_price(planet, level):
+    base, growth = CARGO_PRICE
+    if level == 0:
+        return 0.0
+    return nice(base * PLANET_PRICE_FACTOR[planet] * growth ** (level - 1), 3)
+
+
+# --- minerals -----------------------------------------------------------------
+
+def mineral_price(kind):
+    if kind < 12:
+        return nice(MINERAL_PRICE_START * MINERAL_PRICE_GROWTH ** kind)
+    if kind < 17:
+        return nice(CUBE_MINERAL_PRICE * CUBE_MINERAL_GROWTH ** (kind - 12))
+    return HERO_MINERAL_PRICE
+
+
+def refinery_offer(kind):
+    """(units per purchase, stars per purchase)."""
+    if kind < 12:
+        batch = max(1, int(round(REFINERY_BATCH_START * REFINERY_BATCH_DECAY ** kind)))
+        return batch, float(int(round(REFINERY_STARS_START * REFINERY_STARS_GROWTH ** kind)))
+    if kind < 17:
+        batch, stars, step = CUBE_REFINERY
+        return batch, stars + step * (kind - 12)
+    return HERO_REFINERY
+
+
+def planet_kinds(planet):
+    first = PLANET_FIRST_KIND[planet]
+    return list(range(first, first + PLANET_KIND_CNT))
+
+
+def comfortable_depth(planet):
+    """Depth in km at which full equipment has slowed to the minimum speed."""
+    return (SPEED_MAX - SPEED_MIN) / PLANET_RESIST[planet]
+
+
+def band_limits(planet):
+    deep = comfortable_depth(planet)
+    limits = []
+    for band in range(BAND_CNT):
+        km = deep * BAND_FIRST_SHARE * (1 / BAND_FIRST_SHARE) ** (band / (BAND_CNT - 1))
+        limits.append(float(max(int(round(km)), (limits[-1] + 1) if limits else 1)))
+    return limits
+
+
+def band_chances(planet, band):
+    """Chances in whole percent of the 18 kinds in one band; they add to 100."""
+    kinds = planet_kinds(planet)
+    favoured = band * (PLANET_KIND_CNT - 1) / (BAND_CNT - 1)
+    weights = [RARITY_FALLOFF ** abs(rank - favoured) for rank in range(PLANET_KIND_CNT)]
+    total = sum(weights)
+    exact = [w * 100 / total for w in weights]
+    # Every kind of the planet keeps at least 1 %; the rest goes by largest remainder.
+    whole = [max(1, int(x)) for x in exact]
+    order = sorted(range(PLANET_KIND_CNT), key=lambda i: (-(exact[i] - int(exact[i])), i))
+    i = 0
+    while sum(whole) < 100:
+        whole[order[i % PLANET_KIND_CNT]] += 1
+        i += 1
+    while sum(whole) > 100:
+        big = max(range(PLANET_KIND_CNT), key=lambda j: (whole[j], -j))
+        whole[big] -= 1
+    chances = [0] * MINERAL_CNT
+    for rank, kind in enumerate(kinds):
+        chances[kind] = whole[rank]
+    return chances
+
+
+def band_value(planet, band):
+    """Average gold of one gathered unit in a band."""
+    return sum(c * mineral_price(k) for k, c in enumerate(band_chances(planet, band))) / 100
+
+
+def band_at(planet, km):
+    limits = band_limits(planet)
+    if km > limits[BAND_CNT - 2]:
+        return BAND_CNT - 1
+    return next(i for i, limit in enumerate(limits) if km <= limit)
+
+
+# --- upgrade requirements -----------------------------------------------------
+# Shared lines ask for the two commonest kinds of the planet the player is likely
+# on when buying that level; factory and cargo ask for their own planet's kinds,
+# rarer with the level, plus a few cube minerals at the top levels.
+LINE_REQUIRE_START, LINE_REQUIRE_GROWTH = 10.0, 1.22
+PLANET_REQUIRE_START, PLANET_REQUIRE_GROWTH = 6.0, 1.17
+CUBE_REQUIRE_FROM = 30  # factory and cargo levels from here on need cube minerals
+
+
+def line_planet(level):
+    """Planet whose minerals pay for a shared line level."""
+    return min(PLANET_CNT - 1, (level - 1) // 4)
+
+
+def line_requirements(line, level):
+    if level == 0:
+        return []
+    planet = line_planet(level)
+    kinds = planet_kinds(planet)
+    count = nice_int(LINE_REQUIRE_START * LINE_REQUIRE_GROWTH ** level)
+    shift = {"drill": 0, "power": 1, "engine": 0}[line]
+    req = [(kinds[shift], count), (kinds[shift + 1], nice_int(count * 0.5))]
+    if level >= 12:
+        req.append((kinds[shift + 2], nice_int(count * 0.25)))
+    if level == LINE_LEVELS:
+        req.append((17, 1))  # the top level of every line needs a hero's mineral
+    return req
+
+
+def planet_requirements(planet, level, offset):
+    if level == 0:
+        return []
+    kinds = planet_kinds(planet)
+    count = nice_int(PLANET_REQUIRE_START * PLANET_REQUIRE_GROWTH ** level)
+    common = kinds[min(PLANET_KIND_CNT - 2, level // 12 + offset)]
+    rare = kinds[min(PLANET_KIND_CNT - 1, level // 12 + offset + 1)]
+    req = [(common, count)]
+    if level >= 6:
+        req.append((rare, nice_int(count * 0.4)))
+    if level >= CUBE_REQUIRE_FROM:
+        req.append((12 + planet, (level - CUBE_REQUIRE_FROM) // 2 + 1))
+    return req

@@ -1,0 +1,232 @@
+"""The 246-quest chain, laid out along a progression plan.
+
+The plan says, for every quest index, which equipment levels a steady player has,
+which planet they are on and what they earn; quest targets and rewards are read
+off it, so a level quest never asks for a level the locks still hold back.
+"""
+
+import math
+
+import curves as c
+from research import lab10_multiplier
+
+QUEST_CNT = 246
+FINAL_QUEST = QUEST_CNT - 1
+
+# Quest indexes at which the game reads a planet from the index itself.
+FACTORY_QUESTS = {0: [25, 62, 89, 154, 179], 1: [27, 70, 136, 157, 177], 2: [31, 68, 111, 158, 188],
+                  3: [39, 99, 115, 197, 216], 4: [48, 92, 147, 172, 234]}
+CARGO_QUESTS = {0: [14, 73, 112, 116, 176], 1: [60, 83, 133, 162, 233], 2: [35, 102, 114, 144, 193],
+                3: [53, 91, 121, 192, 228], 4: [57, 94, 199, 214, 241]}
+DEPTH_QUESTS = {0: [0, 40, 67, 107, 122, 135, 164, 195, 226], 1: [8, 38, 100, 123, 145, 152, 198, 222],
+                2: [19, 88, 131, 163, 206, 220, 231], 3: [32, 66, 128, 142, 170, 208, 242],
+                4: [45, 77, 120, 126, 138, 173, 204, 244]}
+FIXED = {}
+for _kind, _table in ((3, FACTORY_QUESTS), (4, CARGO_QUESTS), (7, DEPTH_QUESTS)):
+    for _planet, _indexes in _table.items():
+        for _q in _indexes:
+            FIXED[_q] = (_kind, _planet)
+
+# --- the plan -------------------------------------------------------------------
+# Hours of play at which a steady player reaches quest q: early quests come fast.
+PLAN_HOURS, PLAN_TIME_SHAPE = 45.0, 1.6
+
+# Levels in use by quest index, piecewise linear between anchors. Drill stays at 4
+# until lab 4 (opened at quest 12) is bought; engine reaches 10 once lab 3 (opened
+# at quest 22) is bought, in time for Hellawillis at quest 45.
+LINE_PLAN = {
+    "drill": [(0, 0), (5, 1), (11, 3), (18, 4), (29, 5), (45, 6), (80, 8), (120, 11), (170, 14),
+              (210, 17), (238, 19), (245, 20)],
+    "power": [(0, 0), (4, 1), (20, 4), (45, 6), (80, 8), (120, 10), (170, 14), (210, 17), (236, 20)],
+    "engine": [(0, 0), (9, 2), (25, 7), (36, 9), (43, 10), (80, 12), (120, 14), (170, 16), (210, 18),
+               (234, 20)],
+}
+# Quest at which each planet is first visited (its first depth quest).
+PLANET_ARRIVAL = [min(DEPTH_QUESTS[p]) for p in range(c.PLANET_CNT)]
+# Factory and cargo of a planet grow from its arrival to level 35 at PLANET_PLAN_END.
+PLANET_PLAN_END = 230
+FACTORY_PLAN_SHAPE, CARGO_PLAN_SHAPE = 0.7, 0.65
+
+# Which lab each opening quest opens; each lab is bought a few quests later.
+LAB_OPENINGS = {3: 0, 12: 4, 17: 1, 22: 3, 24: 2, 41: 7, 50: 10, 58: 8, 64: 5, 76: 11, 86: 9,
+                96: 6, 110: 12, 130: 15}
+STAR_REFINERY_QUEST = 20
+# Lab 10 levels and worker labs the plan has bought by a quest index.
+LAB10_PLAN = [(55, 1), (125, 2), (170, 3), (210, 4)]
+WORKER_PLAN = [(140, 1), (190, 2)]
+# Levels from which a line needs a lab, and the quest by which the plan has bought it.
+LAB5_BOUGHT, LAB6_BOUGHT = 75, 105
+
+# Quests with a kind of their own: (wanted index, kind, target). A wanted index that
+# the game reserves for factory, cargo or depth moves to the next free one.
+SPECIAL = [
+    (2, 12, 30), (6, 13, 0), (10, 26, 0), (15, 33, 0), (21, 17, 0), (23, 14, 0), (26, 35, 0),
+    (28, 15, 0), (33, 8, 1), (37, 16, 0), (42, 9, 1), (44, 27, 0), (46, 20, 0), (47, 34, 0),
+    (52, 11, 1), (55, 23, 0), (56, 10, 1), (63, 21, 0), (74, 18, 0), (81, 24, 0), (85, 8, 2),
+    (90, 22, 0), (95, 9, 3), (98, 20, 0), (101, 14, 0), (104, 19, 0), (118, 26, 0), (125, 23, 0),
+    (137, 21, 0), (141, 28, 0), (143, 10, 2), (150, 11, 3), (156, 8, 3), (160, 14, 0),
+    (171, 23, 0), (178, 22, 0), (181, 9, 5), (185, 24, 0), (191, 9, 8), (201, 10, 3),
+    (211, 23, 0), (218, 34, 0), (225, 11, 5),
+]
+# Kinds that fill the remaining indexes, in turn.
+FILLER = [0, 5, 1, 6, 2, 12, 0, 6, 1, 5, 2, 6]
+TOUCH_PLAN = [(0, 30), (30, 400), (100, 1500), (245, 5000)]
+# Gold rewards: minutes of the planned income; delivery quests pay back more.
+REWARD_MINUTES, DELIVERY_MINUTES, DELIVERY_BONUS = 3.0, 4.0, 1.3
+# Expected taps and full-cargo bonus lift the plain gathering income by this much.
+INCOME_LIFT = 1.3
+# Share of a planet's time since arrival that goes into drilling its depth quests.
+DRILL_SHARE = 0.15
+
+
+def interpolate(anchors, q):
+    for (q0, v0), (q1, v1) in zip(anchors, anchors[1:]):
+        if q <= q1:
+            return v0 + (v1 - v0) * (q - q0) / (q1 - q0)
+    return anchors[-1][1]
+
+
+def step_plan(steps, q):
+    value = 0
+    for start, v in steps:
+        if q >= start:
+            value = v
+    return value
+
+
+def plan_hours(q):
+    return PLAN_HOURS * (q / FINAL_QUEST) ** PLAN_TIME_SHAPE
+
+
+def line_level(line, q):
+    return int(math.floor(interpolate(LINE_PLAN[line], q)))
+
+
+def planet_level(planet, q, shape, lab_level, lab_bought):
+    start = PLANET_ARRIVAL[planet]
+    if q < start:
+        return 0
+    share = min(1.0, (q - start + 1) / (PLANET_PLAN_END - start))
+    level = int(math.floor(c.PLANET_LEVELS * share ** shape))
+    return level if q >= lab_bought else min(level, lab_level - 1)
+
+
+def factory_level(planet, q):
+    return planet_level(planet, q, FACTORY_PLAN_SHAPE, 15, LAB5_BOUGHT)
+
+
+def cargo_level(planet, q):
+    return planet_level(planet, q, CARGO_PLAN_SHAPE, 20, LAB6_BOUGHT)
+
+
+def speed_sum(q):
+    return min(c.SPEED_MAX, sum(c.line_speed(line, line_level(line, q)) for line in LINE_PLAN))
+
+
+def likely_planet(q):
+    """The planet of the nearest factory, cargo or depth quest at or before q."""
+    return FIXED[max(i for i in FIXED if i <= q)][1]
+
+
+def depth_reached(planet, q):
+    """Whole km a player has drilled on a planet by quest q."""
+    start = PLANET_ARRIVAL[planet]
+    if q < start:
+        return 0.0
+    minutes = 1.0 + DRILL_SHARE * (plan_hours(q) - plan_hours(start)) * 60
+    frames = minutes * 60 * c.FPS
+    s, r = speed_sum(q), c.PLANET_RESIST[planet]
+    # Speed falls linearly with depth: km(t) = s/r (1 - e^(-r t / 1000)) until the floor.
+    floor_km = (s - c.SPEED_MIN) / r
+    floor_frames = 1000 / r * math.log(s / c.SPEED_MIN) if s > c.SPEED_MIN else 0.0
+    if frames <= floor_frames:
+        return s / r * (1 - math.exp(-r * frames / 1000))
+    return floor_km + (frames - floor_frames) * c.SPEED_MIN / 1000
+
+
+def planet_income(planet, q):
+    band = c.band_at(planet, depth_reached(planet, q))
+    units = 60 / c.factory_period(factory_level(planet, q)) * (1 + step_plan(WORKER_PLAN, q))
+    return units * c.band_value(planet, band) * INCOME_LIFT * lab10_multiplier(step_plan(LAB10_PLAN, q))
+
+
+def income_per_minute(q):
+    """Gold per minute on the best-paying planet the player has reached by quest q."""
+    return max(planet_income(p, q) for p in range(c.PLANET_CNT) if PLANET_ARRIVAL[p] <= q)
+
+
+# --- the chain -------------------------------------------------------------------
+
+class Quest:
+    def __init__(self, kind, param=0, target=0):
+        self.kind, self.param, self.target = kind, param, target
+        self.reward_kind, self.reward = 0, 0.0
+
+
+def depth_target(planet, q, previous):
+    km = c.nice_int(max(3.0, depth_reached(planet, q)))
+    return max(km, c.nice_int(previous * 1.15)) if previous else km
+
+
+def mineral_target(q, variant):
+    planet = likely_planet(q)
+    chances = c.band_chances(planet, c.band_at(planet, depth_reached(planet, q)))
+    ranked = sorted((k for k in range(c.MINERAL_CNT) if chances[k] > 0), key=lambda k: (-chances[k], k))
+    kind = ranked[variant % 2]
+    capacity = c.cargo_capacity(cargo_level(planet, q))
+    return kind, max(5, c.nice_int(capacity * 0.5 * chances[kind] / 100))
+
+
+def build_chain():
+    chain = [None] * QUEST_CNT
+    last_depth = {}
+    for q, (kind, planet) in sorted(FIXED.items()):
+        if kind == 3:
+            chain[q] = Quest(3, 0, max(1, factory_level(planet, q)))
+        elif kind == 4:
+            chain[q] = Quest(4, 0, max(1, cargo_level(planet, q)))
+        else:
+            km = depth_target(planet, q, last_depth.get(planet))
+            last_depth[planet] = km
+            chain[q] = Quest(7, planet, km)
+    chain[FINAL_QUEST] = Quest(0, 0, c.LINE_LEVELS)  # the crowning goal: the top drill
+    for wanted, kind, target in SPECIAL:
+        q = wanted
+        while chain[q] is not None:
+            q += 1
+        chain[q] = Quest(kind, 0, target)
+    turn = 0
+    last_level = {0: 0, 1: 0, 2: 0}
+    lines = {0: "drill", 1: "power", 2: "engine"}
+    for q in range(QUEST_CNT):
+        if chain[q] is not None:
+            continue
+        quest = None
+        while quest is None:
+            kind = FILLER[turn % len(FILLER)]
+            turn += 1
+            if kind in lines:
+                level = line_level(lines[kind], q)
+                if level > last_level[kind]:
+                    last_level[kind] = level
+                    quest = Quest(kind, 0, level)
+            elif kind == 5:
+                quest = Quest(5, 0, c.nice(income_per_minute(q) * DELIVERY_MINUTES))
+            elif kind == 6:
+                mineral, count = mineral_target(q, turn)
+                quest = Quest(6, mineral, count)
+            else:
+                quest = Quest(12, 0, c.nice_int(interpolate(TOUCH_PLAN, q)))
+        chain[q] = quest
+    for q, quest in enumerate(chain):
+        if q == FINAL_QUEST:
+            continue
+        if q in LAB_OPENINGS:
+            quest.reward_kind, quest.reward = 1, LAB_OPENINGS[q]
+        elif q == STAR_REFINERY_QUEST:
+            quest.reward_kind = 2
+        elif quest.kind == 5:
+            quest.reward = c.nice(quest.target * DELIVERY_BONUS)
+        else:
+            quest.reward = c.nice(max(50.0, income_per_minute(q) * REWARD_MINUTES))
+    return chain
