@@ -330,6 +330,7 @@ void SceneRenderer::DrawText(const SceneObject& object, const Text& text, const 
     style.hAlign = text.GetHAlign();
     style.vAlign = text.GetVAlign();
     style.isRichText = text.IsRichText();
+    style.isWrap = style.boxWidth > 0; // a label without a width runs on in one line
     const LabelCache::Entry& entry = m_labels.Get(&text, style);
     if (entry.texture == nullptr) {
         return;

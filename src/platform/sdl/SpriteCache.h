@@ -45,7 +45,6 @@ public:
                      const Color& tint);
     void EndFrame();
 
-    size_t GetSize() const { return m_entries.size(); }
     uint64_t GetRenderCount() const { return m_iRenderCount; }
 
 private:
