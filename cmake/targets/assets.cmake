@@ -41,11 +41,3 @@ add_custom_command(
   VERBATIM)
 target_sources(stratovex_core PRIVATE ${STRATOVEX_EMBEDDED_ASSETS})
 
-# The data benchmarks fall back to the fixture content while assets/ is empty; the bench
-# target is defined after the fragments, so its source path is added once it exists.
-function(stratovex_bench_source_dir)
-  if(TARGET stratovex_bench)
-    target_compile_definitions(stratovex_bench PRIVATE STRATOVEX_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-  endif()
-endfunction()
-cmake_language(DEFER CALL stratovex_bench_source_dir)

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "app/DataCheck.h"
 #include "app/MainScene.h"
 #include "platform/scene/SceneDump.h"
 #include "platform/storage/DataFolder.h"
@@ -11,6 +12,12 @@ GameSession::GameSession(const CommandLineOptions& options, std::unique_ptr<Game
       m_runner(std::make_unique<platform::SceneRunner>(m_services->Get())) {}
 
 std::unique_ptr<GameSession> GameSession::Create(const CommandLineOptions& options, std::string& error) {
+    // A malformed table stops the game before it starts, naming the file, row and column.
+    std::string report;
+    if (const auto fault = CheckGameData(options.assets, report)) {
+        error = *fault;
+        return nullptr;
+    }
     auto services = GameServices::Create(options, error);
     if (!services) {
         return nullptr;
@@ -27,7 +34,6 @@ std::unique_ptr<GameSession> GameSession::Create(const CommandLineOptions& optio
     }
     session->m_runner->RegisterScene(MainScene::NAME,
                                      [config](platform::Scene& scene) { MainScene::Build(scene, config); });
-    session->m_runner->LoadScene(MainScene::NAME);
     return session;
 }
 
@@ -37,6 +43,12 @@ void GameSession::BeginFrame() {
 }
 
 bool GameSession::StepFrame(float measuredSeconds) {
+    if (!isStarted) {
+        // The first scene starts here, not at Create, so that its sound sources play on the
+        // device the windowed build plugs in after Create.
+        isStarted = true;
+        m_runner->LoadScene(MainScene::NAME);
+    }
     m_runner->StepFrame(measuredSeconds);
     m_services->EndFrame();
     const bool isLimitReached = m_options.frames && m_iFrame >= *m_options.frames;

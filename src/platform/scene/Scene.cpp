@@ -9,6 +9,7 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/CloneMap.h"
 #include "platform/scene/Routine.h"
+#include "platform/scene/SceneRunner.h"
 
 namespace platform {
 
@@ -207,6 +208,22 @@ void Scene::MoveNow(SceneObject* object, SceneObject* newParent) {
     AttachChild(newParent, std::move(owned));
 }
 
+bool Scene::LoadScene(const std::string& name) {
+    if (!m_runner) {
+        m_services.log->Write("scene: no runner to load \"" + name + "\"");
+        return false;
+    }
+    return m_runner->LoadScene(name);
+}
+
+std::shared_ptr<SceneLoadOperation> Scene::LoadSceneAsync(const std::string& name) {
+    if (!m_runner) {
+        m_services.log->Write("scene: no runner to load \"" + name + "\"");
+        return nullptr;
+    }
+    return m_runner->LoadSceneAsync(name);
+}
+
 SceneObject* Scene::Find(std::string_view path) const {
     if (SceneObject* o = m_root->Find(path); o && o != m_root.get()) {
         return o;
@@ -272,10 +289,9 @@ void Scene::Register(Component* component) {
     }
     if (component->m_owner->isActiveInHierarchy) {
         component->isPending = true;
+        // Its notices wait for the end of the walk, or the next frame: whoever adds it
+        // fills its fields first.
         m_pendingCreation.push_back(component);
-        if (!IsWalking()) {
-            WalkGuard guard(*this);
-        }
     }
 }
 
