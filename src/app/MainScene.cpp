@@ -117,6 +117,7 @@ private:
     SceneObject* m_world = nullptr;
     SceneObject* m_tipBar = nullptr;
     SceneObject* m_fullScreen = nullptr;
+    SceneObject* m_messages = nullptr;
     std::vector<SceneObject*> m_upgradePages;
     ShellObjects m_shell;
 };
@@ -462,6 +463,7 @@ void Builder::BuildStore(SceneObject* popup) {
 
 void Builder::BuildMessages() {
     SceneObject* group = m_layout.Object("Messages", nullptr, {0, 0, 1280, 720});
+    m_messages = group;
     platform::Button* alarm = m_layout.ButtonBox("alarmPopup", group, {290, 300, 700, 120}, PANEL_DARK,
                                                  [] { GameManager::instance->CloseAlarmPopup(); });
     m_gm->alarmPopup = &alarm->Owner();
@@ -535,6 +537,8 @@ void Builder::BuildEvents() {
     // Above the popups and messages, below the full-screen panels.
     parents.overlay = m_layout.Object("Overlay", nullptr, {0, 0, 1280, 720});
     m_fullScreen->drawOrder = 1;
+    // The alarm of the credits hero's reward shows over the credits.
+    m_messages->drawOrder = 2;
     parents.captions = m_captions;
     parents.sound = m_shell.soundManager;
     parents.settingsFile = m_config.dataFolder / MainSceneLinks::SETTINGS_FILE;
