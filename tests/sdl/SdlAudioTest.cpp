@@ -126,6 +126,25 @@ TEST_F(SdlAudioTest, MutingSilencesWhatAlreadyPlays) {
     EXPECT_GT(Peak(run(true)), 0);
 }
 
+TEST_F(SdlAudioTest, AReplacedClipPlaysItsNewSound) {
+    {
+        SdlAudio audio(m_bank);
+        std::string error;
+        ASSERT_TRUE(audio.Open(error)) << error;
+        const VoiceId old = audio.Play("bgm/loop", true, 1.0f, false);
+        ASSERT_NE(old, 0u);
+        m_bank.Register("bgm/loop", std::vector<int16_t>(Synth::SAMPLE_RATE, 0)); // a second of silence
+        const VoiceId now = audio.Play("bgm/loop", true, 1.0f, false);
+        EXPECT_FALSE(audio.IsPlaying(old)); // its samples are gone, so it was stopped first
+        EXPECT_TRUE(audio.IsPlaying(now));
+        SDL_Delay(300);
+    }
+    // Only the first few buffers carry the old sound; the end of the output is silence.
+    const std::vector<int16_t> out = Output();
+    ASSERT_GT(out.size(), 8192u);
+    EXPECT_EQ(Peak(std::vector<int16_t>(out.end() - 2048, out.end())), 0);
+}
+
 TEST_F(SdlAudioTest, UnknownClipsAndAMissingDeviceAreQuiet) {
     {
         SdlAudio audio(m_bank);
