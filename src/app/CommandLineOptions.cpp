@@ -162,7 +162,7 @@ std::string CommandLineOptions::Usage() {
            "                            '150 move 600 360', '190 release 640 360', '300 key Escape',\n"
            "                            '400 shake'; '#' starts a comment\n"
            "  --screenshot FILE.png     save a picture of the window (needs the window)\n"
-           "  --screenshot-frame N      ... at frame N (default: the last frame)\n"
+           "  --screenshot-frame N      ... at frame N (default: frame 1)\n"
            "  --dump-scene FILE         at the last frame, write every shown object: path, component\n"
            "                            kinds, rectangle 'x y w h' on the 1280x720 canvas, text\n"
            "  --check-data              check every data table and text table, then exit\n"

@@ -1,9 +1,15 @@
 #include "app/DataCheck.h"
 
-std::optional<std::string> CheckGameData(const std::optional<std::string>& /*assetsFolder*/,
+#include "game/data/AssetStore.h"
+#include "game/data/ContentCheck.h"
+
+std::optional<std::string> CheckGameData(const std::optional<std::string>& assetsFolder,
                                          std::string& report) {
-    // The tables and texts arrive with the content; until they are part of the program
-    // there is nothing to check, and saying so is not a pass.
-    report = "no data tables yet";
-    return std::string("no data tables yet: nothing was checked");
+    const AssetStore assets = assetsFolder ? AssetStore::FromFolder(*assetsFolder) : AssetStore::Embedded();
+    if (auto fault = CheckContent(assets)) {
+        return fault;
+    }
+    report = assetsFolder ? "the tables and texts of " + *assetsFolder + " are sound"
+                          : "the built-in tables and texts are sound";
+    return std::nullopt;
 }

@@ -80,6 +80,7 @@ std::unique_ptr<GameServices> GameServices::Create(const CommandLineOptions& opt
             return nullptr;
         }
     }
+    s->m_app.SetDataFolder(options.dataFolder.value_or(""));
     s->m_audio = std::make_unique<platform::SilentAudio>();
     s->m_log = std::make_unique<platform::StderrLog>();
     s->m_urls = std::make_unique<platform::RecordingUrlOpener>();

@@ -31,7 +31,8 @@ public:
     // After a frame: a fixed clock advances by the frame's unscaled time.
     void EndFrame();
 
-    // The windowed build plugs in its sound device and browser.
+    // The windowed build plugs in its sound device and browser (before the first frame:
+    // voices started on the previous device are not carried over).
     void SetAudio(std::unique_ptr<platform::AudioOutput> audio);
     void SetUrlOpener(std::unique_ptr<platform::UrlOpener> urls);
 

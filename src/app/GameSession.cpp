@@ -16,7 +16,6 @@ std::unique_ptr<GameSession> GameSession::Create(const CommandLineOptions& optio
     }
     std::unique_ptr<GameSession> session(new GameSession(options, std::move(services)));
     session->m_runner->RegisterScene(StartScene::NAME, &StartScene::Build);
-    session->m_runner->LoadScene(StartScene::NAME);
     return session;
 }
 
@@ -26,6 +25,12 @@ void GameSession::BeginFrame() {
 }
 
 bool GameSession::StepFrame(float measuredSeconds) {
+    if (!isStarted) {
+        // The first scene starts here, not at Create, so that its sound sources play on the
+        // device the windowed build plugs in after Create.
+        isStarted = true;
+        m_runner->LoadScene(StartScene::NAME);
+    }
     m_runner->StepFrame(measuredSeconds);
     m_services->EndFrame();
     const bool isLimitReached = m_options.frames && m_iFrame >= *m_options.frames;

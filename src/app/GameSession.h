@@ -13,13 +13,14 @@
 //   ... the backend feeds its events into session->Services().Input() ...
 //   if (!session->StepFrame(dt)) ...  // false: quit requested or frame limit reached
 //   ... the backend draws session->Runner().GetScene() ...
-//   session->Finish();                // quit notices, scene dump
+//   session->Finish(error);           // quit notices, scene dump
 class GameSession {
 public:
     // Frame length of headless runs without --fixed-dt.
     static constexpr float HEADLESS_DT = 1.0f / 60.0f;
 
     // Null, with a message, when the options cannot be served (bad clock, unreadable script).
+    // The first scene is built by the first StepFrame, so services may be swapped before it.
     static std::unique_ptr<GameSession> Create(const CommandLineOptions& options, std::string& error);
 
     GameServices& Services() { return *m_services; }
@@ -42,5 +43,6 @@ private:
     std::unique_ptr<GameServices> m_services;
     std::unique_ptr<platform::SceneRunner> m_runner;
     std::int64_t m_iFrame = 0;
+    bool isStarted = false;
     bool isFinished = false;
 };

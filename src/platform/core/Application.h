@@ -1,9 +1,12 @@
 #pragma once
 
+#include <filesystem>
+#include <utility>
+
 namespace platform {
 
-// Requests from the game to the host program: quit, keep the screen awake, screen size.
-// The main loop reads them after each frame.
+// Requests from the game to the host program (quit, keep the screen awake, screen size),
+// which the main loop reads after each frame, and what the host was told at start-up.
 class Application {
 public:
     void RequestQuit() { isQuitRequested = true; }
@@ -29,6 +32,11 @@ public:
     int RequestedHeight() const { return m_iRequestedHeight; }
     bool IsRequestedFullScreen() const { return isRequestedFullScreen; }
 
+    // Where the save file and settings live as given on the command line; empty means the
+    // platform's default folder, which the storage layer resolves.
+    const std::filesystem::path& DataFolder() const { return m_dataFolder; }
+    void SetDataFolder(std::filesystem::path folder) { m_dataFolder = std::move(folder); }
+
 private:
     bool isQuitRequested = false;
     bool isKeepScreenOn = false;
@@ -37,6 +45,7 @@ private:
     int m_iRequestedWidth = 0;
     int m_iRequestedHeight = 0;
     bool isRequestedFullScreen = false;
+    std::filesystem::path m_dataFolder;
 };
 
 } // namespace platform

@@ -41,46 +41,52 @@ AnimationClip& AnimationClip::AddEvent(float time, std::string name) {
     return *this;
 }
 
-void AnimationClip::ApplyTrack(const Track& track, SceneObject& target, float time, float weight) {
+AnimationClip::Target AnimationClip::Target::Of(SceneObject& object) {
+    return {&object, object.GetComponent<Image>(), object.GetComponent<SpriteRenderer>(),
+            object.GetComponent<Text>()};
+}
+
+void AnimationClip::ApplyTrack(const Track& track, const Target& target, float time, float weight) {
     const float value = track.ValueAt(time);
     const auto blend = [&](float current) {
         return weight >= 1.0f ? value : current + (value - current) * weight;
     };
+    SceneObject& object = *target.object;
     switch (track.property) {
     case Property::PositionX:
-        target.localPosition.x = blend(target.localPosition.x);
+        object.localPosition.x = blend(object.localPosition.x);
         break;
     case Property::PositionY:
-        target.localPosition.y = blend(target.localPosition.y);
+        object.localPosition.y = blend(object.localPosition.y);
         break;
     case Property::ScaleX:
-        target.localScale.x = blend(target.localScale.x);
+        object.localScale.x = blend(object.localScale.x);
         break;
     case Property::ScaleY:
-        target.localScale.y = blend(target.localScale.y);
+        object.localScale.y = blend(object.localScale.y);
         break;
     case Property::Rotation:
-        target.localRotation = blend(target.localRotation);
+        object.localRotation = blend(object.localRotation);
         break;
     case Property::Alpha:
-        if (auto* image = target.GetComponent<Image>()) {
-            image->color.a = blend(image->color.a);
+        if (target.image) {
+            target.image->color.a = blend(target.image->color.a);
         }
-        if (auto* sprite = target.GetComponent<SpriteRenderer>()) {
-            sprite->color.a = blend(sprite->color.a);
+        if (target.sprite) {
+            target.sprite->color.a = blend(target.sprite->color.a);
         }
-        if (auto* text = target.GetComponent<Text>()) {
-            Color c = text->GetColor();
+        if (target.text) {
+            Color c = target.text->GetColor();
             c.a = blend(c.a);
-            text->SetColor(c);
+            target.text->SetColor(c);
         }
         break;
     case Property::Active:
-        target.SetActive(value >= 0.5f);
+        object.SetActive(value >= 0.5f);
         break;
     case Property::FillAmount:
-        if (auto* image = target.GetComponent<Image>()) {
-            image->fillAmount = blend(image->fillAmount);
+        if (target.image) {
+            target.image->fillAmount = blend(target.image->fillAmount);
         }
         break;
     }

@@ -6,7 +6,10 @@
 
 namespace platform {
 
+class Image;
 class SceneObject;
+class SpriteRenderer;
+class Text;
 
 // A clip defined in code: a duration, looping or not, tweens of properties of the
 // animated object or its descendants, and named events at set times.
@@ -31,6 +34,15 @@ public:
         std::string name;
     };
 
+    // What a track writes to, looked up once rather than every frame.
+    struct Target {
+        SceneObject* object = nullptr;
+        Image* image = nullptr;
+        SpriteRenderer* sprite = nullptr;
+        Text* text = nullptr;
+        static Target Of(SceneObject& object);
+    };
+
     AnimationClip(std::string name, float duration, bool isLooping = false)
         : m_sName(std::move(name)), m_fDuration(duration > 0.0f ? duration : 0.0f), isLooping(isLooping) {}
 
@@ -46,7 +58,7 @@ public:
     const std::vector<Event>& Events() const { return m_events; }
 
     // Writes the clip's values at `time` to the targets, blended by `weight` (0..1).
-    static void ApplyTrack(const Track& track, SceneObject& target, float time, float weight);
+    static void ApplyTrack(const Track& track, const Target& target, float time, float weight);
 
 private:
     std::string m_sName;

@@ -34,6 +34,20 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     }
 }
 
+std::unique_ptr<Component> Animator::Clone() const {
+    auto copy = std::make_unique<Animator>();
+    copy->speed = speed;
+    copy->updateMode = updateMode;
+    copy->m_params = m_params;
+    copy->m_triggers = m_triggers;
+    copy->m_bindings = m_bindings;
+    copy->SetController(m_controller);
+    for (int i = 0; i < LayerCount(); ++i) {
+        copy->SetLayerWeight(i, GetLayerWeight(i));
+    }
+    return copy;
+}
+
 int Animator::GetInteger(const std::string& name) const {
     const auto it = m_params.find(name);
     return it == m_params.end() ? 0 : it->second;
@@ -178,24 +192,21 @@ void Animator::RaiseEvents(const AnimationClip& clip, float from, float to, bool
     }
 }
 
-SceneObject* Animator::ResolveTarget(const std::string& path) {
+const AnimationClip::Target* Animator::ResolveTarget(const std::string& path) {
     const std::uint64_t revision = Owner().GetScene().DestroyRevision();
     if (revision != m_iTargetsRevision) {
         m_targets.clear();
         m_iTargetsRevision = revision;
     }
-    if (path.empty()) {
-        return &Owner();
-    }
     const auto it = m_targets.find(path);
     if (it != m_targets.end()) {
-        return it->second;
+        return &it->second;
     }
     SceneObject* found = Owner().Find(path);
-    if (found) {
-        m_targets.emplace(path, found);
+    if (!found) {
+        return nullptr; // looked for again next time: the object may be made later
     }
-    return found;
+    return &m_targets.emplace(path, AnimationClip::Target::Of(*found)).first->second;
 }
 
 void Animator::ApplyTweens(int layer) {
@@ -209,7 +220,7 @@ void Animator::ApplyTweens(int layer) {
         t = std::fmod(t, clip.Duration());
     }
     for (const auto& track : clip.Tracks()) {
-        if (SceneObject* target = ResolveTarget(track.path)) {
+        if (const AnimationClip::Target* target = ResolveTarget(track.path)) {
             AnimationClip::ApplyTrack(track, *target, t, l.weight);
         }
     }

@@ -22,7 +22,9 @@ public:
     enum class UpdateMode { Normal, UnscaledTime };
 
     std::string_view Kind() const override { return "Animator"; }
-    std::unique_ptr<Component> Clone() const override { return std::make_unique<Animator>(*this); }
+    // The copy plays the same controller from its entry states with the same parameters and
+    // event bindings (bindings are operations, so they still call what they called).
+    std::unique_ptr<Component> Clone() const override;
 
     // Swaps the controller asset; every layer restarts in its entry state at its default
     // weight; parameters and triggers stay.
@@ -72,14 +74,14 @@ private:
     bool TakeTransition(int layer, bool clipEnded);
     void RaiseEvents(const AnimationClip& clip, float from, float to, bool inclusiveFrom);
     void ApplyTweens(int layer);
-    SceneObject* ResolveTarget(const std::string& path);
+    const AnimationClip::Target* ResolveTarget(const std::string& path);
 
     std::shared_ptr<const AnimatorController> m_controller;
     std::vector<LayerState> m_layers;
     std::map<std::string, int, std::less<>> m_params;
     std::map<std::string, bool, std::less<>> m_triggers;
     std::map<std::string, std::function<void()>, std::less<>> m_bindings;
-    std::map<std::string, SceneObject*, std::less<>> m_targets;
+    std::map<std::string, AnimationClip::Target, std::less<>> m_targets;
     std::uint64_t m_iTargetsRevision = 0;
     std::uint64_t m_iGeneration = 0; // bumped whenever a layer changes state
     std::set<std::string, std::less<>> m_unboundWarned;

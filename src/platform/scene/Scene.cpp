@@ -272,10 +272,9 @@ void Scene::Register(Component* component) {
     }
     if (component->m_owner->isActiveInHierarchy) {
         component->isPending = true;
+        // Its notices wait for the end of the walk, or the next frame: whoever adds it
+        // fills its fields first.
         m_pendingCreation.push_back(component);
-        if (!IsWalking()) {
-            WalkGuard guard(*this);
-        }
     }
 }
 

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <unistd.h>
+
+#include "app/GameSession.h"
+#include "platform/core/Clock.h"
+#include "platform/scene/SceneDump.h"
+
+namespace {
+
+// Unique per process: several builds may run their tests at once on one machine.
+std::filesystem::path TempPath(const std::string& name) {
+    return std::filesystem::temp_directory_path() / ("stratovex-" + std::to_string(::getpid()) + "-" + name);
+}
+
+std::string ReadAll(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+CommandLineOptions Options(const std::vector<std::string>& args) {
+    std::string error;
+    auto o = CommandLineOptions::Parse(args, error);
+    EXPECT_TRUE(o) << error;
+    return *o;
+}
+
+} // namespace
+
+TEST(GameSessionTest, AFixedClockAdvancesWithTheFramesAndTheLimitEndsTheRun) {
+    const auto options =
+        Options({"--headless", "--frames", "3", "--fixed-dt", "0.5", "--clock", "2026-12-23T06:00:00Z"});
+    std::string error;
+    auto session = GameSession::Create(options, error);
+    ASSERT_TRUE(session) << error;
+    const auto start = session->Services().Get().clock->UtcNow();
+    std::vector<bool> more;
+    for (int i = 0; i < 3; ++i) {
+        session->BeginFrame();
+        more.push_back(session->StepFrame(1.0f / 60.0f));
+    }
+    EXPECT_EQ(more, (std::vector<bool>{true, true, false}));
+    EXPECT_EQ(session->Services().Get().clock->UtcNow() - start, std::chrono::milliseconds{1500});
+    EXPECT_FLOAT_EQ(session->Services().Time().DeltaTime(), 0.5f);
+    EXPECT_EQ(session->Runner().GetScene().Name(), "Start");
+}
+
+TEST(GameSessionTest, TheSameSeedGivesTheSameDraws) {
+    const auto options = Options({"--seed", "1234", "--data-folder", "/tmp/stratovex-save"});
+    std::string error;
+    auto a = GameSession::Create(options, error);
+    auto b = GameSession::Create(options, error);
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->Services().Get().app->DataFolder(), "/tmp/stratovex-save");
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(a->Services().Get().random->RangeInt(0, 100), b->Services().Get().random->RangeInt(0, 100));
+    }
+}
+
+TEST(GameSessionTest, TheInputScriptDrivesTheInputOfItsFrames) {
+    const auto script = TempPath("input.txt");
+    std::ofstream(script) << "2 press 10 20\n3 key Escape\n";
+    const auto options = Options({"--input-script", script.string(), "--lang", "ko"});
+    std::string error;
+    auto session = GameSession::Create(options, error);
+    ASSERT_TRUE(session) << error;
+    EXPECT_TRUE(session->Services().Get().system->IsKorean());
+    EXPECT_TRUE(session->Services().App().DataFolder().empty());
+    session->BeginFrame();
+    EXPECT_EQ(session->Services().Input().TouchCount(), 0);
+    session->StepFrame(0.1f);
+    session->BeginFrame();
+    EXPECT_EQ(session->Services().Input().TouchCount(), 1);
+    session->StepFrame(0.1f);
+    session->BeginFrame();
+    EXPECT_TRUE(session->Services().Input().BackKeyDown());
+    std::filesystem::remove(script);
+}
+
+TEST(GameSessionTest, BadScriptsAreRefusedWithTheirLine) {
+    const auto script = TempPath("bad.txt");
+    std::ofstream(script) << "1 shake\n2 fly 3 4\n";
+    std::string error;
+    EXPECT_FALSE(GameSession::Create(Options({"--input-script", script.string()}), error));
+    EXPECT_NE(error.find("line 2: unknown action \"fly\""), std::string::npos) << error;
+    EXPECT_FALSE(GameSession::Create(Options({"--input-script", TempPath("missing.txt").string()}), error));
+    EXPECT_NE(error.find("cannot read"), std::string::npos) << error;
+    std::filesystem::remove(script);
+}
+
+TEST(GameSessionTest, FinishWritesTheSceneDump) {
+    const auto dump = TempPath("scene.tsv");
+    std::string error;
+    auto session = GameSession::Create(Options({"--dump-scene", dump.string()}), error);
+    ASSERT_TRUE(session) << error;
+    session->BeginFrame();
+    session->StepFrame(0.1f);
+    ASSERT_TRUE(session->Finish(error)) << error;
+    EXPECT_EQ(ReadAll(dump), platform::SceneDump::Write(session->Runner().GetScene()));
+    EXPECT_NE(ReadAll(dump).find("Background/textVersion\tText\t"), std::string::npos);
+    std::filesystem::remove(dump);
+
+    auto unwritable = GameSession::Create(Options({"--dump-scene", "/nonexistent-dir/x.tsv"}), error);
+    EXPECT_FALSE(unwritable->Finish(error));
+    EXPECT_NE(error.find("cannot write the scene dump"), std::string::npos);
+}
+
+// The executable itself: option faults and headless runs end with the right exit codes.
+TEST(StratovexProgramTest, ExitCodesOfTheCommandLine) {
+    const std::string exe = std::string(STRATOVEX_BINARY_DIR) + "/stratovex";
+    ASSERT_TRUE(std::filesystem::exists(exe)) << exe;
+    const auto run = [&](const std::string& args) {
+        const int status = std::system((exe + " " + args + " >/dev/null 2>&1").c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    EXPECT_EQ(run("--help"), 0);
+    EXPECT_EQ(run("--no-such-option"), 2);
+    EXPECT_EQ(run("--headless --frames 10 --seed 1 --fixed-dt 0.1"), 0);
+    EXPECT_EQ(run("--headless --screenshot x.png"), 2);
+    EXPECT_EQ(run("--check-data"), 0);
+    EXPECT_EQ(run("--check-data --assets /nonexistent-folder"), 1);
+}

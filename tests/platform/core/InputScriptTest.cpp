@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/InputScript.h"
+#include "platform/core/InputState.h"
+
+using namespace platform;
+
+TEST(InputScriptTest, ReadsEveryActionAndSpreadsATapOverTwoFrames) {
+    std::string error;
+    const auto script = InputScript::Parse("# a session\n"
+                                           "120 tap 640 360\n"
+                                           "\n"
+                                           "  130 press 600.5 300   # hold\n"
+                                           "150 move 610 310\r\n"
+                                           "190 release 640 360\n"
+                                           "300 key Escape\n"
+                                           "400 shake\n",
+                                           error);
+    ASSERT_TRUE(script) << error;
+    ASSERT_EQ(script->Actions().size(), 7u);
+    EXPECT_EQ(script->LastFrame(), 400);
+
+    InputState input;
+    script->Apply(120, input);
+    ASSERT_EQ(input.TouchCount(), 1);
+    EXPECT_EQ(input.Touches()[0].phase, TouchPhase::Began);
+    EXPECT_EQ(input.Touches()[0].position, (Vector2{640, 360}));
+    input.BeginFrame();
+    script->Apply(121, input);
+    EXPECT_EQ(input.Touches()[0].phase, TouchPhase::Ended);
+
+    input.BeginFrame();
+    script->Apply(130, input);
+    EXPECT_EQ(input.Touches()[0].position, (Vector2{600.5f, 300}));
+    input.BeginFrame();
+    script->Apply(300, input);
+    EXPECT_TRUE(input.BackKeyDown());
+    input.BeginFrame();
+    script->Apply(400, input);
+    EXPECT_FALSE(input.Acceleration().ApproximatelyEquals(InputState::REST_ACCELERATION));
+}
+
+TEST(InputScriptTest, NamesTheLineOfEveryFault) {
+    const struct {
+        const char* text;
+        const char* expected;
+    } cases[] = {
+        {"12 tap 1\n", "line 1: tap needs two coordinates X Y"},
+        {"\n\nabc tap 1 2\n", "line 3: expected a frame number"},
+        {"-5 key Escape\n", "line 1: expected a frame number"},
+        {"5 jump\n", "line 1: unknown action \"jump\""},
+        {"5\n", "line 1: missing action"},
+        {"5 key\n", "line 1: key needs one key name"},
+        {"5 shake now\n", "line 1: shake takes no arguments"},
+        {"5 tap 1 nan\n", "line 1: tap needs two coordinates"},
+        {"5 tap 1 2 3\n", "line 1: tap needs two coordinates"},
+        {"99999999999 shake\n", "line 1: expected a frame number"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(InputScript::Parse(c.text, error)) << c.text;
+        EXPECT_NE(error.find(c.expected), std::string::npos) << c.text << " gave: " << error;
+    }
+    std::string error;
+    EXPECT_FALSE(InputScript::Parse("1 key " + std::string(300, 'x'), error));
+    EXPECT_NE(error.find("too long"), std::string::npos);
+}
+
+TEST(InputScriptTest, ActionsOfAFrameKeepTheirWrittenOrder) {
+    std::string error;
+    const auto script = InputScript::Parse("10 release 5 5\n9 press 1 1\n10 press 7 7\n", error);
+    ASSERT_TRUE(script) << error;
+    ASSERT_EQ(script->Actions().size(), 3u);
+    EXPECT_EQ(script->Actions()[0].frame, 9);
+    EXPECT_EQ(script->Actions()[1].kind, InputScript::Kind::Release);
+    EXPECT_EQ(script->Actions()[2].kind, InputScript::Kind::Press);
+}

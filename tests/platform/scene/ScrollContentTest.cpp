@@ -1,0 +1,21 @@
+#include <gtest/gtest.h>
+
+#include "platform/scene/ScrollContent.h"
+#include "support/TestRunner.h"
+
+using namespace platform;
+
+TEST(ScrollContentTest, DragsStayBetweenTheLimitsAndOnlyAlongTheEnabledAxis) {
+    TestRunner t;
+    SceneObject* content = t.GetScene().CreateObject("content");
+    auto* scroll = content->AddComponent<ScrollContent>();
+    scroll->minPosition = {0, 0};
+    scroll->maxPosition = {0, 900};
+    scroll->SetAnchoredPosition({0, 100});
+    scroll->ScrollBy({50, 300});
+    EXPECT_EQ(scroll->AnchoredPosition(), (Vector2{0, 400}));
+    scroll->ScrollBy({0, 2000});
+    EXPECT_EQ(scroll->AnchoredPosition(), (Vector2{0, 900}));
+    scroll->ScrollBy({0, -5000});
+    EXPECT_EQ(content->localPosition.y, 0.0f);
+}
