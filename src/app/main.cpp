@@ -7,6 +7,8 @@
 #include "app/DataCheck.h"
 #include "app/GameSession.h"
 #include "app/HeadlessRunner.h"
+#include "app/ShellSprites.h"
+#include "app/SoundBank.h"
 #include "platform/core/StderrLog.h"
 #include "platform/sdl/SdlFrontEnd.h"
 #include "platform/sdl/XdgUrlOpener.h"
@@ -33,6 +35,9 @@ int RunWindowed(const CommandLineOptions& options) {
         std::fprintf(stderr, "stratovex: %s\n", error.c_str());
         return 1;
     }
+    // The shell's pictures and the game's sounds are made before the first frame shows them.
+    ShellSprites::Register(front->Sprites());
+    SoundBank::Register(front->Clips());
     GameServices& services = session->Services();
     services.SetAudio(front->CreateAudio(log));
     services.SetUrlOpener(std::make_unique<platform::XdgUrlOpener>());
