@@ -81,7 +81,8 @@ void BuildScreen(Scene& scene) {
 }
 
 void RenderFrame(benchmark::State& state, const char* driver) {
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, driver);
+    // Asked for by name, so the window keeps it even where GL is emulated on the CPU.
+    setenv("SDL_RENDER_DRIVER", driver, 1);
     BenchServices s;
     SdlFrontEnd::Options options;
     options.window.isVsync = false;

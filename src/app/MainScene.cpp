@@ -171,7 +171,7 @@ void Builder::BuildWorld() {
     m_gm->moveBackground = m_gm->srScroll->Owner().AddComponent<MoveBackground>();
     m_gm->srShadow = Sprite("srShadow", m_world, {0.0f, -0.6f}, {12.8f, 6.0f}, 0x00000040, 1);
     m_gm->srLight = Sprite("srLight", m_world, {0.0f, 2.4f}, {12.8f, 2.4f}, 0x1B2A4AFF, 0);
-    m_gm->srPlanet = Sprite("srPlanet", m_world, {4.8f, 2.6f}, {1.4f, 1.4f}, 0xB0C4DEFF, 2);
+    m_gm->srPlanet = Sprite("srPlanet", m_world, {3.0f, 2.3f}, {1.0f, 1.0f}, 0xB0C4DEFF, 2);
     for (int p = 0; p < GameManager::PLANET_CNT; ++p) {
         const std::string n = std::to_string(p);
         m_gm->sprScroll.push_back("scroll/" + n);
@@ -230,19 +230,19 @@ void Builder::BuildShip() {
         m_layout.AnimatorOf(&stone->Owner(), MainSceneClips::Layered("Stone", GameManager::PLANET_CNT));
 
     platform::SpriteRenderer* factory =
-        Sprite("animFactory", m_world, {-4.0f, -0.3f}, {3.0f, 2.0f}, 0x5A6E5AFF, 3);
+        Sprite("animFactory", m_world, {-3.2f, -0.3f}, {2.6f, 2.0f}, 0x5A6E5AFF, 3);
     factory->sprite = "factory";
     m_gm->animFactory =
         m_layout.AnimatorOf(&factory->Owner(), MainSceneClips::Layered("Factory", FC_LEVELS + 1));
     platform::SpriteRenderer* cargo =
-        Sprite("animCargo", m_world, {4.0f, -0.3f}, {3.0f, 2.0f}, 0x6E5A4AFF, 3);
+        Sprite("animCargo", m_world, {3.2f, -0.3f}, {2.6f, 2.0f}, 0x6E5A4AFF, 3);
     cargo->sprite = "cargo";
     m_gm->animCargo = m_layout.AnimatorOf(&cargo->Owner(), MainSceneClips::Layered("Cargo", FC_LEVELS + 1));
 
     // The level labels sit on the canvas beside the parts they name.
     SceneObject* labels = m_layout.Object("Levels", m_hud, {0, 0, 1280, 720});
-    m_gm->textlv = m_layout.Label("textlv", labels, {90, 292, 300, 36}, 20);
-    m_gm->textlvCargo = m_layout.Label("textlvCargo", labels, {890, 292, 300, 36}, 20);
+    m_gm->textlv = m_layout.Label("textlv", labels, {190, 292, 260, 36}, 20);
+    m_gm->textlvCargo = m_layout.Label("textlvCargo", labels, {830, 292, 260, 36}, 20);
     m_gm->textEngineLv = m_layout.Label("textEngineLv", labels, {730, 215, 60, 30}, 18);
     m_gm->textPowerLv = m_layout.Label("textPowerLv", labels, {720, 295, 60, 30}, 18);
     m_gm->textDrillLv = m_layout.Label("textDrillLv", labels, {680, 460, 60, 30}, 18);
@@ -330,9 +330,9 @@ void Builder::BuildMenu() {
         int caption;
         float x;
     };
-    constexpr std::array<Upgrade, 3> UPGRADES{{{"Button_UpgradeFactory", 3, 29, 160},
+    constexpr std::array<Upgrade, 3> UPGRADES{{{"Button_UpgradeFactory", 3, 29, 240},
                                                {"Button_UpgradeShip", 0, 26, 560},
-                                               {"Button_UpgradeCargo", 4, 30, 960}}};
+                                               {"Button_UpgradeCargo", 4, 30, 880}}};
     constexpr std::array<int, 3> MARK_OF{1, 0, 2};
     m_gm->textCanBuy.assign(3, nullptr);
     for (size_t k = 0; k < UPGRADES.size(); ++k) {

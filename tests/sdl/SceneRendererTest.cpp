@@ -28,6 +28,9 @@ protected:
         front->Sprites().Register("test/disc", [](Painter& p, float w, float h) {
             p.FillEllipse(w / 2, h / 2, w / 2, h / 2, {1, 1, 1, 1});
         });
+        front->Sprites().Register("test/glass", [](Painter& p, float w, float h) {
+            p.FillRect(0, 0, w, h, {1, 1, 1, 0.5f});
+        });
     }
 
     bool Backdrop(const std::vector<uint8_t>& px, int x, int y) const {
@@ -69,6 +72,8 @@ TEST_F(SceneRendererTest, ShapesImagesAndLabelsLandWhereTheSceneSays) {
     Image* disc = Box("disc", 700, 100, 200, 200)->AddComponent<Image>();
     disc->sprite = "test/disc";
     disc->color = {1, 1, 0, 1};
+    // A half-transparent picture keeps its own colour (not darkened) when it is composed.
+    Box("glass", 1000, 600, 100, 50)->AddComponent<Image>()->sprite = "test/glass";
     // Hidden objects and disabled images draw nothing.
     Box("hidden", 1000, 100, 100, 100)->AddComponent<Image>()->color = {1, 0, 0, 1};
     scene->Find("hidden")->SetActive(false);
@@ -104,6 +109,10 @@ TEST_F(SceneRendererTest, ShapesImagesAndLabelsLandWhereTheSceneSays) {
     EXPECT_EQ(discCentre.r, 255);
     EXPECT_EQ(discCentre.b, 0);
     EXPECT_TRUE(Backdrop(px, 705, 105)); // the box's corner lies outside the disc
+
+    const Rgb glass = Pixel(px, 1050, 625);
+    EXPECT_NEAR(glass.r, (255 + 26) / 2, 3);
+    EXPECT_NEAR(glass.b, (255 + 51) / 2, 3);
 
     EXPECT_TRUE(Backdrop(px, 1050, 150));
     EXPECT_TRUE(Backdrop(px, 1050, 350));
@@ -193,4 +202,66 @@ TEST_F(SceneRendererTest, UnchangedLabelsReuseTheirTexture) {
         EXPECT_EQ(cache.GetRenderCount(), ++expected);
     }
     EXPECT_EQ(cache.GetSize(), 2u);
+}
+
+TEST_F(SceneRendererTest, SpritePicturesAreDrawnOncePerSizeAndColour) {
+    Image* disc = Box("disc", 100, 100, 64, 64)->AddComponent<Image>();
+    disc->sprite = "test/disc";
+    SpriteCache& cache = front->Renderer().Sprites();
+    Capture();
+    const uint64_t first = cache.GetRenderCount();
+    Capture();
+    disc->color.a = 0.3f; // a fade is applied when copying
+    Capture();
+    EXPECT_EQ(cache.GetRenderCount(), first);
+    disc->color = {1, 0, 0, 1};
+    Capture();
+    EXPECT_EQ(cache.GetRenderCount(), first + 1);
+    const std::vector<uint8_t> px = Capture();
+    EXPECT_EQ(Pixel(px, 132, 132).r, 255);
+    EXPECT_EQ(Pixel(px, 132, 132).g, 0);
+    scene->Find("disc")->localScale = {2, 2, 1};
+    Capture();
+    EXPECT_EQ(cache.GetRenderCount(), first + 2);
+    EXPECT_EQ(Pixel(Capture(), 100 + 120, 100 + 64).r, 255); // drawn at its new size
+}
+
+TEST_F(SceneRendererTest, TransformedPicturesLandWhereTheSceneMapsThem) {
+    // Red on the left half of the box, blue on the right: a mirror or a wrong turn shows.
+    front->Sprites().Register("test/split", [](Painter& p, float w, float h) {
+        p.FillRect(0, 0, w / 2, h, {1, 0, 0, 1});
+        p.FillRect(w / 2, 0, w / 2, h, {0, 0, 1, 1});
+    });
+    struct Case {
+        const char* name;
+        Vector3 scale;
+        float rotation;
+        Vector3 parentScale;
+    };
+    const Case cases[] = {
+        {"mirrored", {-1, 1, 1}, 0, {1, 1, 1}},    // a plain copy, flipped
+        {"turned", {1, 1, 1}, 30, {1, 1, 1}},      // a rotated copy
+        {"sheared", {1, 1, 1}, 45, {2, 1, 1}},     // textured triangles
+        {"upsideDown", {1, -1, 1}, 90, {1, 1, 1}}, // mirrored and turned
+    };
+    for (const Case& c : cases) {
+        SceneObject* parent = scene->CreateObject(std::string(c.name) + "Parent");
+        parent->localPosition = {640, 360, 0};
+        parent->localScale = c.parentScale;
+        SceneObject* o = scene->CreateObject(c.name, parent);
+        o->size = {160, 80};
+        o->localScale = c.scale;
+        o->localRotation = c.rotation;
+        o->AddComponent<Image>()->sprite = "test/split";
+        const std::vector<uint8_t> px = Capture();
+        // Points a quarter of the box in from each side, mapped by the scene's own transform.
+        const Vector2 left = o->LocalToSpace({-40, 0});
+        const Vector2 right = o->LocalToSpace({40, 0});
+        const Rgb l = Pixel(px, static_cast<int>(left.x), static_cast<int>(left.y));
+        const Rgb r = Pixel(px, static_cast<int>(right.x), static_cast<int>(right.y));
+        EXPECT_TRUE(l.r == 255 && l.b == 0)
+            << c.name << " " << l.r << "," << l.g << "," << l.b << " at " << left.x << "," << left.y;
+        EXPECT_TRUE(r.b == 255 && r.r == 0) << c.name;
+        scene->Destroy(parent);
+    }
 }

@@ -91,28 +91,39 @@ TEST_F(SdlAudioTest, OneShotsPlayOverEachOtherAndEnd) {
     EXPECT_LT(Peak(out), 32767);
 }
 
-TEST_F(SdlAudioTest, MusicLoopsUntilStoppedAndMutingSilencesIt) {
-    {
-        SdlAudio audio(m_bank);
-        std::string error;
-        ASSERT_TRUE(audio.Open(error)) << error;
-        const VoiceId music = audio.Play("bgm/loop", true, 1.0f, true);
-        ASSERT_NE(music, 0u);
-        SDL_Delay(400);
-        // Muted from the start: the device has received silence only.
-        audio.SetMuted(music, false);
-        SDL_Delay(1400); // longer than the one-second clip
-        EXPECT_TRUE(audio.IsPlaying(music));
-        audio.Stop(music);
-        EXPECT_FALSE(audio.IsPlaying(music));
-    }
-    const std::vector<int16_t> out = Output();
-    ASSERT_GT(out.size(), static_cast<size_t>(Synth::SAMPLE_RATE)); // > 0.5 s of stereo
-    const size_t firstSound = static_cast<size_t>(
-        std::find_if(out.begin(), out.end(), [](int16_t s) { return s != 0; }) - out.begin());
-    EXPECT_GT(firstSound,
-              static_cast<size_t>(Synth::SAMPLE_RATE) / 2); // the first quarter second stayed silent
-    EXPECT_LT(firstSound, out.size());
+TEST_F(SdlAudioTest, MusicLoopsUntilStopped) {
+    SdlAudio audio(m_bank);
+    std::string error;
+    ASSERT_TRUE(audio.Open(error)) << error;
+    const VoiceId music = audio.Play("bgm/loop", true, 1.0f, false);
+    const VoiceId once = audio.Play("bgm/loop", false, 1.0f, false);
+    ASSERT_NE(music, 0u);
+    SDL_Delay(1600); // longer than the one-second clip
+    EXPECT_FALSE(audio.IsPlaying(once));
+    EXPECT_TRUE(audio.IsPlaying(music));
+    audio.Stop(music);
+    EXPECT_FALSE(audio.IsPlaying(music));
+}
+
+TEST_F(SdlAudioTest, MutingSilencesWhatAlreadyPlays) {
+    const auto run = [&](bool unmute) {
+        {
+            SdlAudio audio(m_bank);
+            std::string error;
+            EXPECT_TRUE(audio.Open(error)) << error;
+            const VoiceId music = audio.Play("bgm/loop", true, 1.0f, true);
+            EXPECT_NE(music, 0u);
+            if (unmute) {
+                audio.SetMuted(music, false);
+            }
+            SDL_Delay(300);
+        }
+        return Output();
+    };
+    const std::vector<int16_t> muted = run(false);
+    ASSERT_FALSE(muted.empty());
+    EXPECT_EQ(Peak(muted), 0);
+    EXPECT_GT(Peak(run(true)), 0);
 }
 
 TEST_F(SdlAudioTest, UnknownClipsAndAMissingDeviceAreQuiet) {

@@ -143,3 +143,15 @@ TEST_F(SdlFrontEndTest, MissingFontsFallBackOrLeaveTheGameWithoutText) {
     EXPECT_EQ(Pixel(px, 640, 340).r, 255);
     EXPECT_EQ(front->Renderer().Labels().GetRenderCount(), 0u);
 }
+
+TEST_F(SdlFrontEndTest, F11TogglesFullScreen) {
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_F11;
+    key.key.windowID = SDL_GetWindowID(front->Window().GetWindow());
+    for (bool expected : {true, false}) {
+        SDL_PushEvent(&key);
+        front->PumpEvents(services.input, services.app);
+        EXPECT_EQ(front->Window().IsFullscreen(), expected);
+    }
+}

@@ -25,7 +25,8 @@ PaintVertex Lerp(const PaintVertex& p, const PaintVertex& q, float t) {
     auto mix = [t](float a, float b) { return a + (b - a) * t; };
     return {{mix(p.pos.x, q.pos.x), mix(p.pos.y, q.pos.y)},
             {mix(p.color.r, q.color.r), mix(p.color.g, q.color.g), mix(p.color.b, q.color.b),
-             mix(p.color.a, q.color.a)}};
+             mix(p.color.a, q.color.a)},
+            {mix(p.uv.x, q.uv.x), mix(p.uv.y, q.uv.y)}};
 }
 
 // Triangles of a fan around point 0 for a convex closed outline made of points 1..rimCount.
@@ -54,7 +55,8 @@ Painter::Transform Painter::Transform::Rotate(float degrees) {
 
 PaintVertex Painter::Vertex(const PaintPoint& local, const Color& color) const {
     return {m_transform.Apply(local),
-            {color.r * m_tint.r, color.g * m_tint.g, color.b * m_tint.b, color.a * m_tint.a}};
+            {color.r * m_tint.r, color.g * m_tint.g, color.b * m_tint.b, color.a * m_tint.a},
+            {}};
 }
 
 void Painter::Submit(const std::vector<PaintPoint>& local, const std::vector<Color>& colors,
@@ -69,33 +71,40 @@ void Painter::Submit(const std::vector<PaintPoint>& local, const std::vector<Col
     }
     if (m_clip.empty()) {
         DrawTriangles(vertices, indices);
-    } else {
-        SubmitClipped(vertices, indices);
+        return;
+    }
+    std::vector<PaintVertex> clipped;
+    std::vector<int> clippedIndices;
+    ClipTriangles(m_clip, vertices, indices, clipped, clippedIndices);
+    if (!clippedIndices.empty()) {
+        DrawTriangles(clipped, clippedIndices);
     }
 }
 
-void Painter::SubmitClipped(const std::vector<PaintVertex>& vertices, const std::vector<int>& indices) {
-    if (m_clip.size() < 3) {
+void Painter::ClipTriangles(const std::vector<PaintPoint>& clip, const std::vector<PaintVertex>& vertices,
+                            const std::vector<int>& indices, std::vector<PaintVertex>& outVertices,
+                            std::vector<int>& outIndices) {
+    outVertices.clear();
+    outIndices.clear();
+    if (clip.size() < 3) {
         return; // a clip without area hides everything
     }
     float area = 0.0f;
-    for (size_t i = 0; i < m_clip.size(); ++i) {
-        const PaintPoint& p = m_clip[i];
-        const PaintPoint& q = m_clip[(i + 1) % m_clip.size()];
+    for (size_t i = 0; i < clip.size(); ++i) {
+        const PaintPoint& p = clip[i];
+        const PaintPoint& q = clip[(i + 1) % clip.size()];
         area += p.x * q.y - q.x * p.y;
     }
     const float orientation = area >= 0.0f ? 1.0f : -1.0f;
-    std::vector<PaintVertex> outVertices;
-    std::vector<int> outIndices;
     std::vector<PaintVertex> poly;
     std::vector<PaintVertex> next;
     for (size_t t = 0; t + 2 < indices.size(); t += 3) {
         poly = {vertices[indices[t]], vertices[indices[t + 1]], vertices[indices[t + 2]]};
-        // Sutherland-Hodgman against each edge; colours are affine on a triangle, so
-        // interpolating them along the cut edges keeps them exact.
-        for (size_t e = 0; e < m_clip.size() && !poly.empty(); ++e) {
-            const PaintPoint& a = m_clip[e];
-            const PaintPoint& b = m_clip[(e + 1) % m_clip.size()];
+        // Sutherland-Hodgman against each edge; colours and texture coordinates are affine
+        // on a triangle, so interpolating them along the cut edges keeps them exact.
+        for (size_t e = 0; e < clip.size() && !poly.empty(); ++e) {
+            const PaintPoint& a = clip[e];
+            const PaintPoint& b = clip[(e + 1) % clip.size()];
             next.clear();
             for (size_t i = 0; i < poly.size(); ++i) {
                 const PaintVertex& p = poly[i];
@@ -119,9 +128,6 @@ void Painter::SubmitClipped(const std::vector<PaintVertex>& vertices, const std:
         for (int i = 1; i + 1 < static_cast<int>(poly.size()); ++i) {
             outIndices.insert(outIndices.end(), {base, base + i, base + i + 1});
         }
-    }
-    if (!outIndices.empty()) {
-        DrawTriangles(outVertices, outIndices);
     }
 }
 

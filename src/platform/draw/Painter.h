@@ -14,6 +14,8 @@ struct PaintPoint {
 struct PaintVertex {
     PaintPoint pos;
     Color color;
+    // Texture coordinate, for backends that draw pictures as textured triangles.
+    PaintPoint uv;
 };
 
 // The drawing surface of procedurally drawn sprites. Shapes are turned into coloured
@@ -64,6 +66,11 @@ public:
     void StrokePolyline(const std::vector<PaintPoint>& points, float width, const Color& color, bool closed);
     void StrokeEllipse(float cx, float cy, float rx, float ry, float width, const Color& color);
 
+    // Cuts triangles to a convex polygon (either winding), interpolating colours and
+    // texture coordinates along the cuts; fewer than three clip points keep nothing.
+    static void ClipTriangles(const std::vector<PaintPoint>& convexClip,
+                              const std::vector<PaintVertex>& vertices, const std::vector<int>& indices,
+                              std::vector<PaintVertex>& outVertices, std::vector<int>& outIndices);
     // Splits a simple polygon into triangles (ear clipping); indices into points.
     static std::vector<int> Triangulate(const std::vector<PaintPoint>& points);
     // Points around an ellipse, enough for a smooth outline at its size on screen.
@@ -77,8 +84,6 @@ private:
     PaintVertex Vertex(const PaintPoint& local, const Color& color) const;
     void Submit(const std::vector<PaintPoint>& local, const std::vector<Color>& colors,
                 const std::vector<int>& indices);
-
-    void SubmitClipped(const std::vector<PaintVertex>& vertices, const std::vector<int>& indices);
 
     Transform m_transform;
     Color m_tint;

@@ -9,6 +9,7 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/CloneMap.h"
 #include "platform/scene/Routine.h"
+#include "platform/scene/SceneRunner.h"
 
 namespace platform {
 
@@ -205,6 +206,22 @@ void Scene::MoveNow(SceneObject* object, SceneObject* newParent) {
     }
     auto owned = DetachChild(object);
     AttachChild(newParent, std::move(owned));
+}
+
+bool Scene::LoadScene(const std::string& name) {
+    if (!m_runner) {
+        m_services.log->Write("scene: no runner to load \"" + name + "\"");
+        return false;
+    }
+    return m_runner->LoadScene(name);
+}
+
+std::shared_ptr<SceneLoadOperation> Scene::LoadSceneAsync(const std::string& name) {
+    if (!m_runner) {
+        m_services.log->Write("scene: no runner to load \"" + name + "\"");
+        return nullptr;
+    }
+    return m_runner->LoadSceneAsync(name);
 }
 
 SceneObject* Scene::Find(std::string_view path) const {

@@ -16,6 +16,8 @@ class Animator;
 class Behaviour;
 class Camera;
 class Routine;
+class SceneLoadOperation;
+class SceneRunner;
 
 // The live scene tree: the current scene's objects under Root() and the objects kept
 // across scene changes under PersistentRoot(). The two roots are always active and do not
@@ -46,6 +48,12 @@ public:
     void SetParent(SceneObject* object, SceneObject* newParent);
     // Moves an object under the persistent root so that it outlives scene changes.
     void KeepAcrossScenes(SceneObject* object) { SetParent(object, m_persistentRoot.get()); }
+
+    // Scene changes asked for by controllers, passed to the runner that owns this scene
+    // (see SceneRunner::LoadScene and LoadSceneAsync); false / null for an unknown name or
+    // a scene no runner owns.
+    bool LoadScene(const std::string& name);
+    std::shared_ptr<SceneLoadOperation> LoadSceneAsync(const std::string& name);
 
     // An object by path from the scene root, then from the persistent root.
     SceneObject* Find(std::string_view path) const;
@@ -129,6 +137,7 @@ private:
     void ClearScene(std::string nextName);
 
     const Services& m_services;
+    SceneRunner* m_runner = nullptr;
     std::string m_sName;
     std::unique_ptr<SceneObject> m_root;
     std::unique_ptr<SceneObject> m_persistentRoot;

@@ -41,7 +41,9 @@ Button* ButtonAt(const Scene& scene, const Vector2& point) {
 
 } // namespace
 
-SceneRunner::SceneRunner(const Services& services) : m_services(services), m_scene(services) {}
+SceneRunner::SceneRunner(const Services& services) : m_services(services), m_scene(services) {
+    m_scene.m_runner = this;
+}
 
 SceneRunner::~SceneRunner() = default;
 

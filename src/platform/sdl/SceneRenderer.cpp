@@ -8,17 +8,13 @@
 #include "platform/scene/Text.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
 namespace platform {
 
 namespace {
-
-// The box corners, in the box's own coordinates, of a rectangle inside it.
-std::vector<PaintPoint> Quad(float x0, float y0, float x1, float y1) {
-    return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
-}
 
 std::vector<PaintPoint> Mapped(const Painter::Transform& t, const std::vector<PaintPoint>& pts) {
     std::vector<PaintPoint> out;
@@ -37,7 +33,7 @@ float Wrap01(float v) {
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontSet& fonts, const SpriteRegistry& sprites)
     : m_renderer(renderer), m_fonts(fonts), m_sprites(sprites), m_painter(renderer),
-      m_labels(renderer, fonts) {}
+      m_labels(renderer, fonts), m_spriteCache(renderer, sprites) {}
 
 Painter::Transform SceneRenderer::BoxToCanvas(const SceneObject& object, const Camera* camera) {
     const Vector2 size = object.size;
@@ -64,6 +60,9 @@ void SceneRenderer::Draw(const Scene& scene, const Vector2& offset) {
     bool isClipSet = false;
     for (const DrawList::Item& item : m_items) {
         const SceneObject& object = *item.object;
+        if (object.Components().empty() || (item.camera == nullptr && object.IsInWorldSpace())) {
+            continue; // nothing to draw, or a world no camera looks at
+        }
         if (item.camera != clipCamera || !isClipSet) {
             SetCameraClip(item.camera, offset);
             clipCamera = item.camera;
@@ -84,6 +83,7 @@ void SceneRenderer::Draw(const Scene& scene, const Vector2& offset) {
     SDL_RenderSetClipRect(m_renderer, nullptr);
     m_painter.SetClip({});
     m_labels.EndFrame();
+    m_spriteCache.EndFrame();
 }
 
 void SceneRenderer::SetCameraClip(const Camera* camera, const Vector2& offset) {
@@ -99,14 +99,154 @@ void SceneRenderer::SetCameraClip(const Camera* camera, const Vector2& offset) {
 }
 
 void SceneRenderer::DrawSprite(const std::string& sprite, const Color& color, const Painter::Transform& box,
-                               float w, float h) {
+                               float w, float h, const std::vector<Region>& regions) {
+    const SpriteCache::Entry* picture = sprite.empty()
+                                            ? nullptr
+                                            : m_spriteCache.Get(sprite, w, h, w * std::hypot(box.a, box.b),
+                                                                h * std::hypot(box.c, box.d), color);
+    if (picture == nullptr) { // no drawer for the sprite: a plain rectangle
+        for (const Region& r : regions) {
+            DrawPlainRegion(color, box, r);
+        }
+        return;
+    }
+    if (picture->texture == nullptr) {
+        return; // the drawer drew nothing
+    }
+    const SDL_Color c = ToSdlColor(color);
+    SDL_SetTextureAlphaMod(picture->texture, c.a);
+    SDL_SetTextureBlendMode(picture->texture,
+                            picture->isOpaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    for (const Region& r : regions) {
+        DrawTextureRegion(picture->texture, picture->width, picture->height, box, r);
+    }
+}
+
+void SceneRenderer::DrawPlainRegion(const Color& color, const Painter::Transform& box, const Region& r) {
+    if (std::fabs(box.b) < 1e-4f && std::fabs(box.c) < 1e-4f) {
+        SDL_FRect rect{box.tx + box.a * r.x0, box.ty + box.d * r.y0, box.a * (r.x1 - r.x0),
+                       box.d * (r.y1 - r.y0)};
+        if (rect.w < 0) {
+            rect.x += rect.w;
+            rect.w = -rect.w;
+        }
+        if (rect.h < 0) {
+            rect.y += rect.h;
+            rect.h = -rect.h;
+        }
+        const SDL_Color c = ToSdlColor(color);
+        SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
+        SDL_SetRenderDrawBlendMode(m_renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_RenderFillRectF(m_renderer, &rect);
+        return;
+    }
+    m_painter.SetClip({});
     m_painter.SetTransform(box);
     m_painter.SetTint(color);
-    const SpriteRegistry::Drawer* drawer = sprite.empty() ? nullptr : m_sprites.Find(sprite);
-    if (drawer != nullptr) {
-        (*drawer)(m_painter, w, h);
-    } else {
-        m_painter.FillRect(0.0f, 0.0f, w, h, Color{});
+    m_painter.FillRect(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0, Color{});
+}
+
+void SceneRenderer::DrawTextureRegion(SDL_Texture* texture, int tw, int th, const Painter::Transform& box,
+                                      const Region& r) {
+    const SDL_Rect src{static_cast<int>(std::lround(r.u0 * tw)), static_cast<int>(std::lround(r.v0 * th)),
+                       static_cast<int>(std::lround((r.u1 - r.u0) * tw)),
+                       static_cast<int>(std::lround((r.v1 - r.v0) * th))};
+    if (src.w <= 0 || src.h <= 0) {
+        return;
+    }
+    const float det = box.a * box.d - box.b * box.c;
+    if (std::fabs(box.b) < 1e-4f && std::fabs(box.c) < 1e-4f) {
+        // Axis-aligned, the common case: a plain copy, mirrored when a scale is negative.
+        SDL_FRect dst{box.tx + box.a * r.x0, box.ty + box.d * r.y0, box.a * (r.x1 - r.x0),
+                      box.d * (r.y1 - r.y0)};
+        int flip = SDL_FLIP_NONE;
+        if (dst.w < 0) {
+            dst.x += dst.w;
+            dst.w = -dst.w;
+            flip |= SDL_FLIP_HORIZONTAL;
+        }
+        if (dst.h < 0) {
+            dst.y += dst.h;
+            dst.h = -dst.h;
+            flip |= SDL_FLIP_VERTICAL;
+        }
+        if (flip == SDL_FLIP_NONE) {
+            SDL_RenderCopyF(m_renderer, texture, &src, &dst);
+        } else {
+            SDL_RenderCopyExF(m_renderer, texture, &src, &dst, 0.0, nullptr,
+                              static_cast<SDL_RendererFlip>(flip));
+        }
+        return;
+    }
+    if (std::fabs(box.a * box.c + box.b * box.d) < 1e-3f * std::fabs(det)) {
+        // Rotated and scaled without shear: a rotated copy about the region's centre; a
+        // mirror image (negative determinant) is a horizontal flip turned the other way.
+        const bool isMirror = det < 0.0f;
+        const float sx = std::hypot(box.a, box.b);
+        const float sy = std::hypot(box.c, box.d);
+        const PaintPoint center = box.Apply({(r.x0 + r.x1) / 2.0f, (r.y0 + r.y1) / 2.0f});
+        const float w = (r.x1 - r.x0) * sx;
+        const float h = (r.y1 - r.y0) * sy;
+        const SDL_FRect dst{center.x - w / 2.0f, center.y - h / 2.0f, w, h};
+        const double angle =
+            (isMirror ? std::atan2(-box.b, -box.a) : std::atan2(box.b, box.a)) * 180.0 / std::numbers::pi;
+        SDL_RenderCopyExF(m_renderer, texture, &src, &dst, angle, nullptr,
+                          isMirror ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        return;
+    }
+    // Sheared: two textured triangles.
+    m_vertices.clear();
+    for (const auto& [x, y, u, v] : {std::array<float, 4>{r.x0, r.y0, r.u0, r.v0},
+                                     {r.x1, r.y0, r.u1, r.v0},
+                                     {r.x1, r.y1, r.u1, r.v1},
+                                     {r.x0, r.y1, r.u0, r.v1}}) {
+        const PaintPoint p = box.Apply({x, y});
+        m_vertices.push_back({{p.x, p.y}, {255, 255, 255, 255}, {u, v}});
+    }
+    const int indices[] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(m_renderer, texture, m_vertices.data(), 4, indices, 6);
+}
+
+void SceneRenderer::DrawRadial(const std::string& sprite, const Color& color, const Painter::Transform& box,
+                               float w, float h, float fill) {
+    // Clockwise from twelve o'clock, in wedges of at most a quarter turn so that each clip
+    // stays convex; each wedge reaches well past the box's corners.
+    const PaintPoint c{w / 2.0f, h / 2.0f};
+    const float reach = 2.0f * (w + h);
+    const float total = fill * 2.0f * std::numbers::pi_v<float>;
+    auto at = [&](float angle) {
+        return PaintPoint{c.x + reach * std::sin(angle), c.y - reach * std::cos(angle)};
+    };
+    const SpriteCache::Entry* picture = sprite.empty()
+                                            ? nullptr
+                                            : m_spriteCache.Get(sprite, w, h, w * std::hypot(box.a, box.b),
+                                                                h * std::hypot(box.c, box.d), color);
+    const bool isPlain = picture == nullptr;
+    if (!isPlain && picture->texture == nullptr) {
+        return;
+    }
+    // A picture already carries the colour; only its alpha is applied here.
+    const SDL_Color sc = isPlain ? ToSdlColor(color) : SDL_Color{255, 255, 255, ToSdlChannel(color.a)};
+    const std::vector<PaintVertex> quad = {{box.Apply({0, 0}), color, {0, 0}},
+                                           {box.Apply({w, 0}), color, {1, 0}},
+                                           {box.Apply({w, h}), color, {1, 1}},
+                                           {box.Apply({0, h}), color, {0, 1}}};
+    if (!isPlain) {
+        SDL_SetTextureAlphaMod(picture->texture, 255);
+        SDL_SetTextureBlendMode(picture->texture, SDL_BLENDMODE_BLEND);
+    }
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    for (float from = 0.0f; from < total; from += std::numbers::pi_v<float> / 2.0f) {
+        const float to = std::min(total, from + std::numbers::pi_v<float> / 2.0f);
+        Painter::ClipTriangles(Mapped(box, {c, at(from), at(to)}), quad, {0, 1, 2, 0, 2, 3}, m_clipped,
+                               m_clippedIndices);
+        m_vertices.clear();
+        for (const PaintVertex& v : m_clipped) {
+            m_vertices.push_back({{v.pos.x, v.pos.y}, sc, {v.uv.x, v.uv.y}});
+        }
+        SDL_RenderGeometry(m_renderer, isPlain ? nullptr : picture->texture, m_vertices.data(),
+                           static_cast<int>(m_vertices.size()), m_clippedIndices.data(),
+                           static_cast<int>(m_clippedIndices.size()));
     }
 }
 
@@ -117,41 +257,24 @@ void SceneRenderer::DrawImage(const SceneObject& object, const Image& image, con
     const float w = object.size.x;
     const float h = object.size.y;
     const float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
-    if (fill <= 0.0f) {
+    if (fill <= 0.0f || w <= 0.0f || h <= 0.0f) {
         return;
     }
     if (fill >= 1.0f) {
-        m_painter.SetClip({});
-        DrawSprite(image.sprite, image.color, box, w, h);
+        DrawSprite(image.sprite, image.color, box, w, h, {{0, 0, w, h, 0, 0, 1, 1}});
         return;
     }
     switch (image.fillMethod) {
     case Image::FillMethod::Horizontal:
-        m_painter.SetClip(Mapped(box, Quad(0.0f, 0.0f, w * fill, h)));
-        DrawSprite(image.sprite, image.color, box, w, h);
+        DrawSprite(image.sprite, image.color, box, w, h, {{0, 0, w * fill, h, 0, 0, fill, 1}});
         break;
     case Image::FillMethod::Vertical:
-        m_painter.SetClip(Mapped(box, Quad(0.0f, h * (1.0f - fill), w, h)));
-        DrawSprite(image.sprite, image.color, box, w, h);
+        DrawSprite(image.sprite, image.color, box, w, h, {{0, h * (1 - fill), w, h, 0, 1 - fill, 1, 1}});
         break;
-    case Image::FillMethod::Radial360: {
-        // Clockwise from twelve o'clock, in wedges of at most a quarter turn so that each
-        // clip stays convex; each wedge reaches well past the box's corners.
-        const PaintPoint c{w / 2.0f, h / 2.0f};
-        const float reach = 2.0f * (w + h);
-        const float total = fill * 2.0f * std::numbers::pi_v<float>;
-        auto at = [&](float angle) {
-            return PaintPoint{c.x + reach * std::sin(angle), c.y - reach * std::cos(angle)};
-        };
-        for (float from = 0.0f; from < total; from += std::numbers::pi_v<float> / 2.0f) {
-            const float to = std::min(total, from + std::numbers::pi_v<float> / 2.0f);
-            m_painter.SetClip(Mapped(box, {c, at(from), at(to)}));
-            DrawSprite(image.sprite, image.color, box, w, h);
-        }
+    case Image::FillMethod::Radial360:
+        DrawRadial(image.sprite, image.color, box, w, h, fill);
         break;
     }
-    }
-    m_painter.SetClip({});
 }
 
 void SceneRenderer::DrawSpriteRenderer(const SceneObject& object, const SpriteRenderer& sprite,
@@ -161,27 +284,28 @@ void SceneRenderer::DrawSpriteRenderer(const SceneObject& object, const SpriteRe
     }
     const float w = object.size.x;
     const float h = object.size.y;
+    if (w <= 0.0f || h <= 0.0f) {
+        return;
+    }
     Painter::Transform t = box;
     if (sprite.flipX) {
         t = box.Then(Painter::Transform{-1.0f, 0.0f, 0.0f, 1.0f, w, 0.0f});
     }
-    const float ox = Wrap01(sprite.textureOffset.x) * w;
-    const float oy = Wrap01(sprite.textureOffset.y) * h;
-    if (ox == 0.0f && oy == 0.0f) {
-        DrawSprite(sprite.sprite, sprite.color, t, w, h);
-        return;
-    }
-    // A scrolled picture wraps around: draw the tiles that cover the box, clipped to it.
-    // The offset moves the picture left and up (world y is up, the box's y is down).
-    m_painter.SetClip(Mapped(t, Quad(0.0f, 0.0f, w, h)));
-    const std::vector<float> xs = ox == 0.0f ? std::vector<float>{0.0f} : std::vector<float>{-ox, w - ox};
-    const std::vector<float> ys = oy == 0.0f ? std::vector<float>{0.0f} : std::vector<float>{oy, oy - h};
-    for (float dx : xs) {
-        for (float dy : ys) {
-            DrawSprite(sprite.sprite, sprite.color, t.Then(Painter::Transform::Translate(dx, dy)), w, h);
+    // A scrolled picture wraps around: the box shows the picture's two (or four) pieces.
+    // The offset moves the picture left and down, as a texture offset does.
+    const float fx = Wrap01(sprite.textureOffset.x);
+    const float fy = Wrap01(sprite.textureOffset.y);
+    std::vector<Region> regions;
+    for (const auto& [x0, x1, u0, u1] :
+         fx == 0.0f ? std::vector<std::array<float, 4>>{{0, w, 0, 1}}
+                    : std::vector<std::array<float, 4>>{{0, w * (1 - fx), fx, 1}, {w * (1 - fx), w, 0, fx}}) {
+        for (const auto& [y0, y1, v0, v1] :
+             fy == 0.0f ? std::vector<std::array<float, 4>>{{0, h, 0, 1}}
+                        : std::vector<std::array<float, 4>>{{0, h * fy, 1 - fy, 1}, {h * fy, h, 0, 1 - fy}}) {
+            regions.push_back({x0, y0, x1, y1, u0, v0, u1, v1});
         }
     }
-    m_painter.SetClip({});
+    DrawSprite(sprite.sprite, sprite.color, t, w, h, regions);
 }
 
 void SceneRenderer::DrawText(const SceneObject& object, const Text& text, const Painter::Transform& box,
@@ -208,6 +332,7 @@ void SceneRenderer::DrawText(const SceneObject& object, const Text& text, const 
     style.hAlign = text.GetHAlign();
     style.vAlign = text.GetVAlign();
     style.isRichText = text.IsRichText();
+    style.isWrap = style.boxWidth > 0; // a label without a width runs on in one line
     const LabelCache::Entry& entry = m_labels.Get(&text, style);
     if (entry.texture == nullptr) {
         return;

@@ -7,6 +7,7 @@
 #include "platform/sdl/LabelCache.h"
 #include "platform/sdl/SdlColor.h"
 #include "platform/sdl/SdlPainter.h"
+#include "platform/sdl/SpriteCache.h"
 
 #include <SDL.h>
 
@@ -31,6 +32,7 @@ public:
     // Draws every visible object, the whole picture moved by `offset` canvas pixels.
     void Draw(const Scene& scene, const Vector2& offset = {});
     LabelCache& Labels() { return m_labels; }
+    SpriteCache& Sprites() { return m_spriteCache; }
     // Maps the object's layout box, (0,0)-(width,height) with y downwards, onto the canvas.
     static Painter::Transform BoxToCanvas(const SceneObject& object, const Camera* camera);
 
@@ -40,15 +42,32 @@ private:
     void DrawSpriteRenderer(const SceneObject& object, const SpriteRenderer& sprite,
                             const Painter::Transform& box);
     void DrawText(const SceneObject& object, const Text& text, const Painter::Transform& box, bool isWorld);
+    // A part of the box, in box units, and the part of the picture shown there (0..1).
+    struct Region {
+        float x0, y0, x1, y1;
+        float u0, v0, u1, v1;
+    };
+    // Draws regions of the sprite's picture (a plain rectangle of the colour when the
+    // sprite has no drawer) in the box.
     void DrawSprite(const std::string& sprite, const Color& color, const Painter::Transform& box, float w,
-                    float h);
+                    float h, const std::vector<Region>& regions);
+    void DrawTextureRegion(SDL_Texture* texture, int tw, int th, const Painter::Transform& box,
+                           const Region& r);
+    void DrawPlainRegion(const Color& color, const Painter::Transform& box, const Region& r);
+    // A wedge of the picture clockwise from twelve o'clock (radial fill).
+    void DrawRadial(const std::string& sprite, const Color& color, const Painter::Transform& box, float w,
+                    float h, float fill);
 
     SDL_Renderer* m_renderer;
     FontSet& m_fonts;
     const SpriteRegistry& m_sprites;
     SdlPainter m_painter;
     LabelCache m_labels;
+    SpriteCache m_spriteCache;
     std::vector<DrawList::Item> m_items;
+    std::vector<SDL_Vertex> m_vertices;
+    std::vector<PaintVertex> m_clipped;
+    std::vector<int> m_clippedIndices;
 };
 
 } // namespace platform

@@ -1,5 +1,31 @@
 #include "platform/sdl/SdlWindow.h"
 
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// True when the renderer draws through OpenGL emulated on the CPU (Mesa's llvmpipe or
+// softpipe, as under Xvfb): SDL's own software renderer is then several times faster.
+bool IsEmulatedGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) {
+        return false;
+    }
+    using GetString = const unsigned char* (*)(unsigned int);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned int GL_RENDERER_NAME = 0x1F01;
+    const unsigned char* name = getString != nullptr ? getString(GL_RENDERER_NAME) : nullptr;
+    if (name == nullptr) {
+        return false;
+    }
+    const char* text = reinterpret_cast<const char*>(name);
+    return std::strstr(text, "llvmpipe") != nullptr || std::strstr(text, "softpipe") != nullptr ||
+           std::strstr(text, "Software Rasterizer") != nullptr;
+}
+
+} // namespace
+
 namespace platform {
 
 SdlWindow::~SdlWindow() {
@@ -18,8 +44,10 @@ bool SdlWindow::Open(const Options& options, std::string& error) {
     isPaced = options.isPaced;
     // Keep smooth scaling of the canvas on big windows.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    const Uint32 flags =
-        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.isHidden ? SDL_WINDOW_HIDDEN : 0);
+    // With the software renderer, show frames through X's shared memory rather than a GL
+    // texture: on a machine without a GPU that is several times faster.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 options.width, options.height, flags);
     if (m_window == nullptr) {
@@ -30,6 +58,12 @@ bool SdlWindow::Open(const Options& options, std::string& error) {
     const Uint32 rendererFlags =
         SDL_RENDERER_TARGETTEXTURE | (options.isVsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     m_renderer = SDL_CreateRenderer(m_window, -1, rendererFlags);
+    const char* chosen = std::getenv("SDL_RENDER_DRIVER");
+    if (m_renderer != nullptr && (chosen == nullptr || *chosen == '\0') && IsEmulatedGl(m_renderer)) {
+        SDL_DestroyRenderer(m_renderer);
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        m_renderer = SDL_CreateRenderer(m_window, -1, rendererFlags);
+    }
     if (m_renderer == nullptr) {
         error = std::string("cannot create a renderer: ") + SDL_GetError();
         return false;

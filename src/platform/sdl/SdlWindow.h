@@ -21,7 +21,6 @@ public:
         std::string title = "Stratovex";
         int width = CANVAS_WIDTH;
         int height = CANVAS_HEIGHT;
-        bool isHidden = false;
         bool isVsync = true;
         bool isPaced = true; // sleep out the rest of each 1/60 s
     };

@@ -231,3 +231,26 @@ TEST(SceneRunnerTest, AnAsyncLoadClimbsToNinetyPercentAndWaitsForActivation) {
     EXPECT_NE(t.GetScene().Find("main"), nullptr);
     EXPECT_EQ(t.runner.LoadSceneAsync("Nowhere"), nullptr);
 }
+
+TEST(SceneRunnerTest, ControllersAskForSceneChangesThroughTheirScene) {
+    TestRunner t;
+    std::vector<std::string> journal;
+    t.runner.RegisterScene("Main", [](Scene& scene) { scene.CreateObject("main"); });
+    Probe* title = nullptr;
+    t.Load("Title",
+           [&](Scene& scene) { title = scene.CreateObject("title")->AddComponent<Probe>(journal, "title"); });
+    std::shared_ptr<SceneLoadOperation> load;
+    title->onFrame = [&] {
+        if (!load) {
+            load = title->Owner().GetScene().LoadSceneAsync("Main");
+        }
+    };
+    t.Step(5);
+    ASSERT_TRUE(load);
+    EXPECT_TRUE(load->IsDone());
+    EXPECT_EQ(t.GetScene().Name(), "Main");
+
+    Scene standalone(t.services.Get());
+    EXPECT_FALSE(standalone.LoadScene("Main"));
+    EXPECT_EQ(t.services.log.lines.back(), "scene: no runner to load \"Main\"");
+}

@@ -1,0 +1,126 @@
+#include "platform/sdl/SpriteCache.h"
+
+#include "platform/sdl/SdlColor.h"
+#include "platform/sdl/SdlPainter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace platform {
+
+namespace {
+
+int Stepped(float pixels) {
+    const int p =
+        static_cast<int>(std::ceil(std::max(pixels, 1.0f) / SpriteCache::SIZE_STEP)) * SpriteCache::SIZE_STEP;
+    return std::min(p, SpriteCache::MAX_SIDE);
+}
+
+} // namespace
+
+SpriteCache::~SpriteCache() {
+    for (auto& [key, entry] : m_entries) {
+        if (entry.texture != nullptr) {
+            SDL_DestroyTexture(entry.texture);
+        }
+    }
+}
+
+const SpriteCache::Entry* SpriteCache::Get(const std::string& sprite, float boxW, float boxH, float pixelW,
+                                           float pixelH, const Color& tint) {
+    const SpriteRegistry::Drawer* drawer = m_sprites.Find(sprite);
+    if (drawer == nullptr || boxW <= 0.0f || boxH <= 0.0f) {
+        return nullptr;
+    }
+    const int w = Stepped(pixelW);
+    const int h = Stepped(pixelH);
+    m_sKey.assign(sprite);
+    m_sKey += '|';
+    m_sKey += std::to_string(boxW);
+    m_sKey += 'x';
+    m_sKey += std::to_string(boxH);
+    m_sKey += '|';
+    m_sKey += std::to_string(w);
+    m_sKey += 'x';
+    m_sKey += std::to_string(h);
+    const SDL_Color c = ToSdlColor(tint);
+    m_sKey += '|';
+    m_sKey += std::to_string((c.r << 16) | (c.g << 8) | c.b);
+    auto it = m_entries.find(m_sKey);
+    if (it == m_entries.end()) {
+        const Color opaqueTint{c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, 1.0f};
+        it = m_entries.emplace(m_sKey, Render(*drawer, boxW, boxH, w, h, opaqueTint)).first;
+    }
+    it->second.m_iLastFrame = m_iFrame;
+    return &it->second;
+}
+
+void SpriteCache::EndFrame() {
+    ++m_iFrame;
+    for (auto it = m_entries.begin(); it != m_entries.end();) {
+        if (m_iFrame - it->second.m_iLastFrame > KEEP_FRAMES) {
+            if (it->second.texture != nullptr) {
+                SDL_DestroyTexture(it->second.texture);
+            }
+            it = m_entries.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+SpriteCache::Entry SpriteCache::Render(const SpriteRegistry::Drawer& drawer, float boxW, float boxH, int w,
+                                       int h, const Color& tint) {
+    ++m_iRenderCount;
+    Entry entry;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (surface == nullptr) {
+        return entry;
+    }
+    SDL_FillRect(surface, nullptr, 0);
+    // Drawn on the CPU, whatever the window's renderer is, then uploaded once.
+    SDL_Renderer* soft = SDL_CreateSoftwareRenderer(surface);
+    if (soft != nullptr) {
+        SDL_SetRenderDrawBlendMode(soft, SDL_BLENDMODE_BLEND);
+        SdlPainter painter(soft);
+        painter.SetTransform(Painter::Transform::Scale(w / boxW, h / boxH));
+        painter.SetTint(tint);
+        drawer(painter, boxW, boxH);
+        SDL_RenderFlush(soft);
+        SDL_DestroyRenderer(soft);
+    }
+    // Blending onto a transparent surface leaves colours multiplied by their alpha; undo
+    // that so the texture holds straight alpha like every other picture.
+    SDL_LockSurface(surface);
+    bool opaque = true;
+    bool empty = true;
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < w; ++x) {
+            const uint32_t p = row[x];
+            const uint32_t a = p >> 24;
+            opaque = opaque && a == 255;
+            empty = empty && a == 0;
+            if (a != 0 && a != 255) {
+                auto un = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
+                row[x] = (a << 24) | (un((p >> 16) & 0xFF) << 16) | (un((p >> 8) & 0xFF) << 8) | un(p & 0xFF);
+            }
+        }
+    }
+    SDL_UnlockSurface(surface);
+    if (!empty) {
+        entry.texture = SDL_CreateTextureFromSurface(m_renderer, surface);
+    }
+    if (entry.texture != nullptr) {
+        // Opaque pictures are copied without blending, which the software renderer does far faster.
+        SDL_SetTextureBlendMode(entry.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        entry.width = w;
+        entry.height = h;
+        entry.isOpaque = opaque;
+    }
+    SDL_FreeSurface(surface);
+    return entry;
+}
+
+} // namespace platform

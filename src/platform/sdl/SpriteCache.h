@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/core/Color.h"
+#include "platform/draw/SpriteRegistry.h"
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+namespace platform {
+
+// Procedural sprites drawn once into textures at the size they appear on screen and in
+// their colour, so a frame only copies pictures (the software renderer copies untinted
+// pictures several times faster). The routine runs again only for a new sprite, layout
+// size, screen size or colour; alpha is applied when copying, so fades reuse the picture.
+// Pictures not used for a while are freed.
+class SpriteCache {
+public:
+    struct Entry {
+        SDL_Texture* texture = nullptr; // null when the drawer left nothing to show
+        int width = 0;                  // in pixels
+        int height = 0;
+        bool isOpaque = false;
+        uint64_t m_iLastFrame = 0;
+    };
+
+    // Screen sizes are rounded up to this step, so a pulsing sprite reuses a few pictures
+    // scaled slightly instead of drawing a new one every frame.
+    static constexpr int SIZE_STEP = 4;
+    static constexpr int MAX_SIDE = 2048;
+    static constexpr uint64_t KEEP_FRAMES = 120;
+
+    SpriteCache(SDL_Renderer* renderer, const SpriteRegistry& sprites)
+        : m_renderer(renderer), m_sprites(sprites) {}
+    ~SpriteCache();
+    SpriteCache(const SpriteCache&) = delete;
+    SpriteCache& operator=(const SpriteCache&) = delete;
+
+    // The registered sprite's picture for a layout box of boxW x boxH units shown at about
+    // pixelW x pixelH, tinted by the colour's red, green and blue; null when no drawer is
+    // registered under the id.
+    const Entry* Get(const std::string& sprite, float boxW, float boxH, float pixelW, float pixelH,
+                     const Color& tint);
+    void EndFrame();
+
+    uint64_t GetRenderCount() const { return m_iRenderCount; }
+
+private:
+    Entry Render(const SpriteRegistry::Drawer& drawer, float boxW, float boxH, int w, int h,
+                 const Color& tint);
+
+    SDL_Renderer* m_renderer;
+    const SpriteRegistry& m_sprites;
+    std::unordered_map<std::string, Entry> m_entries;
+    std::string m_sKey; // reused to build lookup keys without allocating
+    uint64_t m_iFrame = 0;
+    uint64_t m_iRenderCount = 0;
+};
+
+} // namespace platform
