@@ -128,6 +128,9 @@ std::shared_ptr<AnimatorController> OpStory() {
                  {OP_FADE_SECONDS, 1.0f},
                  {OP_PAGE_SECONDS - OP_FADE_SECONDS, 1.0f},
                  {OP_PAGE_SECONDS - 0.1f, 0.0f}});
+    // The closing faded these out; a replay brings them back.
+    page->Tween("sky", Property::Alpha, {{0.0f, 1.0f}});
+    page->Tween("art", Property::Alpha, {{0.0f, 1.0f}});
     page->Tween("art", Property::ScaleX, {{0.0f, 1.0f}, {OP_PAGE_SECONDS, 1.08f}});
     page->Tween("art", Property::ScaleY, {{0.0f, 1.0f}, {OP_PAGE_SECONDS, 1.08f}});
     page->AddEvent(OP_PAGE_SECONDS - 0.05f, "NextEvent");
