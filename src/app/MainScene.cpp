@@ -49,6 +49,8 @@ const Color BUTTON_GREEN = Color::FromRgba(0x3F9B5AFF);
 const Color BUTTON_RED = Color::FromRgba(0xB04A4AFF);
 const Color GOLD = Color::FromRgba(0xE8B93AFF);
 const Color CLEAR = Color::FromRgba(0x00000000);
+// Drawn pictures carry their own colours.
+const Color WHITE = Color::FromRgba(0xFFFFFFFF);
 
 // One colour per mineral kind, so the bar reads at a glance.
 Color MineralColor(int kind) {
@@ -167,11 +169,11 @@ void Builder::BuildWorld() {
     auto* camera = m_scene.CreateObject("MainCamera", m_world)->AddComponent<platform::Camera>();
     camera->orthographicSize = 3.6f;
     camera->isMain = true;
-    m_gm->srScroll = Sprite("srScroll", m_world, {0.0f, -0.6f}, {12.8f, 6.0f}, 0x4A3A2AFF, 0);
+    m_gm->srScroll = Sprite("srScroll", m_world, {0.0f, -0.6f}, {12.8f, 6.0f}, 0xFFFFFFFF, 0);
     m_gm->moveBackground = m_gm->srScroll->Owner().AddComponent<MoveBackground>();
-    m_gm->srShadow = Sprite("srShadow", m_world, {0.0f, -0.6f}, {12.8f, 6.0f}, 0x00000040, 1);
-    m_gm->srLight = Sprite("srLight", m_world, {0.0f, 2.4f}, {12.8f, 2.4f}, 0x1B2A4AFF, 0);
-    m_gm->srPlanet = Sprite("srPlanet", m_world, {3.0f, 2.3f}, {1.0f, 1.0f}, 0xB0C4DEFF, 2);
+    m_gm->srShadow = Sprite("srShadow", m_world, {0.0f, -0.6f}, {12.8f, 6.0f}, 0xFFFFFFFF, 1);
+    m_gm->srLight = Sprite("srLight", m_world, {0.0f, 2.4f}, {12.8f, 2.4f}, 0xFFFFFFFF, 0);
+    m_gm->srPlanet = Sprite("srPlanet", m_world, {3.0f, 2.3f}, {1.0f, 1.0f}, 0xFFFFFFFF, 2);
     for (int p = 0; p < GameManager::PLANET_CNT; ++p) {
         const std::string n = std::to_string(p);
         m_gm->sprScroll.push_back("scroll/" + n);
@@ -196,7 +198,7 @@ platform::SpriteRenderer* Builder::Sprite(const std::string& name, SceneObject* 
 void Builder::BuildShip() {
     // The station carries the rig; its clips raise the planet change's events.
     platform::SpriteRenderer* station =
-        Sprite("animStation", m_world, {0.0f, 2.0f}, {3.4f, 0.9f}, 0x6B7A90FF, 5);
+        Sprite("animStation", m_world, {0.0f, 2.0f}, {3.4f, 0.9f}, 0xFFFFFFFF, 5);
     station->sprite = "station";
     m_gm->animStation = m_layout.AnimatorOf(&station->Owner(), MainSceneClips::Station());
     auto* relay = station->Owner().AddComponent<ChagePlanet>();
@@ -209,33 +211,35 @@ void Builder::BuildShip() {
     SceneObject* rig = m_scene.CreateObject("gob_drill", m_world);
     rig->localPosition = {0.0f, 0.3f, 0.0f};
     m_gm->gob_drill = rig;
-    auto part = [&](const std::string& name, platform::Vector2 centre, platform::Vector2 size,
-                    std::uint32_t rgba, int layers) {
-        platform::SpriteRenderer* renderer = Sprite(name, rig, centre, size, rgba, 6);
-        renderer->sprite = name.substr(4);
+    auto part = [&](const std::string& name, const std::string& sprite, platform::Vector2 centre,
+                    platform::Vector2 size, int layers) {
+        platform::SpriteRenderer* renderer = Sprite(name, rig, centre, size, 0xFFFFFFFF, 6);
+        renderer->sprite = sprite;
         return m_layout.AnimatorOf(&renderer->Owner(), MainSceneClips::Layered(name, layers));
     };
-    m_gm->animEngine = part("animEngine", {0.0f, 1.0f}, {1.6f, 0.7f}, 0x8A6D4BFF, LINE_LEVELS + 1);
-    m_gm->animPower = part("animPower", {0.0f, 0.2f}, {1.4f, 0.9f}, 0x5E7C9AFF, LINE_LEVELS + 1);
-    m_gm->animPipe = part("animPipe", {0.0f, -0.7f}, {0.3f, 0.9f}, 0x9AA4B0FF, 1);
-    platform::SpriteRenderer* drill = Sprite("animDrill", rig, {0.0f, -1.45f}, {0.6f, 0.6f}, 0xC8C8D0FF, 7);
+    m_gm->animEngine = part("animEngine", "engine", {0.0f, 1.0f}, {1.6f, 0.7f}, LINE_LEVELS + 1);
+    m_gm->animPower = part("animPower", "power", {0.0f, 0.2f}, {1.4f, 0.9f}, LINE_LEVELS + 1);
+    m_gm->animPipe = part("animPipe", "pipe", {0.0f, -0.7f}, {0.3f, 0.9f}, 1);
+    platform::SpriteRenderer* drill = Sprite("animDrill", rig, {0.0f, -1.45f}, {0.6f, 0.6f}, 0xFFFFFFFF, 7);
     drill->sprite = "drill";
     m_gm->animDrill =
         m_layout.AnimatorOf(&drill->Owner(), MainSceneClips::Spinning("Drill", LINE_LEVELS + 1));
-    m_gm->digbox = &Sprite("digbox", m_world, {0.0f, -1.2f}, {2.8f, 0.3f}, 0x3A2A1AFF, 4)->Owner();
+    platform::SpriteRenderer* digbox = Sprite("digbox", m_world, {0.0f, -1.2f}, {2.8f, 0.3f}, 0xFFFFFFFF, 4);
+    digbox->sprite = "digbox";
+    m_gm->digbox = &digbox->Owner();
     platform::SpriteRenderer* stone =
-        Sprite("animStone", m_world, {0.0f, -1.75f}, {1.6f, 0.4f}, 0x7A6A5AFF, 5);
+        Sprite("animStone", m_world, {0.0f, -1.75f}, {1.6f, 0.4f}, 0xFFFFFFFF, 5);
     stone->sprite = "stone";
     m_gm->animStone =
         m_layout.AnimatorOf(&stone->Owner(), MainSceneClips::Layered("Stone", GameManager::PLANET_CNT));
 
     platform::SpriteRenderer* factory =
-        Sprite("animFactory", m_world, {-3.2f, -0.3f}, {2.6f, 2.0f}, 0x5A6E5AFF, 3);
+        Sprite("animFactory", m_world, {-3.2f, -0.3f}, {2.6f, 2.0f}, 0xFFFFFFFF, 3);
     factory->sprite = "factory";
     m_gm->animFactory =
         m_layout.AnimatorOf(&factory->Owner(), MainSceneClips::Layered("Factory", FC_LEVELS + 1));
     platform::SpriteRenderer* cargo =
-        Sprite("animCargo", m_world, {3.2f, -0.3f}, {2.6f, 2.0f}, 0x6E5A4AFF, 3);
+        Sprite("animCargo", m_world, {3.2f, -0.3f}, {2.6f, 2.0f}, 0xFFFFFFFF, 3);
     cargo->sprite = "cargo";
     m_gm->animCargo = m_layout.AnimatorOf(&cargo->Owner(), MainSceneClips::Layered("Cargo", FC_LEVELS + 1));
 
@@ -258,9 +262,9 @@ void Builder::BuildTopBar() {
     m_tipBar = m_layout.Object("tipBar", bar, {470, 8, 380, 48});
     m_gm->textMeter = m_layout.Label("textMeter", bar, {16, 2, 280, 60}, 24);
     m_gm->textMeter->SetAlignment(platform::Text::HAlign::Left, platform::Text::VAlign::Middle);
-    m_layout.Panel("iconGold", bar, {860, 16, 32, 32}, GOLD, "icon/gold");
+    m_layout.Panel("iconGold", bar, {860, 16, 32, 32}, WHITE, "icon/gold");
     m_gm->text_userGold = m_layout.Label("text_userGold", bar, {896, 10, 170, 44}, 24);
-    m_layout.Panel("iconStar", bar, {1080, 16, 32, 32}, Color::FromRgba(0xF5E663FF), "icon/star");
+    m_layout.Panel("iconStar", bar, {1080, 16, 32, 32}, WHITE, "icon/star");
     m_gm->text_userStar = m_layout.Label("text_userStar", bar, {1116, 10, 150, 44}, 24);
     m_gm->labCube =
         &m_layout.Panel("labCube", bar, {320, 14, 36, 36}, Color::FromRgba(0xC08A3AFF), "icon/cube")->Owner();
@@ -276,19 +280,19 @@ void Builder::BuildMineralBar() {
         const float x = 10.0f + static_cast<float>(i) * 70.0f;
         SceneObject* cell =
             &m_layout.Panel(ListName("mineralCell", i), bar, {x, 8, 64, 84}, PANEL_POPUP)->Owner();
-        m_layout.Panel("icon", cell, {16, 6, 32, 32}, MineralColor(i), "mineral/" + std::to_string(i));
+        m_layout.Panel("icon", cell, {16, 6, 32, 32}, WHITE, "mineral/" + std::to_string(i));
         m_gm->textMinerals.push_back(m_layout.Label(ListName("textMinerals", i), cell, {0, 42, 64, 24}, 16));
         m_layout.ButtonBox(ListName("buttonLock", i), cell, {0, 0, 64, 84}, CLEAR,
                            [i] { GameManager::instance->SetLock(i); });
         SceneObject* lock =
-            &m_layout.Panel(ListName("mineralsRock", i), cell, {40, 62, 20, 20}, BUTTON_RED, "icon/lock")
-                 ->Owner();
+            &m_layout.Panel(ListName("mineralsRock", i), cell, {40, 62, 20, 20}, WHITE, "icon/lock")->Owner();
         lock->SetActive(false);
         m_gm->mineralsRock.push_back(lock);
-        SceneObject* box = &m_layout
-                                .Panel(ListName("mineralsGetBox", i), bar,
-                                       {x + 16, MainSceneClips::GET_BOX_Y, 32, 32}, MineralColor(i))
-                                ->Owner();
+        SceneObject* box =
+            &m_layout
+                 .Panel(ListName("mineralsGetBox", i), bar, {x + 16, MainSceneClips::GET_BOX_Y, 32, 32},
+                        WHITE, "mineral/" + std::to_string(i))
+                 ->Owner();
         m_layout.AnimatorOf(box, MainSceneClips::GetBox());
         box->SetActive(false);
         m_gm->mineralsGetBox.push_back(box);
@@ -378,12 +382,11 @@ void Builder::BuildPlanetMove(SceneObject* popup) {
                                         Color::FromRgba(0x3A4A6AFF), "space/back")
                                  ->Owner();
         m_gm->space_imgBack.push_back(back->AddComponent<StartEndRot>());
-        m_layout.Panel("planet", cell, {32, 50, 100, 100}, MineralColor(p * 3 + 1),
-                       "planet/" + std::to_string(p));
+        m_layout.Panel("planet", cell, {32, 50, 100, 100}, WHITE, "planet/" + std::to_string(p));
         m_texts->textPlanetName.push_back(
             m_layout.Label(ListName("textPlanetName", p), cell, {0, 4, 164, 32}, 20));
         m_gm->space_icon.push_back(
-            &m_layout.Panel(ListName("space_icon", p), cell, {62, 170, 40, 40}, GOLD, "icon/ship")->Owner());
+            &m_layout.Panel(ListName("space_icon", p), cell, {62, 170, 40, 40}, WHITE, "icon/ship")->Owner());
         m_gm->space_selectBox.push_back(
             &m_layout.Panel(ListName("space_selectBox", p), cell, {0, 0, 164, 6}, GOLD)->Owner());
         m_texts->textPlanetInfo.push_back(
@@ -441,14 +444,14 @@ void Builder::BuildStore(SceneObject* popup) {
             &m_layout
                  .Panel(ListName("storeOffer", n), popup, {120.0f + n * 360.0f, 120, 300, 360}, PANEL_DARK)
                  ->Owner();
-        m_layout.Panel("iconGold", offer, {110, 30, 80, 80}, GOLD, "icon/gold");
+        m_layout.Panel("iconGold", offer, {110, 30, 80, 80}, WHITE, "icon/gold");
         platform::Text* gold =
             m_layout.Label(n == 0 ? "textStoreGold1" : "textStoreGold2", offer, {0, 130, 300, 50}, 30);
         (n == 0 ? m_gm->textStoreGold1 : m_gm->textStoreGold2) = gold;
         const std::string name = "BuyOK_" + std::to_string(n);
         platform::Button* buy = m_layout.ButtonBox(name, offer, {50, 260, 200, 70}, BUTTON_GREEN, nullptr,
                                                    std::to_string(prices[n]), 26);
-        m_layout.Panel("iconStar", &buy->Owner(), {8, 19, 32, 32}, Color::FromRgba(0xF5E663FF), "icon/star");
+        m_layout.Panel("iconStar", &buy->Owner(), {8, 19, 32, 32}, WHITE, "icon/star");
         buy->onClick = [name] { GameManager::instance->ShowSubPopup(name); };
     }
 }

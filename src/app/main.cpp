@@ -7,6 +7,7 @@
 #include "app/DataCheck.h"
 #include "app/GameSession.h"
 #include "app/HeadlessRunner.h"
+#include "app/MainSceneSprites.h"
 #include "app/ShellSprites.h"
 #include "app/SoundBank.h"
 #include "platform/core/StderrLog.h"
@@ -30,13 +31,14 @@ int RunWindowed(const CommandLineOptions& options) {
         std::fprintf(stderr, "stratovex: %s (try --headless)\n", error.c_str());
         return 1;
     }
+    MainSceneSprites::Register(front->Sprites());
+    ShellSprites::Register(front->Sprites());
     auto session = GameSession::Create(options, error);
     if (!session) {
         std::fprintf(stderr, "stratovex: %s\n", error.c_str());
         return 1;
     }
-    // The shell's pictures and the game's sounds are made before the first frame shows them.
-    ShellSprites::Register(front->Sprites());
+    // The game's sounds are made before the first frame plays them.
     SoundBank::Register(front->Clips());
     GameServices& services = session->Services();
     services.SetAudio(front->CreateAudio(log));
