@@ -280,7 +280,7 @@ void Builder::BuildMineralBar() {
         const float x = 10.0f + static_cast<float>(i) * 70.0f;
         SceneObject* cell =
             &m_layout.Panel(ListName("mineralCell", i), bar, {x, 8, 64, 84}, PANEL_POPUP)->Owner();
-        m_layout.Panel("icon", cell, {16, 6, 32, 32}, WHITE, "mineral/" + std::to_string(i));
+        m_layout.Panel("icon", cell, {16, 6, 32, 32}, WHITE, ShopListBuilder::MineralSprite(i));
         m_gm->textMinerals.push_back(m_layout.Label(ListName("textMinerals", i), cell, {0, 42, 64, 24}, 16));
         m_layout.ButtonBox(ListName("buttonLock", i), cell, {0, 0, 64, 84}, CLEAR,
                            [i] { GameManager::instance->SetLock(i); });
@@ -291,7 +291,7 @@ void Builder::BuildMineralBar() {
         SceneObject* box =
             &m_layout
                  .Panel(ListName("mineralsGetBox", i), bar, {x + 16, MainSceneClips::GET_BOX_Y, 32, 32},
-                        WHITE, "mineral/" + std::to_string(i))
+                        WHITE, ShopListBuilder::MineralSprite(i))
                  ->Owner();
         m_layout.AnimatorOf(box, MainSceneClips::GetBox());
         box->SetActive(false);
