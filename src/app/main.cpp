@@ -10,6 +10,7 @@
 #include "app/HeadlessRunner.h"
 #include "app/MainSceneSprites.h"
 #include "app/ShellSprites.h"
+#include "app/SoundBank.h"
 #include "platform/core/StderrLog.h"
 #include "platform/sdl/SdlFrontEnd.h"
 #include "platform/sdl/XdgUrlOpener.h"
@@ -39,6 +40,8 @@ int RunWindowed(const CommandLineOptions& options) {
         std::fprintf(stderr, "stratovex: %s\n", error.c_str());
         return 1;
     }
+    // The game's sounds are made before the first frame plays them.
+    SoundBank::Register(front->Clips());
     GameServices& services = session->Services();
     services.SetAudio(front->CreateAudio(log));
     services.SetUrlOpener(std::make_unique<platform::XdgUrlOpener>());
