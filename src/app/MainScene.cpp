@@ -40,7 +40,12 @@ constexpr std::array<const char*, 5> LINE_WORDS{"Drill", "Power", "Engine", "Fac
 constexpr std::array<const char*, 5> UPGRADE_PAGES{"upgradeDrill", "upgradePower", "upgradeEngine",
                                                    "upgradeFactory", "upgradeCargo"};
 // Title text numbers of the popups, by popup index.
-constexpr std::array<int, GameManager::POPUP_CNT> POPUP_TITLES{45, 31, 60, 107, 81, 85, 121, 66, 79};
+// Title text numbers of the popups, by popup index; NO_TITLE where the text table has none.
+constexpr int NO_TITLE = -1;
+constexpr std::array<int, GameManager::POPUP_CNT> POPUP_TITLES{45, 31,  NO_TITLE, 107,     81,
+                                                               85, 121, 66,       NO_TITLE};
+// The upgrade popup's title per equipment line ("Drill Upgrades" ...).
+constexpr int UPGRADE_TITLE_FIRST = 31;
 
 const Color PANEL_DARK = Color::FromRgba(0x1B2230F0);
 const Color PANEL_POPUP = Color::FromRgba(0x2B3548FF);
@@ -116,13 +121,16 @@ private:
     SceneObject* m_tipBar = nullptr;
     SceneObject* m_fullScreen = nullptr;
     std::vector<SceneObject*> m_upgradePages;
+    std::vector<platform::Text*> m_popupTitles;
 };
 
-// Shows the page of one equipment line in the upgrade popup and opens it under that name.
-void OpenUpgradePage(const std::vector<SceneObject*>& pages, int kind) {
+// Shows the page of one equipment line in the upgrade popup, titled after it, and opens it
+// under that name.
+void OpenUpgradePage(const std::vector<SceneObject*>& pages, platform::Text* title, int kind) {
     for (size_t k = 0; k < pages.size(); ++k) {
         pages[k]->SetActive(static_cast<int>(k) == kind);
     }
+    title->SetText(TextManager::instance->GetTextValue(UPGRADE_TITLE_FIRST + kind));
     GameManager::instance->ShowPopup(UPGRADE_PAGES[kind]);
 }
 
@@ -280,7 +288,7 @@ void Builder::BuildMineralBar() {
         const float x = 10.0f + static_cast<float>(i) * 70.0f;
         SceneObject* cell =
             &m_layout.Panel(ListName("mineralCell", i), bar, {x, 8, 64, 84}, PANEL_POPUP)->Owner();
-        m_layout.Panel("icon", cell, {16, 6, 32, 32}, WHITE, "mineral/" + std::to_string(i));
+        m_layout.Panel("icon", cell, {16, 6, 32, 32}, WHITE, ShopListBuilder::MineralSprite(i));
         m_gm->textMinerals.push_back(m_layout.Label(ListName("textMinerals", i), cell, {0, 42, 64, 24}, 16));
         m_layout.ButtonBox(ListName("buttonLock", i), cell, {0, 0, 64, 84}, CLEAR,
                            [i] { GameManager::instance->SetLock(i); });
@@ -291,7 +299,7 @@ void Builder::BuildMineralBar() {
         SceneObject* box =
             &m_layout
                  .Panel(ListName("mineralsGetBox", i), bar, {x + 16, MainSceneClips::GET_BOX_Y, 32, 32},
-                        WHITE, "mineral/" + std::to_string(i))
+                        WHITE, ShopListBuilder::MineralSprite(i))
                  ->Owner();
         m_layout.AnimatorOf(box, MainSceneClips::GetBox());
         box->SetActive(false);
@@ -343,7 +351,10 @@ void Builder::BuildMenu() {
         const Upgrade up = UPGRADES[k];
         platform::Button* button = CaptionButton(
             up.name, m_hud, {up.x, 530, 160, 48}, BUTTON_GREEN,
-            [pages = m_upgradePages, kind = up.kind] { OpenUpgradePage(pages, kind); }, 18, up.caption);
+            [pages = m_upgradePages, title = m_popupTitles[GameManager::POPUP_UPGRADE], kind = up.kind] {
+                OpenUpgradePage(pages, title, kind);
+            },
+            18, up.caption);
         platform::Text* mark =
             m_layout.Label(ListName("textCanBuy", MARK_OF[k]), &button->Owner(), {130, -14, 30, 30}, 26);
         mark->SetColor(Color::FromRgba(0xFF5050FF));
@@ -359,7 +370,11 @@ void Builder::BuildPopups() {
     for (int i = 0; i < GameManager::POPUP_CNT; ++i) {
         SceneObject* popup =
             &m_layout.Panel(ListName("popups", i), group, {190, 80, 900, 560}, PANEL_POPUP)->Owner();
-        Caption(m_layout.Label("title", popup, {0, 8, 900, 44}, 28), POPUP_TITLES[i]);
+        platform::Text* title = m_layout.Label("title", popup, {0, 8, 900, 44}, 28);
+        if (POPUP_TITLES[i] != NO_TITLE) {
+            Caption(title, POPUP_TITLES[i]);
+        }
+        m_popupTitles.push_back(title);
         m_layout.ButtonBox(
             "Button_Close", popup, {846, 10, 44, 44}, BUTTON_RED,
             [] { GameManager::instance->ClosePopup(GameManager::instance->m_sCurPopupName); }, "X", 24);
@@ -415,7 +430,10 @@ void Builder::BuildUpgrade(SceneObject* popup) {
         platform::Text* caption = nullptr;
         m_layout.ButtonBox(
             std::string("Tab_") + LINE_WORDS[kind], popup, {20.0f + kind * 172.0f, 60, 164, 50}, BUTTON_BLUE,
-            [pages, kind] { OpenUpgradePage(pages, kind); }, " ", 20, &caption);
+            [pages, title = m_popupTitles[GameManager::POPUP_UPGRADE], kind] {
+                OpenUpgradePage(pages, title, kind);
+            },
+            " ", 20, &caption);
         m_texts->textUpgradeBase.push_back(caption);
     }
     // The shop lists fill the pages; each row's buy button is the level button, named and
