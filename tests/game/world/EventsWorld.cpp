@@ -187,6 +187,15 @@ void EventsWorld::Tap(const platform::SceneObject* object) {
     services.AdvanceClock();
 }
 
+void EventsWorld::Hold(const platform::Vector2& point, int frames) {
+    services.BeginInput();
+    services.input.PointerDown(point);
+    m_runner.StepFrame(services.time.FixedDelta().value_or(TestServices::DEFAULT_DT));
+    EventSteps();
+    services.AdvanceClock();
+    Frame(frames - 1);
+}
+
 void EventsWorld::Shake() {
     services.BeginInput();
     services.input.Shake();

@@ -35,6 +35,8 @@ public:
     void Run(float seconds);
     // A press and release on the middle of the object (two frames).
     void Tap(const platform::SceneObject* object);
+    // A finger lands on the canvas point and stays down for `frames` frames.
+    void Hold(const platform::Vector2& point, int frames);
     // A jolt of the accelerometer this frame (the shake key), then one frame.
     void Shake();
 

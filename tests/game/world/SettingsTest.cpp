@@ -179,6 +179,17 @@ TEST(TouchTest, ATouchOnTheUfoShootsItEvenOverTheTouchButton) {
     EXPECT_EQ(w.history.back().hKind, 5);
 }
 
+TEST(TouchTest, AHeldFingerTapsWhileTheOneTouchSkillSaysSo) {
+    EventsWorld w;
+    GameManager& gm = w.Gm();
+    int repeats = 2;
+    gm.eventLinks.IsOneSkillTouch = [&repeats] { return repeats-- > 0; };
+    w.Hold({640.0f, 400.0f}, 4);
+    // One tap for the finger landing, then one per repeat the skill grants.
+    EXPECT_DOUBLE_EQ(w.Data().m_dTouchCount, 2.0);
+    EXPECT_EQ(gm.m_iTouchIdx, 3);
+}
+
 TEST(FreeStarTest, AButtonHidesForAMinuteAfterItsAdvert) {
     EventsWorld w(0.5f);
     GameManager& gm = w.Gm();
