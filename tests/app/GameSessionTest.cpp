@@ -59,12 +59,12 @@ TEST(GameSessionTest, AFixedClockAdvancesWithTheFramesAndTheLimitEndsTheRun) {
 }
 
 TEST(GameSessionTest, TheSameSeedGivesTheSameDraws) {
-    const auto options = Options({"--seed", "1234", "--data-folder", "/tmp/stratovex-save"});
+    const auto options = Options({"--seed", "1234", "--data-folder", TempPath("seeded").string()});
     std::string error;
     auto a = GameSession::Create(options, error);
     auto b = GameSession::Create(options, error);
     ASSERT_TRUE(a && b);
-    EXPECT_EQ(a->Services().Get().app->DataFolder(), "/tmp/stratovex-save");
+    EXPECT_EQ(a->Services().Get().app->DataFolder(), TempPath("seeded").string());
     for (int i = 0; i < 10; ++i) {
         EXPECT_EQ(a->Services().Get().random->RangeInt(0, 100), b->Services().Get().random->RangeInt(0, 100));
     }
