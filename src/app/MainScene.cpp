@@ -401,6 +401,9 @@ void Builder::BuildPlanetMove(SceneObject* popup) {
                                  .Panel(ListName("space_imgBack", p), cell, {22, 40, 120, 120},
                                         Color::FromRgba(0x3A4A6AFF), "space/back")
                                  ->Owner();
+        // The current planet's backdrop turns, so it turns about its own centre, behind the globe.
+        back->pivot = {0.5f, 0.5f};
+        back->localPosition = {22 + 60, 40 + 60, 0.0f};
         m_gm->space_imgBack.push_back(back->AddComponent<StartEndRot>());
         m_layout.Panel("planet", cell, {32, 50, 100, 100}, WHITE, "planet/" + std::to_string(p));
         m_texts->textPlanetName.push_back(

@@ -4,6 +4,7 @@
 #include "game/data/GameDataManager.h"
 #include "game/world/GameManager.h"
 #include "platform/scene/Animator.h"
+#include "platform/scene/SceneObject.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -115,6 +116,19 @@ TEST(PlanetTest, ThePlanetMovePopupMarksTheCurrentPlanetAndTheLocks) {
     EXPECT_FALSE(world.IsShown("Popups/popups[0]/Button_Planet[3]/textPlanetRock[0]"));
     EXPECT_FALSE(world.IsShown("Popups/popups[0]/Button_Planet[4]/space_mineral_grp[1]"));
     EXPECT_TRUE(world.IsShown("Popups/popups[0]/Button_Planet[4]/textPlanetRock[1]"));
+}
+
+TEST(PlanetTest, TheCurrentPlanetsBackdropTurnsAboutTheGlobe) {
+    TestWorld world;
+    world.Step(1);
+    world.Gm().ShowPopup("planetmove");
+    const std::string cell = "Popups/popups[0]/Button_Planet[0]/";
+    world.Step(FPS); // long enough for a visible turn
+    ASSERT_NE(world.Find(cell + "space_imgBack[0]")->localRotation, 0.0f);
+    const platform::Rect back = world.Find(cell + "space_imgBack[0]")->CanvasRect();
+    const platform::Rect globe = world.Find(cell + "planet")->CanvasRect();
+    EXPECT_NEAR(back.x + back.w / 2, globe.x + globe.w / 2, 0.5f);
+    EXPECT_NEAR(back.y + back.h / 2, globe.y + globe.h / 2, 0.5f);
 }
 
 } // namespace
