@@ -2,8 +2,9 @@
 
 #include <fstream>
 
-#include "app/StartScene.h"
+#include "app/MainScene.h"
 #include "platform/scene/SceneDump.h"
+#include "platform/storage/DataFolder.h"
 
 GameSession::GameSession(const CommandLineOptions& options, std::unique_ptr<GameServices> services)
     : m_options(options), m_services(std::move(services)),
@@ -15,7 +16,17 @@ std::unique_ptr<GameSession> GameSession::Create(const CommandLineOptions& optio
         return nullptr;
     }
     std::unique_ptr<GameSession> session(new GameSession(options, std::move(services)));
-    session->m_runner->RegisterScene(StartScene::NAME, &StartScene::Build);
+    MainScene::Config config;
+    if (options.assets) {
+        config.assets = *options.assets;
+    }
+    config.dataFolder = DataFolder::Resolve("stratovex", options.dataFolder.value_or(std::string()));
+    if (!DataFolder::Ensure(config.dataFolder)) {
+        error = "cannot create the data folder " + config.dataFolder.string();
+        return nullptr;
+    }
+    session->m_runner->RegisterScene(MainScene::NAME,
+                                     [config](platform::Scene& scene) { MainScene::Build(scene, config); });
     return session;
 }
 
@@ -29,7 +40,7 @@ bool GameSession::StepFrame(float measuredSeconds) {
         // The first scene starts here, not at Create, so that its sound sources play on the
         // device the windowed build plugs in after Create.
         isStarted = true;
-        m_runner->LoadScene(StartScene::NAME);
+        m_runner->LoadScene(MainScene::NAME);
     }
     m_runner->StepFrame(measuredSeconds);
     m_services->EndFrame();

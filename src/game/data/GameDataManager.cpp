@@ -2,6 +2,8 @@
 
 #include "game/data/AssetStore.h"
 #include "game/data/ContentFiles.h"
+#include "game/state/GameDataRepair.h"
+#include "game/world/GameManager.h"
 
 namespace {
 
@@ -19,11 +21,17 @@ void GameDataManager::OnCreate() {
     RegisterInstance(instance);
     ParseTables();
     gameData = GameData();
+    Load();
+    GameDataRepair::RepairOneSkillLevel(gameData);
     SetUI_Drill();
     SetUI_Power();
     SetUI_Engine();
     SetUI_FactoryData();
     SetUI_CargoData();
+    if (GameManager::instance) {
+        GameManager::instance->SetGameSetingIcon();
+    }
+    GameDataRepair::RepairLabChain(gameData);
 }
 
 void GameDataManager::SetTableTexts(const AssetStore& assets) {

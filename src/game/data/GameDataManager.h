@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,7 +10,26 @@
 #include "game/state/GameData.h"
 #include "platform/scene/Behaviour.h"
 
+// ---- economy ----
+#include <array>
+#include <span>
+
+#include "game/economy/DataGroupDrill.h"
+#include "game/economy/EconomyEvents.h"
+#include "platform/core/Color.h"
+
+namespace platform {
+class Clock;
+class Image;
+class Text;
+} // namespace platform
+// ---- end economy ----
+
 class AssetStore;
+namespace platform {
+class Clock;
+class Log;
+} // namespace platform
 
 // The data owner: the game state record, the eight data tables and the mineral
 // requirements built from them. Its other members (purchase rules, shop lists, trade,
@@ -112,6 +132,126 @@ public:
     // Writes gameData to the save file; reads it back when the file exists.
     void Save();
     void Load();
+
+    // ---- save file (wired by the world) ----
+    // The folder of the save file and the clock and log it uses, set by the scene before
+    // creation; without a clock the system's is used, without a log nothing is written.
+    std::filesystem::path dataFolder = ".";
+    const platform::Clock* saveClock = nullptr;
+    platform::Log* saveLog = nullptr;
+    // The last load found a file it could not read and put it aside; the game controller
+    // tells the player once.
+    bool isSaveDamaged = false;
+    // ---- end save file ----
+
+    // ---- economy: formulas, purchase rules, shop lists, trade, lab state ----
+    // Requirement icon slots of a shop row; the checks and payments of a level read only as
+    // many requirements as its row has slots.
+    static constexpr int REQUIRE_SLOT_CNT = 6;
+    static constexpr int MINERAL_BAND_CNT = 9;
+
+    using DataGroupDrill = ::DataGroupDrill;
+
+    // The game controller's side of the economy; see EconomyEvents.
+    EconomyEvents economyEvents;
+    // Universal time for the skill timers; the scene sets it.
+    const platform::Clock* clock = nullptr;
+
+    // The shop lists, row i showing level i + 1 (factory and cargo of the current planet),
+    // and the mineral icon sprites by kind; the scene builder fills them.
+    std::vector<DataGroupDrill> drill;
+    std::vector<DataGroupDrill> power;
+    std::vector<DataGroupDrill> engine;
+    std::vector<DataGroupDrill> factory;
+    std::vector<DataGroupDrill> cargo;
+    std::vector<std::string> sprMineral;
+
+    // Drilling speed in metres per frame, clamped to 0.5 .. 50.
+    float GetDrillSpeed(int dLv, int pLv, int eLv, double meter, double resist) const;
+    // Fills pers[0..8] with the upper depth in km of planet pKind's nine bands.
+    std::span<float> GetMineralKMs(std::span<float> pers, int pKind) const;
+    // Fills pers[band][kind] with the chance in percent of each mineral kind per band.
+    std::vector<std::vector<float>>& GetMineralPer(std::vector<std::vector<float>>& pers, int pKind) const;
+    // Units in the cargo of planet pKind, and their gold value before the sale multiplier.
+    float GetMineralTotalCnt1(int pKind) const;
+    double GetMineralTotalCost1(int pKind) const;
+    // Gold value of every unit of mineral kind idx on all planets.
+    double GetMineralTotalCostLab(int idx) const;
+
+    // Level lv (1 and up) of line kind is bought; factory and cargo on the current planet.
+    bool IsAlreadyBuy(int kind, int lv) const;
+    // With mineralKind below 0: gold ≥ `gold`; otherwise the current planet holds at least
+    // mineralCnt of mineralKind.
+    bool isCanBuy(int mineralKind, int mineralCnt, double gold) const;
+    // Level lv of line kind is affordable now; a kind outside 0..4 is.
+    bool CheckCanBuy(int kind, int lv) const;
+    // Pays for level lv of line kind from the current planet's stock and the gold.
+    void BuyUpgrade(int kind, int lv);
+    // Put level lv in use, re-apply the line's locks and refresh its shop list.
+    void SetDrillBuy(int lv);
+    void SetPowerBuy(int lv);
+    void SetEngineBuy(int lv);
+    void SetFactoryBuy(int lv);
+    void SetCargoBuy(int lv);
+
+    // Rewrite every row of a shop list from the record and the tables.
+    void SetDrillBuyOK();
+    void SetPowerBuyOK();
+    void SetEngineBuyOK();
+    void SetFactoryBuyOK();
+    void SetCargoBuyOK();
+    // The button part of row i for purchase state kind (0, 3 or 4; others change nothing).
+    void SetBuyDrillGrp(int kind, std::vector<DataGroupDrill>& dgd, int i);
+
+    // Sell the unlocked cargo of planet pKind.
+    void SellingMineral_Rock(int pKind);
+    // Sell every unit of mineral kind idx on all planets.
+    void SellingMineral_Lab(int idx);
+    // Buy one batch of mineral kind idx for stars, onto the current planet.
+    void BuyingMineral(int idx);
+
+    int GetLabState(int idx) const;
+    void SetLabState(int idx, int val);
+    void AddSetLabState(int idx, int val);
+    bool isLabRock(int idx) const { return GetLabState(idx) < 0; }
+    // Records the use state of the skill of lab idx (7, 8, 9); a start (state 1) also
+    // stores the skill's end and its cool-down's end as universal date-time texts.
+    void SetSkillTimeVer2(int idx, int state);
+
+private:
+    // The purchase states and levels of line kind (factory and cargo: the current planet's).
+    std::vector<int>* LineStates(int kind);
+    const std::vector<int>* LineStates(int kind) const;
+    // The mineral requirements and gold price of level lv of line kind.
+    const RequireDataGrp* LevelRequire(int kind, int lv) const;
+    double LevelPrice(int kind, int lv) const;
+    // The "upgradeMoney" of table row `row` of line kind; 0 for any other kind.
+    double RowPrice(int kind, int row) const;
+    // Requirement slots of the shop row of level lv; six while the list is not built.
+    int RequireSlots(int kind, int lv) const;
+    std::vector<DataGroupDrill>* ShopList(int kind);
+    const std::vector<DataGroupDrill>* ShopList(int kind) const;
+    // Rewrite the shop list of line kind.
+    void SetBuyOK(int kind);
+    // The requirements and price of buyable row i, and the button part of a row.
+    void SetBuyableRow(int kind, std::vector<DataGroupDrill>& dgd, int i);
+    static void SetButtonLook(int kind, DataGroupDrill& row, const std::string& caption);
+    static void ShowRequirements(DataGroupDrill& row, bool on);
+    // Dim (alpha 0.5) or undim the price of row i, or its requirement slot j, by whether
+    // the player can pay that part.
+    void changeGoldColor(int kind, int pLv, std::vector<DataGroupDrill>& dgd, int i);
+    void changeColorDPE(const std::vector<RequireDataGrp>& rdg, std::vector<DataGroupDrill>& dgd, int i,
+                        int j);
+    void changeColorFC(const std::vector<RequireDataFC>& rdfc, std::vector<DataGroupDrill>& dgd, int i,
+                       int j);
+    void DimRequirement(const RequireDataGrp& group, DataGroupDrill& row, int j);
+    static platform::Color changeColor(platform::Color col, float alpha);
+    static void SetAlpha(platform::Text* label, float alpha);
+    static void SetAlpha(platform::Image* image, float alpha);
+    // Equip level lv of line kind: step over the states, then re-apply the lock rule.
+    void EquipLevel(int kind, int lv);
+    std::array<int, 2> GetSkillMinSec(int idx) const;
+    // ---- end economy ----
 
 private:
     // Rebuild the requirements of a one-line table: one group per row, any table length.

@@ -1,0 +1,24 @@
+# The save inspector, and the fuzzer of the save reader (clang with libFuzzer only).
+add_executable(stratovex-save ${CMAKE_SOURCE_DIR}/tools/save/main.cpp)
+target_link_libraries(stratovex-save PRIVATE stratovex_core)
+
+option(STRATOVEX_FUZZ "Build the save-file fuzzer (needs clang)" OFF)
+if(STRATOVEX_FUZZ)
+  add_executable(stratovex_save_fuzz ${CMAKE_SOURCE_DIR}/fuzz/SaveFuzz.cpp)
+  target_compile_options(stratovex_save_fuzz PRIVATE -fsanitize=fuzzer)
+  target_link_options(stratovex_save_fuzz PRIVATE -fsanitize=fuzzer)
+  target_link_libraries(stratovex_save_fuzz PRIVATE stratovex_core)
+endif()
+if(STRATOVEX_FUZZ)
+  # Coverage of the code under test, not only of the fuzz entry point.
+  target_compile_options(stratovex_core PRIVATE -fsanitize=fuzzer-no-link)
+endif()
+
+# The save benchmark builds the Mono peer from its source in the tests; the benchmark
+# target is defined after the fragments, hence the deferred call.
+function(stratovex_save_bench_paths)
+  if(TARGET stratovex_bench)
+    target_compile_definitions(stratovex_bench PRIVATE STRATOVEX_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  endif()
+endfunction()
+cmake_language(DEFER CALL stratovex_save_bench_paths)

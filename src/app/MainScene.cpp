@@ -1,0 +1,525 @@
+#include "app/MainScene.h"
+
+#include <array>
+#include <string>
+
+#include "app/MainSceneCaptions.h"
+#include "app/MainSceneClips.h"
+#include "app/MainSceneLayout.h"
+#include "app/MainSceneLinks.h"
+#include "app/ShellLink.h"
+#include "app/ShellSceneBuilder.h"
+#include "app/ShopListBuilder.h"
+#include "game/data/AssetStore.h"
+#include "game/data/GameDataManager.h"
+#include "game/data/NumberManager.h"
+#include "game/data/TextManager.h"
+#include "game/world/ChagePlanet.h"
+#include "game/world/GameManager.h"
+#include "game/world/MoveBackground.h"
+#include "game/world/StartEndRot.h"
+#include "platform/core/Services.h"
+#include "platform/core/SystemInfo.h"
+#include "platform/scene/Animator.h"
+#include "platform/scene/Button.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Image.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/SpriteRenderer.h"
+#include "platform/scene/Text.h"
+
+namespace {
+
+using platform::Color;
+using platform::SceneObject;
+
+constexpr int LINE_LEVELS = 20;
+constexpr int FC_LEVELS = 35;
+constexpr std::array<const char*, 5> LINE_WORDS{"Drill", "Power", "Engine", "Factory", "Cargo"};
+constexpr std::array<const char*, 5> UPGRADE_PAGES{"upgradeDrill", "upgradePower", "upgradeEngine",
+                                                   "upgradeFactory", "upgradeCargo"};
+// Title text numbers of the popups, by popup index.
+constexpr std::array<int, GameManager::POPUP_CNT> POPUP_TITLES{45, 31, 60, 107, 81, 85, 121, 66, 79};
+
+const Color PANEL_DARK = Color::FromRgba(0x1B2230F0);
+const Color PANEL_POPUP = Color::FromRgba(0x2B3548FF);
+const Color BUTTON_BLUE = Color::FromRgba(0x3A6EA5FF);
+const Color BUTTON_GREEN = Color::FromRgba(0x3F9B5AFF);
+const Color BUTTON_RED = Color::FromRgba(0xB04A4AFF);
+const Color GOLD = Color::FromRgba(0xE8B93AFF);
+const Color CLEAR = Color::FromRgba(0x00000000);
+
+// One colour per mineral kind, so the bar reads at a glance.
+Color MineralColor(int kind) {
+    static constexpr std::array<std::uint32_t, GameManager::MINERAL_CNT> COLORS{
+        0x8C8C8CFF, 0xA0704BFF, 0x5C5C70FF, 0xC9C9D6FF, 0xD99A3CFF, 0x4FA3D9FF,
+        0x6FBF5AFF, 0xE0D24AFF, 0xB35AD9FF, 0xD94F4FFF, 0x4FD9C4FF, 0xF0F0F0FF,
+        0x3C5AD9FF, 0xD97AB3FF, 0x9AD94FFF, 0xF2A33CFF, 0x7A4FD9FF, 0xFFE36BFF};
+    return Color::FromRgba(COLORS[kind]);
+}
+
+std::string ListName(const std::string& field, int idx) {
+    return field + "[" + std::to_string(idx) + "]";
+}
+
+class Builder {
+public:
+    Builder(platform::Scene& scene, const MainScene::Config& config)
+        : m_scene(scene), m_layout(scene), m_config(config) {}
+
+    GameManager& Build();
+
+private:
+    // A label, or a button's caption label, whose text is text number `idx`.
+    platform::Text* Caption(platform::Text* label, int idx) {
+        m_captions->Add(label, idx);
+        return label;
+    }
+    // A button whose caption is text number `idx`.
+    platform::Button* CaptionButton(const std::string& name, SceneObject* parent, const platform::Rect& rect,
+                                    const Color& color, std::function<void()> onClick, int fontSize,
+                                    int idx) {
+        platform::Text* label = nullptr;
+        platform::Button* button =
+            m_layout.ButtonBox(name, parent, rect, color, std::move(onClick), " ", fontSize, &label);
+        Caption(label, idx);
+        return button;
+    }
+    void BuildControllers();
+    void BuildWorld();
+    platform::SpriteRenderer* Sprite(const std::string& name, SceneObject* parent, platform::Vector2 centre,
+                                     platform::Vector2 size, std::uint32_t rgba, int order);
+    void BuildShip();
+    void BuildTopBar();
+    void BuildMineralBar();
+    void BuildMenu();
+    void BuildPopups();
+    void BuildPlanetMove(SceneObject* popup);
+    void BuildUpgrade(SceneObject* popup);
+    void BuildStore(SceneObject* popup);
+    void BuildMessages();
+    void BuildFullScreenPanels();
+    void BuildShell();
+
+    platform::Scene& m_scene;
+    MainSceneLayout m_layout;
+    const MainScene::Config& m_config;
+    GameManager* m_gm = nullptr;
+    GameDataManager* m_owner = nullptr;
+    TextManager* m_texts = nullptr;
+    MainSceneCaptions* m_captions = nullptr;
+    SceneObject* m_hud = nullptr;
+    SceneObject* m_world = nullptr;
+    SceneObject* m_tipBar = nullptr;
+    SceneObject* m_fullScreen = nullptr;
+    std::vector<SceneObject*> m_upgradePages;
+};
+
+// Shows the page of one equipment line in the upgrade popup and opens it under that name.
+void OpenUpgradePage(const std::vector<SceneObject*>& pages, int kind) {
+    for (size_t k = 0; k < pages.size(); ++k) {
+        pages[k]->SetActive(static_cast<int>(k) == kind);
+    }
+    GameManager::instance->ShowPopup(UPGRADE_PAGES[kind]);
+}
+
+GameManager& Builder::Build() {
+    BuildControllers();
+    BuildWorld();
+    m_hud = m_layout.Object("HUD", nullptr, {0, 0, 1280, 720});
+    // The touch button lies under every other control, so they take their presses first.
+    m_layout.ButtonBox("Button_TouchScreen", m_hud, {0, 64, 1280, 536}, CLEAR,
+                       [] { GameManager::instance->TouchScreenGetMinerals(); });
+    BuildShip();
+    BuildTopBar();
+    BuildMineralBar();
+    BuildPopups();
+    BuildMenu();
+    BuildMessages();
+    BuildFullScreenPanels();
+    BuildShell();
+    MainSceneLinks::Wire(*m_gm, *m_owner, m_config.dataFolder);
+    return *m_gm;
+}
+
+void Builder::BuildControllers() {
+    const AssetStore assets =
+        m_config.assets ? AssetStore::FromFolder(*m_config.assets) : AssetStore::Embedded();
+    // The game controller is created before the data owner, whose creation step calls it.
+    m_gm = m_scene.CreateObject("GameManager")->AddComponent<GameManager>();
+    m_owner = m_scene.CreateObject("GameDataManager")->AddComponent<GameDataManager>();
+    m_owner->SetTableTexts(assets);
+    m_owner->dataFolder = m_config.dataFolder;
+    m_owner->saveClock = m_scene.GetServices().clock;
+    m_owner->saveLog = m_scene.GetServices().log;
+    m_scene.CreateObject("NumberManager")->AddComponent<NumberManager>();
+    m_texts = m_scene.CreateObject("TextManager")->AddComponent<TextManager>();
+    m_texts->SetTableTexts(assets);
+    m_captions = m_scene.CreateObject("MainSceneCaptions")->AddComponent<MainSceneCaptions>();
+}
+
+void Builder::BuildWorld() {
+    // The world is seen through one camera: 100 canvas pixels per unit, the canvas centre at
+    // the origin, y up.
+    m_world = m_scene.CreateObject("World");
+    m_world->isWorldSpace = true;
+    auto* camera = m_scene.CreateObject("MainCamera", m_world)->AddComponent<platform::Camera>();
+    camera->orthographicSize = 3.6f;
+    camera->isMain = true;
+    m_gm->srScroll = Sprite("srScroll", m_world, {0.0f, -0.6f}, {12.8f, 6.0f}, 0x4A3A2AFF, 0);
+    m_gm->moveBackground = m_gm->srScroll->Owner().AddComponent<MoveBackground>();
+    m_gm->srShadow = Sprite("srShadow", m_world, {0.0f, -0.6f}, {12.8f, 6.0f}, 0x00000040, 1);
+    m_gm->srLight = Sprite("srLight", m_world, {0.0f, 2.4f}, {12.8f, 2.4f}, 0x1B2A4AFF, 0);
+    m_gm->srPlanet = Sprite("srPlanet", m_world, {4.8f, 2.6f}, {1.4f, 1.4f}, 0xB0C4DEFF, 2);
+    for (int p = 0; p < GameManager::PLANET_CNT; ++p) {
+        const std::string n = std::to_string(p);
+        m_gm->sprScroll.push_back("scroll/" + n);
+        m_gm->sprShadow.push_back("shadow/" + n);
+        m_gm->sprLight.push_back("light/" + n);
+        m_gm->sprPlanet.push_back("planet/" + n);
+    }
+}
+
+platform::SpriteRenderer* Builder::Sprite(const std::string& name, SceneObject* parent,
+                                          platform::Vector2 centre, platform::Vector2 size,
+                                          std::uint32_t rgba, int order) {
+    SceneObject* object = m_scene.CreateObject(name, parent);
+    object->size = size;
+    object->localPosition = {centre.x, centre.y, 0.0f};
+    auto* renderer = object->AddComponent<platform::SpriteRenderer>();
+    renderer->color = Color::FromRgba(rgba);
+    renderer->sortingOrder = order;
+    return renderer;
+}
+
+void Builder::BuildShip() {
+    // The station carries the rig; its clips raise the planet change's events.
+    platform::SpriteRenderer* station =
+        Sprite("animStation", m_world, {0.0f, 2.0f}, {3.4f, 0.9f}, 0x6B7A90FF, 5);
+    station->sprite = "station";
+    m_gm->animStation = m_layout.AnimatorOf(&station->Owner(), MainSceneClips::Station());
+    auto* relay = station->Owner().AddComponent<ChagePlanet>();
+    m_gm->animStation->BindEvent(MainSceneClips::SHOW_ON_DRILL, [relay] { relay->ShowOnDrill(); });
+    m_gm->animStation->BindEvent(MainSceneClips::SHOW_OFF_DRILL, [relay] { relay->ShowOffDrill(); });
+    m_gm->animStation->BindEvent(MainSceneClips::STEP1, [relay] { relay->ChangePlanetSetp1(); });
+    m_gm->animStation->BindEvent(MainSceneClips::STEP2, [relay] { relay->ChangePlanetSetp2(); });
+    m_gm->animStation->BindEvent(MainSceneClips::STEP3, [relay] { relay->ChangePlanetSetp3(); });
+
+    SceneObject* rig = m_scene.CreateObject("gob_drill", m_world);
+    rig->localPosition = {0.0f, 0.3f, 0.0f};
+    m_gm->gob_drill = rig;
+    auto part = [&](const std::string& name, platform::Vector2 centre, platform::Vector2 size,
+                    std::uint32_t rgba, int layers) {
+        platform::SpriteRenderer* renderer = Sprite(name, rig, centre, size, rgba, 6);
+        renderer->sprite = name.substr(4);
+        return m_layout.AnimatorOf(&renderer->Owner(), MainSceneClips::Layered(name, layers));
+    };
+    m_gm->animEngine = part("animEngine", {0.0f, 1.0f}, {1.6f, 0.7f}, 0x8A6D4BFF, LINE_LEVELS + 1);
+    m_gm->animPower = part("animPower", {0.0f, 0.2f}, {1.4f, 0.9f}, 0x5E7C9AFF, LINE_LEVELS + 1);
+    m_gm->animPipe = part("animPipe", {0.0f, -0.7f}, {0.3f, 0.9f}, 0x9AA4B0FF, 1);
+    platform::SpriteRenderer* drill = Sprite("animDrill", rig, {0.0f, -1.45f}, {0.6f, 0.6f}, 0xC8C8D0FF, 7);
+    drill->sprite = "drill";
+    m_gm->animDrill =
+        m_layout.AnimatorOf(&drill->Owner(), MainSceneClips::Spinning("Drill", LINE_LEVELS + 1));
+    m_gm->digbox = &Sprite("digbox", m_world, {0.0f, -1.2f}, {2.8f, 0.3f}, 0x3A2A1AFF, 4)->Owner();
+    platform::SpriteRenderer* stone =
+        Sprite("animStone", m_world, {0.0f, -1.75f}, {1.6f, 0.4f}, 0x7A6A5AFF, 5);
+    stone->sprite = "stone";
+    m_gm->animStone =
+        m_layout.AnimatorOf(&stone->Owner(), MainSceneClips::Layered("Stone", GameManager::PLANET_CNT));
+
+    platform::SpriteRenderer* factory =
+        Sprite("animFactory", m_world, {-4.0f, -0.3f}, {3.0f, 2.0f}, 0x5A6E5AFF, 3);
+    factory->sprite = "factory";
+    m_gm->animFactory =
+        m_layout.AnimatorOf(&factory->Owner(), MainSceneClips::Layered("Factory", FC_LEVELS + 1));
+    platform::SpriteRenderer* cargo =
+        Sprite("animCargo", m_world, {4.0f, -0.3f}, {3.0f, 2.0f}, 0x6E5A4AFF, 3);
+    cargo->sprite = "cargo";
+    m_gm->animCargo = m_layout.AnimatorOf(&cargo->Owner(), MainSceneClips::Layered("Cargo", FC_LEVELS + 1));
+
+    // The level labels sit on the canvas beside the parts they name.
+    SceneObject* labels = m_layout.Object("Levels", m_hud, {0, 0, 1280, 720});
+    m_gm->textlv = m_layout.Label("textlv", labels, {90, 292, 300, 36}, 20);
+    m_gm->textlvCargo = m_layout.Label("textlvCargo", labels, {890, 292, 300, 36}, 20);
+    m_gm->textEngineLv = m_layout.Label("textEngineLv", labels, {730, 215, 60, 30}, 18);
+    m_gm->textPowerLv = m_layout.Label("textPowerLv", labels, {720, 295, 60, 30}, 18);
+    m_gm->textDrillLv = m_layout.Label("textDrillLv", labels, {680, 460, 60, 30}, 18);
+
+    m_gm->animRain = m_layout.AnimatorOf(
+        &m_layout.Panel("animRain", m_hud, {0, 64, 1280, 556}, Color::FromRgba(0x6FA8DC40), "rain")->Owner(),
+        MainSceneClips::Rain());
+    m_gm->animRain->Owner().SetActive(false);
+}
+
+void Builder::BuildTopBar() {
+    SceneObject* bar = &m_layout.Panel("TopBar", m_hud, {0, 0, 1280, 64}, PANEL_DARK)->Owner();
+    m_tipBar = m_layout.Object("tipBar", bar, {470, 8, 380, 48});
+    m_gm->textMeter = m_layout.Label("textMeter", bar, {16, 2, 280, 60}, 24);
+    m_gm->textMeter->SetAlignment(platform::Text::HAlign::Left, platform::Text::VAlign::Middle);
+    m_layout.Panel("iconGold", bar, {860, 16, 32, 32}, GOLD, "icon/gold");
+    m_gm->text_userGold = m_layout.Label("text_userGold", bar, {896, 10, 170, 44}, 24);
+    m_layout.Panel("iconStar", bar, {1080, 16, 32, 32}, Color::FromRgba(0xF5E663FF), "icon/star");
+    m_gm->text_userStar = m_layout.Label("text_userStar", bar, {1116, 10, 150, 44}, 24);
+    m_gm->labCube =
+        &m_layout.Panel("labCube", bar, {320, 14, 36, 36}, Color::FromRgba(0xC08A3AFF), "icon/cube")->Owner();
+    m_gm->labCube->SetActive(false);
+    m_gm->labIcon_10 = &m_layout.Panel("labIcon_10", bar, {370, 14, 90, 36}, BUTTON_GREEN)->Owner();
+    m_gm->textLab10 = m_layout.Label("textLab10", m_gm->labIcon_10, {0, 0, 90, 36}, 20);
+    m_gm->labIcon_10->SetActive(false);
+}
+
+void Builder::BuildMineralBar() {
+    SceneObject* bar = &m_layout.Panel("MineralBar", m_hud, {0, 620, 1280, 100}, PANEL_DARK)->Owner();
+    for (int i = 0; i < GameManager::MINERAL_CNT; ++i) {
+        const float x = 10.0f + static_cast<float>(i) * 70.0f;
+        SceneObject* cell =
+            &m_layout.Panel(ListName("mineralCell", i), bar, {x, 8, 64, 84}, PANEL_POPUP)->Owner();
+        m_layout.Panel("icon", cell, {16, 6, 32, 32}, MineralColor(i), "mineral/" + std::to_string(i));
+        m_gm->textMinerals.push_back(m_layout.Label(ListName("textMinerals", i), cell, {0, 42, 64, 24}, 16));
+        m_layout.ButtonBox(ListName("buttonLock", i), cell, {0, 0, 64, 84}, CLEAR,
+                           [i] { GameManager::instance->SetLock(i); });
+        SceneObject* lock =
+            &m_layout.Panel(ListName("mineralsRock", i), cell, {40, 62, 20, 20}, BUTTON_RED, "icon/lock")
+                 ->Owner();
+        lock->SetActive(false);
+        m_gm->mineralsRock.push_back(lock);
+        SceneObject* box = &m_layout
+                                .Panel(ListName("mineralsGetBox", i), bar,
+                                       {x + 16, MainSceneClips::GET_BOX_Y, 32, 32}, MineralColor(i))
+                                ->Owner();
+        m_layout.AnimatorOf(box, MainSceneClips::GetBox());
+        box->SetActive(false);
+        m_gm->mineralsGetBox.push_back(box);
+    }
+    platform::Button* sell = m_layout.ButtonBox("animSelling", m_hud, {1060, 490, 200, 120}, GOLD,
+                                                [] { GameManager::instance->SellingMineral(); });
+    SceneObject* sellObject = &sell->Owner();
+    m_gm->animSelling = m_layout.AnimatorOf(sellObject, MainSceneClips::Selling());
+    m_texts->textSelling = m_layout.Label("caption", sellObject, {0, 2, 200, 30}, 22);
+    m_gm->text_sellCount = m_layout.Label("text_sellCount", sellObject, {0, 30, 200, 50}, 18);
+    m_gm->text_sellGold = m_layout.Label("text_sellGold", sellObject, {0, 80, 200, 36}, 22);
+}
+
+void Builder::BuildMenu() {
+    SceneObject* menu = m_layout.Object("Menu", m_hud, {16, 80, 160, 420});
+    struct Entry {
+        const char* name;
+        const char* popup;
+        int caption;
+    };
+    constexpr std::array<Entry, 5> ENTRIES{{{"Button_PlanetMove", "planetmove", 45},
+                                            {"Button_Store", "store", 121},
+                                            {"Button_Lab", "lab", 107},
+                                            {"Button_Quest", "quest", 81},
+                                            {"Button_Help", "help", 66}}};
+    for (size_t k = 0; k < ENTRIES.size(); ++k) {
+        const Entry entry = ENTRIES[k];
+        CaptionButton(
+            entry.name, menu, {0, static_cast<float>(k) * 66.0f, 160, 56}, BUTTON_BLUE,
+            [popup = std::string(entry.popup)] { GameManager::instance->ShowPopup(popup); }, 18,
+            entry.caption);
+    }
+    m_layout.ButtonBox("Button_Setup", m_hud, {1210, 80, 56, 56}, BUTTON_BLUE,
+                       [] { GameManager::instance->ShowPopup("gamesetup"); });
+    // The upgrade buttons under the factory, the rig and the depot, each with its "!" mark.
+    struct Upgrade {
+        const char* name;
+        int kind;
+        int caption;
+        float x;
+    };
+    constexpr std::array<Upgrade, 3> UPGRADES{{{"Button_UpgradeFactory", 3, 29, 160},
+                                               {"Button_UpgradeShip", 0, 26, 560},
+                                               {"Button_UpgradeCargo", 4, 30, 960}}};
+    constexpr std::array<int, 3> MARK_OF{1, 0, 2};
+    m_gm->textCanBuy.assign(3, nullptr);
+    for (size_t k = 0; k < UPGRADES.size(); ++k) {
+        const Upgrade up = UPGRADES[k];
+        platform::Button* button = CaptionButton(
+            up.name, m_hud, {up.x, 530, 160, 48}, BUTTON_GREEN,
+            [pages = m_upgradePages, kind = up.kind] { OpenUpgradePage(pages, kind); }, 18, up.caption);
+        platform::Text* mark =
+            m_layout.Label(ListName("textCanBuy", MARK_OF[k]), &button->Owner(), {130, -14, 30, 30}, 26);
+        mark->SetColor(Color::FromRgba(0xFF5050FF));
+        m_gm->textCanBuy[MARK_OF[k]] = mark;
+    }
+}
+
+void Builder::BuildPopups() {
+    SceneObject* group = m_layout.Object("Popups", nullptr, {0, 0, 1280, 720});
+    m_gm->panel_Popup =
+        &m_layout.Panel("panel_Popup", group, {0, 0, 1280, 720}, Color(0, 0, 0, 0.6f))->Owner();
+    m_gm->panel_Popup->SetActive(false);
+    for (int i = 0; i < GameManager::POPUP_CNT; ++i) {
+        SceneObject* popup =
+            &m_layout.Panel(ListName("popups", i), group, {190, 80, 900, 560}, PANEL_POPUP)->Owner();
+        Caption(m_layout.Label("title", popup, {0, 8, 900, 44}, 28), POPUP_TITLES[i]);
+        m_layout.ButtonBox(
+            "Button_Close", popup, {846, 10, 44, 44}, BUTTON_RED,
+            [] { GameManager::instance->ClosePopup(GameManager::instance->m_sCurPopupName); }, "X", 24);
+        popup->SetActive(false);
+        m_gm->popups.push_back(popup);
+    }
+    BuildPlanetMove(m_gm->popups[GameManager::POPUP_MOVE]);
+    BuildUpgrade(m_gm->popups[GameManager::POPUP_UPGRADE]);
+    BuildStore(m_gm->popups[GameManager::POPUP_STORE]);
+}
+
+void Builder::BuildPlanetMove(SceneObject* popup) {
+    for (int p = 0; p < GameManager::PLANET_CNT; ++p) {
+        platform::Button* button =
+            m_layout.ButtonBox(ListName("Button_Planet", p), popup, {20.0f + p * 174.0f, 70, 164, 470},
+                               PANEL_DARK, [p] { GameManager::instance->ChangePlanet(p); });
+        SceneObject* cell = &button->Owner();
+        SceneObject* back = &m_layout
+                                 .Panel(ListName("space_imgBack", p), cell, {22, 40, 120, 120},
+                                        Color::FromRgba(0x3A4A6AFF), "space/back")
+                                 ->Owner();
+        m_gm->space_imgBack.push_back(back->AddComponent<StartEndRot>());
+        m_layout.Panel("planet", cell, {32, 50, 100, 100}, MineralColor(p * 3 + 1),
+                       "planet/" + std::to_string(p));
+        m_texts->textPlanetName.push_back(
+            m_layout.Label(ListName("textPlanetName", p), cell, {0, 4, 164, 32}, 20));
+        m_gm->space_icon.push_back(
+            &m_layout.Panel(ListName("space_icon", p), cell, {62, 170, 40, 40}, GOLD, "icon/ship")->Owner());
+        m_gm->space_selectBox.push_back(
+            &m_layout.Panel(ListName("space_selectBox", p), cell, {0, 0, 164, 6}, GOLD)->Owner());
+        m_texts->textPlanetInfo.push_back(
+            m_layout.Label(ListName("textPlanetInfo", p), cell, {6, 220, 152, 130}, 16));
+        m_texts->textPlanetMineral.push_back(
+            m_layout.Label(ListName("textPlanetMineral", p), cell, {6, 360, 152, 30}, 16));
+        if (p >= 3) {
+            const int e = p - 3;
+            m_gm->space_mineral_grp.push_back(
+                &m_layout
+                     .Panel(ListName("space_mineral_grp", e), cell, {20, 400, 124, 40}, MineralColor(14 + e))
+                     ->Owner());
+            m_texts->textPlanetRock.push_back(
+                m_layout.Label(ListName("textPlanetRock", e), cell, {6, 220, 152, 130}, 18));
+        }
+    }
+}
+
+void Builder::BuildUpgrade(SceneObject* popup) {
+    std::vector<SceneObject*>& pages = m_upgradePages;
+    for (int kind = 0; kind < 5; ++kind) {
+        pages.push_back(m_layout.Object(std::string("page_") + LINE_WORDS[kind], popup, {20, 120, 860, 420}));
+    }
+    for (int kind = 0; kind < 5; ++kind) {
+        // Tabs switch the page in view and tell the controller which page is open.
+        platform::Text* caption = nullptr;
+        m_layout.ButtonBox(
+            std::string("Tab_") + LINE_WORDS[kind], popup, {20.0f + kind * 172.0f, 60, 164, 50}, BUTTON_BLUE,
+            [pages, kind] { OpenUpgradePage(pages, kind); }, " ", 20, &caption);
+        m_texts->textUpgradeBase.push_back(caption);
+    }
+    // The shop lists fill the pages; each row's buy button is the level button, named and
+    // bound as the line word, "_" and the level.
+    ShopListBuilder::Build(m_scene, {pages[0], pages[1], pages[2], pages[3], pages[4]}, *m_owner);
+    const std::array<std::vector<DataGroupDrill>*, 5> lists{
+        &m_owner->drill, &m_owner->power, &m_owner->engine, &m_owner->factory, &m_owner->cargo};
+    for (int kind = 0; kind < 5; ++kind) {
+        std::vector<DataGroupDrill>& rows = *lists[kind];
+        for (size_t row = 0; row < rows.size(); ++row) {
+            const std::string name = std::string(LINE_WORDS[kind]) + "_" + std::to_string(row + 1);
+            SceneObject& button = rows[row].imgBuyBtn->Owner();
+            button.SetName(name);
+            button.GetComponent<platform::Button>()->onClick = [name] {
+                GameManager::instance->BuyBtn(name);
+            };
+        }
+        pages[kind]->SetActive(kind == 0);
+    }
+}
+
+void Builder::BuildStore(SceneObject* popup) {
+    const std::array<int, 2> prices{50, 100};
+    for (int n = 0; n < 2; ++n) {
+        SceneObject* offer =
+            &m_layout
+                 .Panel(ListName("storeOffer", n), popup, {120.0f + n * 360.0f, 120, 300, 360}, PANEL_DARK)
+                 ->Owner();
+        m_layout.Panel("iconGold", offer, {110, 30, 80, 80}, GOLD, "icon/gold");
+        platform::Text* gold =
+            m_layout.Label(n == 0 ? "textStoreGold1" : "textStoreGold2", offer, {0, 130, 300, 50}, 30);
+        (n == 0 ? m_gm->textStoreGold1 : m_gm->textStoreGold2) = gold;
+        const std::string name = "BuyOK_" + std::to_string(n);
+        platform::Button* buy = m_layout.ButtonBox(name, offer, {50, 260, 200, 70}, BUTTON_GREEN, nullptr,
+                                                   std::to_string(prices[n]), 26);
+        m_layout.Panel("iconStar", &buy->Owner(), {8, 19, 32, 32}, Color::FromRgba(0xF5E663FF), "icon/star");
+        buy->onClick = [name] { GameManager::instance->ShowSubPopup(name); };
+    }
+}
+
+void Builder::BuildMessages() {
+    SceneObject* group = m_layout.Object("Messages", nullptr, {0, 0, 1280, 720});
+    platform::Button* alarm = m_layout.ButtonBox("alarmPopup", group, {290, 300, 700, 120}, PANEL_DARK,
+                                                 [] { GameManager::instance->CloseAlarmPopup(); });
+    m_gm->alarmPopup = &alarm->Owner();
+    m_gm->textAlarm = m_layout.Label("textAlarm", m_gm->alarmPopup, {10, 10, 680, 100}, 22);
+    m_gm->alarmPopup->SetActive(false);
+
+    m_gm->exitPopup = &m_layout.Panel("exitPopup", group, {390, 220, 500, 260}, PANEL_POPUP)->Owner();
+    m_texts->textExit = {m_layout.Label("title", m_gm->exitPopup, {0, 20, 500, 50}, 28),
+                         m_layout.Label("note", m_gm->exitPopup, {0, 80, 500, 40}, 20)};
+    m_layout.ButtonBox(
+        "Button_ExitOK", m_gm->exitPopup, {60, 160, 170, 64}, BUTTON_GREEN,
+        [] { GameManager::instance->OnClickExit(); }, "O", 28);
+    m_layout.ButtonBox(
+        "Button_ExitCancel", m_gm->exitPopup, {270, 160, 170, 64}, BUTTON_RED,
+        [exit = m_gm->exitPopup] { exit->SetActive(false); }, "X", 28);
+    m_gm->exitPopup->SetActive(false);
+
+    m_gm->reviewPopup = &m_layout.Panel("reviewPopup", group, {340, 200, 600, 300}, PANEL_POPUP)->Owner();
+    m_texts->textReivew = {m_layout.Label("title", m_gm->reviewPopup, {0, 20, 600, 50}, 28),
+                           m_layout.Label("note", m_gm->reviewPopup, {20, 80, 560, 80}, 20)};
+    m_layout.ButtonBox(
+        "Button_ReviewClose", m_gm->reviewPopup, {215, 200, 170, 64}, BUTTON_BLUE,
+        [review = m_gm->reviewPopup] { review->SetActive(false); }, "X", 28);
+    m_gm->reviewPopup->SetActive(false);
+
+    SceneObject* confirm = &m_layout
+                                .Panel(ListName("subPopups", GameManager::SUB_POPUP_BUYOK), group,
+                                       {440, 260, 400, 200}, PANEL_POPUP)
+                                ->Owner();
+    m_layout.ButtonBox(
+        "Button_BuyOK", confirm, {115, 110, 170, 64}, BUTTON_GREEN, [] { GameManager::instance->BuyOK(); },
+        "O", 28);
+    confirm->SetActive(false);
+    m_gm->subPopups.push_back(confirm);
+}
+
+void Builder::BuildFullScreenPanels() {
+    SceneObject* group = m_layout.Object("FullScreen", nullptr, {0, 0, 1280, 720});
+    m_fullScreen = group;
+    m_gm->Plane_ChangePlanet =
+        &m_layout.Panel("Plane_ChangePlanet", m_hud, {0, 64, 1280, 556}, Color::FromRgba(0x0B1030FF), "warp")
+             ->Owner();
+    m_gm->Plane_ChangePlanet->SetActive(false);
+    auto panel = [&](const std::string& name) {
+        SceneObject* object =
+            &m_layout.Panel(name, group, {0, 0, 1280, 720}, Color::FromRgba(0x05070CFF))->Owner();
+        object->SetActive(false);
+        return object;
+    };
+    m_gm->Panel_Ending = panel("Panel_Ending");
+    m_gm->Panel_Credit = panel("Panel_Credit");
+    m_gm->heroUI = panel("heroUI");
+}
+
+void Builder::BuildShell() {
+    ShellParents parents;
+    parents.controllers = m_scene.CreateObject("Shell");
+    parents.canvas = m_fullScreen;
+    parents.tipBar = m_tipBar;
+    parents.factory = &m_gm->animFactory->Owner();
+    LinkShell(m_scene, parents.controllers, *m_gm, BuildShellScene(m_scene, parents));
+}
+
+} // namespace
+
+GameManager& MainScene::Build(platform::Scene& scene, const Config& config) {
+    return Builder(scene, config).Build();
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+class OpManager;
+class SoundManager;
+class TipManager;
+class UpgradeEffect;
+class WorkerGrpManager;
+
+namespace platform {
+class Scene;
+class SceneObject;
+} // namespace platform
+
+// Where the main scene puts the shell's pieces.
+struct ShellParents {
+    // Holds the controllers without a view of their own (the sound controller).
+    platform::SceneObject* controllers = nullptr;
+    // The canvas-space layer the full-screen panels sit on, above the game's views.
+    platform::SceneObject* canvas = nullptr;
+    // The tip bar's frame; the tip label fills it.
+    platform::SceneObject* tipBar = nullptr;
+    // The world-space factory of the current planet; the workers walk in front of it.
+    platform::SceneObject* factory = nullptr;
+};
+
+// What the main scene wires to its game controller.
+struct ShellObjects {
+    TipManager* tipManager = nullptr;
+    SoundManager* soundManager = nullptr;
+    OpManager* opManager = nullptr;
+    // The opening panel (inactive); showing it starts the story.
+    platform::SceneObject* Panel_Op = nullptr;
+    UpgradeEffect* upgradeEffect = nullptr;
+    // The celebration panel (inactive); showing it starts the celebration.
+    platform::SceneObject* Panel_upgradeEff = nullptr;
+    WorkerGrpManager* workerGrpManager = nullptr;
+};
+
+// Builds the tip bar, the sound players, the opening panel, the celebration panel and
+// the factory workers under the given parents, with their clips and bindings.
+ShellObjects BuildShellScene(platform::Scene& scene, const ShellParents& parents);

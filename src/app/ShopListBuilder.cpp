@@ -1,0 +1,139 @@
+#include "app/ShopListBuilder.h"
+
+#include <algorithm>
+
+#include "platform/core/Color.h"
+#include "platform/scene/Button.h"
+#include "platform/scene/Image.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/ScrollContent.h"
+#include "platform/scene/Text.h"
+
+namespace {
+
+using platform::Color;
+using platform::Vector2;
+using platform::Vector3;
+
+constexpr Color ROW_COLOR = Color::FromRgba(0x2A3340FF);
+constexpr Color BUTTON_COLOR = Color::FromRgba(0x3C8D5AFF);
+constexpr Color LOCK_COLOR = Color::FromRgba(0xB0B8C4FF);
+constexpr Color PRICE_COLOR = Color::FromRgba(0xFFD54AFF);
+
+constexpr float PAD = 16.0f;
+constexpr float SLOT_SIZE = 48.0f;
+constexpr float SLOT_STEP = 74.0f;
+constexpr float RIGHT_X = 470.0f;
+
+// "name[i]", the name of list entry i.
+std::string Indexed(std::string name, int i) {
+    name += '[';
+    name += std::to_string(i);
+    name += ']';
+    return name;
+}
+
+// A child object with its top-left corner at `pos` in the parent's rectangle.
+platform::SceneObject* Place(platform::Scene& scene, platform::SceneObject& parent, std::string name,
+                             Vector2 pos, Vector2 size) {
+    platform::SceneObject* obj = scene.CreateObject(std::move(name), &parent);
+    obj->pivot = {0.0f, 0.0f};
+    obj->localPosition = Vector3(pos.x, pos.y, 0.0f);
+    obj->size = size;
+    return obj;
+}
+
+platform::Text* Label(platform::Scene& scene, platform::SceneObject& parent, std::string name, Vector2 pos,
+                      Vector2 size, int fontSize, platform::Text::HAlign align, Color color = {}) {
+    auto* label = Place(scene, parent, std::move(name), pos, size)->AddComponent<platform::Text>();
+    label->SetFontSize(fontSize);
+    label->SetAlignment(align, platform::Text::VAlign::Middle);
+    label->SetColor(color);
+    return label;
+}
+
+platform::Image* Picture(platform::SceneObject& obj, std::string sprite, Color color = {}) {
+    auto* image = obj.AddComponent<platform::Image>();
+    image->sprite = std::move(sprite);
+    image->color = color;
+    return image;
+}
+
+DataGroupDrill BuildRow(platform::Scene& scene, platform::SceneObject& content, const std::string& name,
+                        int i, float width) {
+    using HAlign = platform::Text::HAlign;
+    const std::string id = Indexed(name, i);
+    platform::SceneObject* row = Place(scene, content, id, {0.0f, i * ShopListBuilder::ROW_HEIGHT},
+                                       {width, ShopListBuilder::ROW_HEIGHT - ShopListBuilder::ROW_GAP});
+    Picture(*row, "shopRow", ROW_COLOR);
+    const float right = width - RIGHT_X - PAD;
+
+    DataGroupDrill grp;
+    grp.title = Label(scene, *row, id + ".title", {PAD, 8.0f}, {RIGHT_X - PAD, 36.0f}, 26, HAlign::Left);
+    grp.textUpgradeComplete = Label(scene, *row, id + ".textUpgradeComplete", {PAD, 60.0f},
+                                    {RIGHT_X - PAD, 40.0f}, 22, HAlign::Left);
+    grp.textOpenInfoTitle = Label(scene, *row, id + ".textOpenInfoTitle", {PAD, 52.0f},
+                                  {width - 2 * PAD, 30.0f}, 20, HAlign::Left, LOCK_COLOR);
+    grp.textOpenInfo = Label(scene, *row, id + ".textOpenInfo", {PAD, 84.0f}, {width - 2 * PAD, 56.0f}, 18,
+                             HAlign::Left, LOCK_COLOR);
+    for (int j = 0; j < GameDataManager::REQUIRE_SLOT_CNT; ++j) {
+        const float x = PAD + j * SLOT_STEP;
+        grp.icon.push_back(
+            Picture(*Place(scene, *row, Indexed(id + ".icon", j), {x, 52.0f}, {SLOT_SIZE, SLOT_SIZE}), ""));
+        grp.textMineraCnt.push_back(Label(scene, *row, Indexed(id + ".textMineraCnt", j), {x - 10.0f, 104.0f},
+                                          {SLOT_STEP - 4.0f, 32.0f}, 18, HAlign::Center));
+    }
+    grp.iconGold = Place(scene, *row, id + ".iconGold", {RIGHT_X, 18.0f}, {32.0f, 32.0f});
+    Picture(*grp.iconGold, "gold");
+    grp.textBuyCost = Label(scene, *row, id + ".textBuyCost", {RIGHT_X + 40.0f, 14.0f},
+                            {right - 40.0f, 40.0f}, 26, HAlign::Left, PRICE_COLOR);
+    platform::SceneObject* button = Place(scene, *row, id + ".imgBuyBtn", {RIGHT_X, 70.0f}, {right, 64.0f});
+    grp.imgBuyBtn = Picture(*button, "buttonBuy", BUTTON_COLOR);
+    button->AddComponent<platform::Button>();
+    grp.textBuyEquip =
+        Label(scene, *button, id + ".textBuyEquip", {0.0f, 0.0f}, {right, 64.0f}, 24, HAlign::Center);
+    grp.imgSelect = Place(scene, *row, id + ".imgSelect", {RIGHT_X - 36.0f, 86.0f}, {28.0f, 28.0f});
+    Picture(*grp.imgSelect, "selectMark");
+    grp.imgSelect->SetActive(false);
+    return grp;
+}
+
+} // namespace
+
+std::vector<DataGroupDrill> ShopListBuilder::BuildList(platform::Scene& scene, platform::SceneObject& page,
+                                                       std::string_view name, int rows) {
+    const float width = page.size.x > 0 ? page.size.x : ROW_WIDTH;
+    const float height = rows * ROW_HEIGHT;
+    platform::SceneObject* content =
+        Place(scene, page, std::string(name) + ".content", {0.0f, 0.0f}, {width, height});
+    auto* scroll = content->AddComponent<platform::ScrollContent>();
+    scroll->minPosition = {0.0f, std::min(0.0f, page.size.y - height)};
+    scroll->maxPosition = {0.0f, 0.0f};
+
+    std::vector<DataGroupDrill> list;
+    list.reserve(rows);
+    for (int i = 0; i < rows; ++i) {
+        list.push_back(BuildRow(scene, *content, std::string(name), i, width));
+    }
+    return list;
+}
+
+void ShopListBuilder::Build(platform::Scene& scene, const std::array<platform::SceneObject*, 5>& pages,
+                            GameDataManager& data) {
+    data.drill = BuildList(scene, *pages[0], "drill", GameData::LINE_LEVEL_CNT);
+    data.power = BuildList(scene, *pages[1], "power", GameData::LINE_LEVEL_CNT);
+    data.engine = BuildList(scene, *pages[2], "engine", GameData::LINE_LEVEL_CNT);
+    data.factory = BuildList(scene, *pages[3], "factory", GameData::FC_LEVEL_CNT);
+    data.cargo = BuildList(scene, *pages[4], "cargo", GameData::FC_LEVEL_CNT);
+    data.sprMineral.clear();
+    for (int m = 0; m < GameData::MINERAL_CNT; ++m) {
+        data.sprMineral.push_back(MineralSprite(m));
+    }
+}
+
+std::string ShopListBuilder::MineralSprite(int kind) {
+    std::string sprite = "mineral";
+    sprite += std::to_string(kind);
+    return sprite;
+}

@@ -1,0 +1,79 @@
+#include "game/data/GameDataManager.h"
+
+namespace {
+
+constexpr double FULL_CARGO_BONUS = 1.5;
+constexpr int SELLING_FULL = 1;
+
+constexpr int EFFECT_SELL = 9;
+constexpr int EFFECT_BUY_MINERAL = 14;
+constexpr int EFFECT_NOTHING_SOLD = 25;
+
+constexpr int HISTORY_SELL_CARGO = 0;
+constexpr int HISTORY_SELL_LAB = 1;
+constexpr int HISTORY_BUY_MINERAL = 18;
+
+constexpr int ALARM_NO_STAR = 7;
+constexpr int ALARM_ONLY_LOCKED = 105;
+
+} // namespace
+
+void GameDataManager::SellingMineral_Rock(int pKind) {
+    const int lab10 = economyEvents.Lab10Val();
+    std::vector<int>& stock = gameData.arMineralState[pKind].state;
+    const std::vector<int>& locks = gameData.arMineralRock[pKind].state;
+    int kept = 0;
+    double total = 0;
+    for (int m = 0; m < GameData::MINERAL_CNT; ++m) {
+        if (locks[m] != 0) {
+            kept += stock[m];
+            continue;
+        }
+        total += GetMineralValue(m, "value0").ToDouble() * stock[m] * lab10;
+        stock[m] = 0;
+    }
+    if (total > 0) {
+        const double paid = economyEvents.SellingState() == SELLING_FULL ? total * FULL_CARGO_BONUS : total;
+        gameData.m_dUserGold += paid;
+        EconomyEvents::Notify(economyEvents.PlayEffect, EFFECT_SELL);
+        EconomyEvents::Notify(economyEvents.AddHistory, HISTORY_SELL_CARGO, -1, paid);
+        EconomyEvents::Notify(economyEvents.Save);
+    } else if (kept >= 1) {
+        EconomyEvents::Notify(economyEvents.PlayEffect, EFFECT_NOTHING_SOLD);
+        EconomyEvents::Notify(economyEvents.ShowAlarm, ALARM_ONLY_LOCKED);
+    }
+}
+
+void GameDataManager::SellingMineral_Lab(int idx) {
+    const int lab10 = economyEvents.Lab10Val();
+    const double price = GetMineralValue(idx, "value0").ToDouble();
+    double total = 0;
+    for (int p = 0; p < GameData::PLANET_CNT; ++p) {
+        int& stock = gameData.arMineralState[p].state[idx];
+        total += price * stock * lab10;
+        stock = 0;
+    }
+    if (total > 0) {
+        gameData.m_dUserGold += total;
+        EconomyEvents::Notify(economyEvents.PlayEffect, EFFECT_SELL);
+        EconomyEvents::Notify(economyEvents.AddHistory, HISTORY_SELL_LAB, -1, total);
+        EconomyEvents::Notify(economyEvents.Save);
+    } else {
+        EconomyEvents::Notify(economyEvents.PlayEffect, EFFECT_NOTHING_SOLD);
+    }
+}
+
+void GameDataManager::BuyingMineral(int idx) {
+    const int batch = GetMineralValue(idx, "value1").ToInt();
+    const double price = GetMineralValue(idx, "value2").ToDouble();
+    if (price > gameData.m_dUserStar) {
+        EconomyEvents::Notify(economyEvents.ShowAlarm, ALARM_NO_STAR);
+        return;
+    }
+    gameData.m_dUserStar -= price;
+    gameData.arMineralState[economyEvents.NowPlanet()].state[idx] += batch;
+    EconomyEvents::Notify(economyEvents.AddHistory, HISTORY_BUY_MINERAL, idx, static_cast<double>(batch));
+    EconomyEvents::Notify(economyEvents.ShowAlarmBuyStarMinearl, idx, batch);
+    EconomyEvents::Notify(economyEvents.Save);
+    EconomyEvents::Notify(economyEvents.PlayEffect, EFFECT_BUY_MINERAL);
+}

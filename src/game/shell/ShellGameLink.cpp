@@ -1,0 +1,3 @@
+#include "game/shell/ShellGameLink.h"
+
+ShellGameLink* ShellGameLink::instance = nullptr;

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "game/state/GameData.h"
+
+// Mending a record read from a file before the game uses it.
+struct GameDataRepair {
+    // Files written before the one-touch skill had levels read 0; the skill starts at 1.
+    static void RepairOneSkillLevel(GameData& data);
+    // A bought lab among 15..18 opens the next one when that one is still locked. One
+    // ascending pass: it opens the lab after each bought one and does not cascade further.
+    static void RepairLabChain(GameData& data);
+    // Why the record cannot be used at all: a list or array whose length is not a new
+    // game's, or a planet or level outside its range. Empty when the record is usable.
+    static std::string CheckShape(const GameData& data);
+};

@@ -1,0 +1,180 @@
+#include "game/state/SaveFile.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <system_error>
+
+#include "game/state/GameDataCodec.h"
+#include "game/state/GameDataRepair.h"
+#include "platform/storage/AtomicFile.h"
+
+namespace fs = std::filesystem;
+using namespace std::chrono;
+
+namespace {
+
+constexpr std::string_view BACKUP_SUFFIX = ".backup-";
+
+// "20261223T061229Z": sorts by time and is safe in any file system.
+std::string Stamp(sys_seconds time) {
+    const sys_days day = floor<days>(time);
+    const year_month_day date(day);
+    const hh_mm_ss<seconds> clock(time - day);
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d%02u%02uT%02d%02d%02dZ", int(date.year()), unsigned(date.month()),
+                  unsigned(date.day()), int(clock.hours().count()), int(clock.minutes().count()),
+                  int(clock.seconds().count()));
+    return text;
+}
+
+std::optional<sys_seconds> ParseStamp(std::string_view text) {
+    int y = 0;
+    unsigned mo = 0, d = 0;
+    int h = 0, mi = 0, s = 0;
+    char end = 0;
+    if (text.size() != 16 ||
+        std::sscanf(std::string(text).c_str(), "%4d%2u%2uT%2d%2d%2d%c", &y, &mo, &d, &h, &mi, &s, &end) !=
+            7 ||
+        end != 'Z') {
+        return std::nullopt;
+    }
+    const year_month_day date{year(y), month(mo), day(d)};
+    if (!date.ok() || h > 23 || mi > 59 || s > 59 || h < 0 || mi < 0 || s < 0) {
+        return std::nullopt;
+    }
+    return sys_days(date) + hours(h) + minutes(mi) + seconds(s);
+}
+
+} // namespace
+
+SaveFile::SaveFile(fs::path folder) : m_sFolder(std::move(folder)), m_sPath(m_sFolder / FILE_NAME) {}
+
+SaveFile::LoadResult SaveFile::ReadFile(const fs::path& path) {
+    LoadResult result;
+    const AtomicFile::ReadResult read = AtomicFile::Read(path, MAX_FILE_SIZE);
+    if (read.status == AtomicFile::ReadResult::Status::Missing) {
+        return result;
+    }
+    result.status = LoadResult::Status::Damaged;
+    if (read.status != AtomicFile::ReadResult::Status::Ok) {
+        result.reason = read.error;
+        return result;
+    }
+    GameDataCodec::DecodeResult decoded = GameDataCodec::Decode(read.bytes);
+    if (!decoded.ok) {
+        result.reason = decoded.error;
+        return result;
+    }
+    result.reason = GameDataRepair::CheckShape(decoded.data);
+    if (!result.reason.empty()) {
+        return result;
+    }
+    result.status = LoadResult::Status::Loaded;
+    result.data = std::move(decoded.data);
+    return result;
+}
+
+fs::path SaveFile::Sibling(const char* suffix, sys_seconds now) const {
+    const std::string base = m_sPath.string() + suffix + Stamp(now);
+    fs::path path = base;
+    std::error_code error;
+    for (int i = 1; fs::exists(path, error); ++i) {
+        path = base + "-" + std::to_string(i);
+    }
+    return path;
+}
+
+SaveFile::LoadResult SaveFile::Load(sys_seconds now) const {
+    LoadResult result = ReadFile(m_sPath);
+    if (!result.isDamaged()) {
+        return result;
+    }
+    const fs::path aside = Sibling(".damaged-", now);
+    std::error_code error;
+    fs::rename(m_sPath, aside, error);
+    if (error) {
+        result.reason += "; it could not be moved aside: " + error.message();
+    } else {
+        result.damagedPath = aside;
+    }
+    return result;
+}
+
+bool SaveFile::Save(const GameData& data, sys_seconds now, std::string& error) const {
+    RotateBackups(now);
+    const std::vector<uint8_t> bytes = GameDataCodec::Encode(data);
+    return AtomicFile::Write(m_sPath, bytes, error);
+}
+
+void SaveFile::RotateBackups(sys_seconds now) const {
+    std::error_code error;
+    if (!fs::exists(m_sPath, error)) {
+        return;
+    }
+    std::vector<Backup> backups = Backups();
+    if (!backups.empty()) {
+        const seconds age = now - backups.front().time;
+        if (age < BACKUP_INTERVAL && age > -BACKUP_INTERVAL) {
+            return;
+        }
+    }
+    // Only a good save is worth keeping; a bad one would push a good backup out.
+    if (ReadFile(m_sPath).status != LoadResult::Status::Loaded) {
+        return;
+    }
+    const fs::path backup = Sibling(BACKUP_SUFFIX.data(), now);
+    fs::create_hard_link(m_sPath, backup, error);
+    if (error) {
+        fs::copy_file(m_sPath, backup, error);
+        if (error) {
+            return;
+        }
+    }
+    backups.insert(backups.begin(), Backup{backup, now});
+    for (size_t i = BACKUP_CNT; i < backups.size(); ++i) {
+        fs::remove(backups[i].path, error);
+    }
+}
+
+std::vector<SaveFile::Backup> SaveFile::Backups() const {
+    std::vector<Backup> backups;
+    std::error_code error;
+    const std::string prefix = std::string(FILE_NAME) + std::string(BACKUP_SUFFIX);
+    for (const fs::directory_entry& entry : fs::directory_iterator(m_sFolder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(prefix)) {
+            continue;
+        }
+        std::string_view stamp = std::string_view(name).substr(prefix.size(), 16);
+        if (const auto time = ParseStamp(stamp)) {
+            backups.push_back({entry.path(), *time});
+        }
+    }
+    std::sort(backups.begin(), backups.end(), [](const Backup& a, const Backup& b) {
+        return a.time != b.time ? a.time > b.time : a.path > b.path;
+    });
+    return backups;
+}
+
+bool SaveFile::Restore(const Backup& backup, sys_seconds now, std::string& error) const {
+    const LoadResult chosen = ReadFile(backup.path);
+    if (chosen.status != LoadResult::Status::Loaded) {
+        error = backup.path.string() + " does not load: " +
+                (chosen.status == LoadResult::Status::NoFile ? std::string("no such file") : chosen.reason);
+        return false;
+    }
+    std::error_code fsError;
+    if (fs::exists(m_sPath, fsError)) {
+        fs::create_hard_link(m_sPath, Sibling(".replaced-", now), fsError);
+        if (fsError) {
+            error = "cannot keep the current save: " + fsError.message();
+            return false;
+        }
+    }
+    const AtomicFile::ReadResult read = AtomicFile::Read(backup.path, MAX_FILE_SIZE);
+    if (read.status != AtomicFile::ReadResult::Status::Ok) {
+        error = read.error;
+        return false;
+    }
+    return AtomicFile::Write(m_sPath, read.bytes, error);
+}

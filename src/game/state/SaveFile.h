@@ -1,0 +1,66 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "game/state/GameData.h"
+
+// The save file "savedGames.gd" in a data folder, its rotating backups and what becomes
+// of a file that cannot be read. Times used in file names come in as parameters.
+class SaveFile {
+public:
+    static constexpr const char* FILE_NAME = "savedGames.gd";
+    static constexpr int BACKUP_CNT = 3;
+    static constexpr std::chrono::seconds BACKUP_INTERVAL{60};
+    // A full record takes some 30 KB; a file far larger is not one.
+    static constexpr size_t MAX_FILE_SIZE = size_t(4) << 20;
+
+    struct LoadResult {
+        enum class Status { NoFile, Loaded, Damaged };
+        Status status = Status::NoFile;
+        // Loaded: the record as the file holds it, before the game's repairs. Otherwise a
+        // new game.
+        GameData data;
+        // Damaged: why, and where the file was put aside (empty if even that failed).
+        std::string reason;
+        std::filesystem::path damagedPath;
+
+        bool isDamaged() const { return status == Status::Damaged; }
+    };
+
+    struct Backup {
+        std::filesystem::path path;
+        std::chrono::sys_seconds time;
+    };
+
+    explicit SaveFile(std::filesystem::path folder);
+
+    const std::filesystem::path& Path() const { return m_sPath; }
+
+    // Reads the save. A file that exists but cannot be used is moved aside as
+    // "savedGames.gd.damaged-<UTC time>" and a new game is returned.
+    LoadResult Load(std::chrono::sys_seconds now) const;
+    // Reads the save without touching any file, as the title scene and the inspector do.
+    LoadResult Peek() const { return ReadFile(m_sPath); }
+    // Replaces the save atomically; first keeps the current file as a backup when the
+    // newest backup is a minute old or more. False with `error` set when nothing was written.
+    bool Save(const GameData& data, std::chrono::sys_seconds now, std::string& error) const;
+
+    // The backups, newest first.
+    std::vector<Backup> Backups() const;
+    // Puts a backup back as the save; the save it replaces is kept as
+    // "savedGames.gd.replaced-<UTC time>".
+    bool Restore(const Backup& backup, std::chrono::sys_seconds now, std::string& error) const;
+
+    // Reads and checks any file of the save format; Damaged carries the reason.
+    static LoadResult ReadFile(const std::filesystem::path& path);
+
+private:
+    std::filesystem::path m_sFolder;
+    std::filesystem::path m_sPath;
+
+    void RotateBackups(std::chrono::sys_seconds now) const;
+    std::filesystem::path Sibling(const char* suffix, std::chrono::sys_seconds now) const;
+};

@@ -1,0 +1,293 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/world/WorldLinks.h"
+#include "platform/core/Vector3.h"
+#include "platform/scene/Behaviour.h"
+
+namespace platform {
+class Animator;
+class Image;
+class SceneObject;
+class SpriteRenderer;
+class Text;
+} // namespace platform
+
+struct GameData;
+class MoveBackground;
+class StartEndRot;
+
+// The game controller of the main scene: the running world (planet, depth, levels, event
+// timers, open popup), driven once per frame. Its members are defined by topic in the
+// GameManager_*.cpp files of this folder.
+class GameManager : public platform::Behaviour {
+public:
+    static constexpr int POPUP_MOVE = 0;
+    static constexpr int POPUP_UPGRADE = 1;
+    static constexpr int POPUP_SETUP = 2;
+    static constexpr int POPUP_LAB = 3;
+    static constexpr int POPUP_QUEST = 4;
+    static constexpr int POPUP_REFINERY = 5;
+    static constexpr int POPUP_STORE = 6;
+    static constexpr int POPUP_HELP = 7;
+    static constexpr int POPUP_TOUCHSKILL = 8;
+    static constexpr int SETTING_BGM = 0;
+    static constexpr int SETTING_FX = 1;
+    static constexpr int SETTING_VIB = 2;
+    static constexpr int SETTING_BOMUL = 3;
+    static constexpr int SETTING_SELL = 4;
+    static constexpr int SETTING_EVENT = 5;
+    static constexpr int SETTING_HELP = 6;
+    static constexpr int SETTING_STORY = 7;
+    static constexpr int SETTING_CREDITS = 8;
+    static constexpr int SUB_POPUP_BUYOK = 0;
+
+    static constexpr int POPUP_CNT = 9;
+    static constexpr int PLANET_CNT = 5;
+    static constexpr int MINERAL_CNT = 18;
+    static constexpr int BAND_CNT = 9;
+    static constexpr float KMETER_MAX = 99999.0f;
+    static constexpr float ALARM_SECONDS = 3.0f;
+
+    static GameManager* instance;
+
+    // Calls into the controllers built beside this one.
+    WorldLinks links;
+
+    // View elements, filled by the scene builder.
+    platform::Animator* animStation = nullptr;
+    platform::Animator* animFactory = nullptr;
+    platform::Animator* animCargo = nullptr;
+    platform::Animator* animStone = nullptr;
+    platform::Animator* animEngine = nullptr;
+    platform::Animator* animPower = nullptr;
+    platform::Animator* animDrill = nullptr;
+    platform::Animator* animPipe = nullptr;
+    platform::Animator* animFold = nullptr;
+    platform::Text* textlv = nullptr;
+    platform::Text* textlvCargo = nullptr;
+    platform::Text* textEngineLv = nullptr;
+    platform::Text* textPowerLv = nullptr;
+    platform::Text* textDrillLv = nullptr;
+    platform::SceneObject* Plane_ChangePlanet = nullptr;
+    MoveBackground* moveBackground = nullptr;
+    platform::SceneObject* gob_drill = nullptr;
+    platform::SpriteRenderer* srScroll = nullptr;
+    std::vector<std::string> sprScroll;
+    platform::SpriteRenderer* srShadow = nullptr;
+    std::vector<std::string> sprShadow;
+    platform::SpriteRenderer* srLight = nullptr;
+    std::vector<std::string> sprLight;
+    platform::SpriteRenderer* srPlanet = nullptr;
+    std::vector<std::string> sprPlanet;
+    platform::SceneObject* digbox = nullptr;
+    platform::Text* textMeter = nullptr;
+    std::vector<platform::SceneObject*> space_icon;
+    std::vector<platform::SceneObject*> space_selectBox;
+    std::vector<StartEndRot*> space_imgBack;
+    std::vector<platform::SceneObject*> space_mineral_grp;
+    platform::SceneObject* panel_Popup = nullptr;
+    std::vector<platform::SceneObject*> popups;
+    std::vector<platform::SceneObject*> subPopups;
+    platform::SceneObject* alarmPopup = nullptr;
+    platform::SceneObject* exitPopup = nullptr;
+    platform::SceneObject* reviewPopup = nullptr;
+    platform::Text* textAlarm = nullptr;
+    float m_fAlarmTime = 0;
+    platform::SceneObject* Panel_upgradeEff = nullptr;
+    std::vector<platform::Text*> textMinerals;
+    std::vector<platform::SceneObject*> mineralsGetBox;
+    std::vector<platform::SceneObject*> mineralsRock;
+    platform::Animator* animSelling = nullptr;
+    platform::Text* text_sellCount = nullptr;
+    platform::Text* text_sellGold = nullptr;
+    platform::Text* text_userGold = nullptr;
+    platform::Text* text_userStar = nullptr;
+    platform::Animator* animRain = nullptr;
+    platform::SceneObject* labCube = nullptr;
+    platform::SceneObject* labIcon_10 = nullptr;
+    platform::Text* textLab10 = nullptr;
+    int m_iLab10_Val = 1;
+    platform::Text* textStoreGold1 = nullptr;
+    platform::Text* textStoreGold2 = nullptr;
+    platform::SceneObject* Panel_Op = nullptr;
+    platform::SceneObject* Panel_Ending = nullptr;
+    platform::SceneObject* Panel_Credit = nullptr;
+    platform::SceneObject* heroUI = nullptr;
+    std::vector<platform::Text*> textCanBuy;
+
+    // World state; none of it is saved (the record is).
+    float m_fFreeStarTime1 = 0;
+    float m_fFreeStarTime2 = 0;
+    double m_dStoreGold1 = 0;
+    double m_dStoreGold2 = 0;
+    bool isUFO = false;
+    float m_fTimeUFO = 0;
+    float m_fUFODelayTime = 0;
+    int m_iHeroTouchCount = 0;
+    float m_fHeroTime = 0;
+    float m_fCubeDelayTime = 0;
+    std::vector<float> m_fCubeTime = std::vector<float>(4, 0.0f);
+    std::vector<int> arCubeIdx;
+    std::vector<float> m_fRainTime = std::vector<float>(PLANET_CNT, 0.0f);
+    bool isTouchRain = false;
+    float m_fRainDelayTime = 0;
+    float m_fRepairTime = 0;
+    float m_fRepairDelayTime = 0;
+    std::string m_sCurPopupName;
+    std::string m_sCurSubPopupName;
+    int m_iFactoryLv = 0;
+    int m_iCargoLv = 0;
+    int m_iEngineLv = 0;
+    int m_iPowerLv = 0;
+    int m_iDrillLv = 0;
+    float m_fDrillSpeed = 0;
+    double m_dMeter = 0;
+    float m_fKMeter = 0;
+    float m_fMeter1000 = 0;
+    float m_fPlanetResist = 0;
+    int m_iNowPlanet = -1;
+    int m_iChangePlanetKind = -1;
+    int m_iBuyKind = 0;
+    int m_iBuyLv = 0;
+    int m_iBuyOkState = 0;
+    float m_fCargoSize = 0;
+    int m_iMineralRnd = 0;
+    float m_fMineralSpeedCur = 0;
+    float m_fMineralSpeedMin = 0;
+    float m_fMineralTotalCount = 0;
+    std::vector<float> m_fMineralKMs;
+    int m_iMineralPerIdx = 0;
+    std::vector<std::vector<float>> m_fMineralPer;
+    float m_fWorkerTime = 0;
+    float m_fWorkerSpeed = 1.0f;
+    float m_fWorkerSpeedPlus = 1.0f;
+    float m_fWorkerSpeedPlus2 = 1.0f;
+    platform::Vector3 mOldTilt;
+    platform::Vector3 mCurTilt;
+    float m_fTiltX = 0;
+    float m_fTiltY = 0;
+    float m_fTiltTilt = 0.5f;
+    std::string sb;
+
+    int GetNowPlanet() const { return m_iNowPlanet; }
+    int GetEngineLv() const { return m_iEngineLv; }
+    int GetPowerLv() const { return m_iPowerLv; }
+    int GetDrillLv() const { return m_iDrillLv; }
+    int GetFactoryLv() const { return m_iFactoryLv; }
+    int GetCargoLv() const { return m_iCargoLv; }
+    int GetLab10Val() const { return m_iLab10_Val; }
+
+    // Confirm button of the exit popup: save and quit.
+    void OnClickExit();
+
+    // Popups, alarms and the store.
+    void ShowPopup(const std::string& name);
+    void ClosePopup(const std::string& name);
+    void ClosePopupTutorail();
+    void ShowSubPopup(const std::string& name);
+    void CloseSubPopup(const std::string& name);
+    void ShowAlarm(int idx);
+    void ShowAlarm9(int cnt);
+    void ShowAlarm10(int mKind, int cnt);
+    void ShowAlarm11(double gold);
+    void ShowAlarmBuyGoldStar(int idx, double val);
+    void ShowAlarmBuyStarMinearl(int mKind, int cnt);
+    void ShowAlarmPopupCommon();
+    void CheckAlarmPopup();
+    void CloseAlarmPopup();
+    void CheckStoreGold();
+
+    // Depth.
+    void CheckMeter();
+
+    // Gathering and the cargo.
+    void CheckMinerals();
+    void CheckUserMoney();
+    void TouchScreenGetMinerals();
+    void SellingMineral();
+    void SetLock(int idx);
+    void SetLab10Icon();
+    void SetWorkerSpeedFast();
+    void SetWorkerSpeedFast2();
+    void SetWorkerSpeedFastEnd();
+    void CheckWorkerSpeedTime();
+
+    // Planets.
+    void ChangePlanet(int kind);
+    void ChangeStation(int state);
+    void ChangePlanetSetp1();
+    void ChangePlanetSetp2();
+    void ChangePlanetSetp3();
+    void ChangePlanetSprite(int kind);
+    void CheckChangePlanetRain();
+    void ShowDrill(bool isOn);
+
+    // Equipment.
+    void BuyBtn(const std::string& name);
+    void BuyUpgradeApply();
+    void BuyOK();
+    void CheckCanBuy();
+    void ChangeDrillLv();
+    void ChangePowerLv();
+    void ChangeEngineLv();
+    void ChangeFactoryLv();
+    void ChangeCargoLv();
+    static void SetAnimLayerWeight(platform::Animator* anim, int lv);
+    // A purchase paid for whose celebration has not ended yet is equipped now.
+    void CompletePendingPurchase();
+    bool IsPurchasePending() const { return isPurchasePending; }
+
+    // Random events, settings, shake and touch effects: their rules come with the event
+    // and settings controllers; the sequence calls them under these names.
+    void CheckCubeTime();
+    void CheckRepairTime();
+    void CheckTimeUFO();
+    void CheckTimeHero();
+    void CheckRainTime();
+    void CheckTilt();
+    void CheckFreeStarTime();
+    void CheckTouchEff();
+    void CheckRain();
+    void CheckCube();
+    void CheckRepair();
+    void CheckUFO();
+    void SetCubeOFF();
+    void SetLab11Icon();
+    void ShowOffUFO();
+    void ShowOffHero();
+    void CheckShowCannon();
+    void SetVib();
+    void SetGameSetingIcon();
+    void CheckUnlockAchievement(int aKind, int max);
+
+protected:
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnFrame() override;
+    void OnPause(bool paused) override;
+    void OnQuit() override;
+
+private:
+    GameData& Data() const;
+    void Save() const;
+    void CheckGoldSaveTime();
+    void CheckBackKey();
+    bool IsBackKeyActive() const;
+    float DeltaTime() const;
+    const std::string& TextValue(int idx) const;
+    void SetPlanetMovePopup();
+    void ApplyWorkerSpeed();
+    void Effect(int idx) const { WorldLinks::Call(links.PlayEffect, idx); }
+    void History(int hKind, int mKind, double val) const {
+        WorldLinks::Call(links.AddHistory, hKind, mKind, val);
+    }
+    void UnlockIfNot(int kind);
+    void CheckEquipAchievements();
+
+    bool isPurchasePending = false;
+};

@@ -1,0 +1,129 @@
+#include "EconomyFixture.h"
+
+namespace {
+
+class TradeTest : public EconomyFixture {
+protected:
+    void SetUp() override {
+        EconomyFixture::SetUp();
+        // Kind 2 sells for 5, kind 3 for 20; a batch of kind 6 is 40 units for 12 stars.
+        SetMinerals([](int m) {
+            const char* price = m == 2 ? "5" : m == 3 ? "20" : "1";
+            return Cells{{"value0", price}, {"value1", m == 6 ? "40" : "1"}, {"value2", m == 6 ? "12" : "1"}};
+        });
+        data.gameData.m_dUserGold = 1000;
+    }
+};
+
+TEST_F(TradeTest, CargoSaleKeepsLockedKindsAndAppliesMultiplierAndFullBonus) {
+    struct Case {
+        const char* what;
+        int lab10;
+        int sellingState;
+        double paid;
+    };
+    const Case cases[] = {
+        {"plain", 1, 0, 80},
+        {"cargo full", 1, 1, 120},
+        {"lab 10 triples", 3, 0, 240},
+        {"lab 10 and full", 3, 1, 360},
+    };
+    for (const Case& c : cases) {
+        ResetRecord();
+        data.gameData.m_dUserGold = 1000;
+        lab10 = c.lab10;
+        sellingState = c.sellingState;
+        planet = 4; // the planet sold is the argument, not the current one
+        Stock(1)[2] = 10;
+        Locks(1)[2] = 1;
+        Stock(1)[3] = 4;
+        Stock(0)[3] = 7;
+
+        data.SellingMineral_Rock(1);
+
+        EXPECT_EQ(data.gameData.m_dUserGold, 1000 + c.paid) << c.what;
+        EXPECT_EQ(Stock(1)[3], 0) << c.what;
+        EXPECT_EQ(Stock(1)[2], 10) << c.what;
+        EXPECT_EQ(Stock(0)[3], 7) << c.what;
+        EXPECT_EQ(history, (std::vector<History>{{0, -1, c.paid}})) << c.what;
+        EXPECT_EQ(effects, std::vector<int>{9}) << c.what;
+        EXPECT_TRUE(alarms.empty()) << c.what;
+        EXPECT_EQ(saves, 1) << c.what;
+    }
+}
+
+TEST_F(TradeTest, CargoOfOnlyLockedOrNoMineralsSellsNothing) {
+    Stock(1)[2] = 10;
+    Locks(1)[2] = 1;
+    data.SellingMineral_Rock(1);
+    EXPECT_EQ(data.gameData.m_dUserGold, 1000);
+    EXPECT_EQ(Stock(1)[2], 10);
+    EXPECT_EQ(effects, std::vector<int>{25});
+    EXPECT_EQ(alarms, std::vector<int>{105});
+    EXPECT_TRUE(history.empty());
+    EXPECT_EQ(saves, 0);
+
+    effects.clear();
+    alarms.clear();
+    data.SellingMineral_Rock(0);
+    EXPECT_TRUE(effects.empty());
+    EXPECT_TRUE(alarms.empty());
+    EXPECT_EQ(saves, 0);
+}
+
+TEST_F(TradeTest, LabSaleTakesTheKindFromEveryPlanetLockedOrNot) {
+    lab10 = 2;
+    sellingState = 1; // no full-cargo bonus here
+    Stock(0)[3] = 2;
+    Stock(3)[3] = 5;
+    Locks(3)[3] = 1;
+    Stock(3)[2] = 9;
+
+    data.SellingMineral_Lab(3);
+
+    EXPECT_EQ(data.gameData.m_dUserGold, 1000 + 7 * 20 * 2);
+    EXPECT_EQ(Stock(0)[3], 0);
+    EXPECT_EQ(Stock(3)[3], 0);
+    EXPECT_EQ(Stock(3)[2], 9);
+    EXPECT_EQ(history, (std::vector<History>{{1, -1, 280}}));
+    EXPECT_EQ(effects, std::vector<int>{9});
+    EXPECT_EQ(saves, 1);
+
+    effects.clear();
+    data.SellingMineral_Lab(3);
+    EXPECT_EQ(effects, std::vector<int>{25});
+    EXPECT_EQ(saves, 1);
+}
+
+TEST_F(TradeTest, MineralBatchForStarsGoesToTheCurrentPlanet) {
+    struct Case {
+        double stars;
+        bool bought;
+    };
+    for (const Case& c : {Case{12, true}, Case{30, true}, Case{11.99, false}}) {
+        ResetRecord();
+        planet = 2;
+        data.gameData.m_dUserStar = c.stars;
+        Stock(2)[6] = 3;
+
+        data.BuyingMineral(6);
+
+        if (c.bought) {
+            EXPECT_EQ(data.gameData.m_dUserStar, c.stars - 12);
+            EXPECT_EQ(Stock(2)[6], 43);
+            EXPECT_EQ(history, (std::vector<History>{{18, 6, 40}}));
+            EXPECT_EQ(starMineralAlarms, (std::vector<std::pair<int, int>>{{6, 40}}));
+            EXPECT_EQ(effects, std::vector<int>{14});
+            EXPECT_EQ(saves, 1);
+        } else {
+            EXPECT_EQ(data.gameData.m_dUserStar, c.stars);
+            EXPECT_EQ(Stock(2)[6], 3);
+            EXPECT_EQ(alarms, std::vector<int>{7});
+            EXPECT_TRUE(history.empty());
+            EXPECT_EQ(saves, 0);
+        }
+        EXPECT_EQ(Stock(0)[6], 0);
+    }
+}
+
+} // namespace

@@ -1,0 +1,144 @@
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "game/state/GameDataCodec.h"
+#include "game/state/GameDataJson.h"
+#include "platform/nrbf/NrbfWriter.h"
+#include "support/RichGameData.h"
+
+namespace {
+
+using nrbf::Graph;
+using nrbf::Object;
+using nrbf::Value;
+
+TEST(GameDataCodecTest, SaveThenLoadGivesAnEqualRecord) {
+    for (const GameData& data : {GameData(), RichGameData()}) {
+        const GameDataCodec::DecodeResult read = GameDataCodec::Decode(GameDataCodec::Encode(data));
+        ASSERT_TRUE(read.ok) << read.error;
+        EXPECT_EQ(read.data, data);
+    }
+    // NaN is never equal to itself, so the extreme record compares through its JSON form.
+    const GameDataCodec::DecodeResult read = GameDataCodec::Decode(GameDataCodec::Encode(ExtremeGameData()));
+    ASSERT_TRUE(read.ok) << read.error;
+    EXPECT_EQ(GameDataJson::Write(read.data), GameDataJson::Write(ExtremeGameData()));
+    EXPECT_TRUE(std::signbit(read.data.m_dTouchCount));
+}
+
+Object& Root(Graph& graph) {
+    return *graph.Find(graph.rootId);
+}
+
+// Removes a member from the root's class, as a file of an older class version lacks it.
+void DropMember(Graph& graph, const std::string& name) {
+    Object& root = Root(graph);
+    nrbf::ClassInfo& info = graph.classes[size_t(root.classIndex)];
+    const auto at =
+        std::find(info.memberNames.begin(), info.memberNames.end(), name) - info.memberNames.begin();
+    info.memberNames.erase(info.memberNames.begin() + at);
+    info.memberTypes.erase(info.memberTypes.begin() + at);
+    root.values.erase(root.values.begin() + at);
+}
+
+TEST(GameDataCodecTest, OtherClassVersionsReadByMemberName) {
+    Graph graph = GameDataCodec::ToGraph(RichGameData());
+    DropMember(graph, "m_iOneSkillLevel");
+    DropMember(graph, "m_sTimeLab1");
+    DropMember(graph, "m_dUserStar");
+    DropMember(graph, "arLabHistoryData");
+    // A newer version: members in another order, plus members this build does not know.
+    Object& root = Root(graph);
+    nrbf::ClassInfo& info = graph.classes[size_t(root.classIndex)];
+    std::reverse(info.memberNames.begin(), info.memberNames.end());
+    std::reverse(info.memberTypes.begin(), info.memberTypes.end());
+    std::reverse(root.values.begin(), root.values.end());
+    info.memberNames.insert(info.memberNames.begin(), {"m_iNewCounter", "m_sNewText", "arNewList"});
+    info.memberTypes.insert(info.memberTypes.begin(),
+                            {{nrbf::BinaryType::Primitive, nrbf::PrimitiveType::Int64, {}, 0},
+                             {nrbf::BinaryType::String, nrbf::PrimitiveType::Null, {}, 0},
+                             {nrbf::BinaryType::Object, nrbf::PrimitiveType::Null, {}, 0}});
+    const Value list = root.values.back(); // any object will do as the unknown list
+    root.values.insert(root.values.begin(),
+                       {Value::Int32(5), Value::Reference(graph.AddString("new")), list});
+    Root(graph).values[0].type = nrbf::PrimitiveType::Int64;
+
+    const GameDataCodec::DecodeResult read = GameDataCodec::Decode(nrbf::Write(graph));
+    ASSERT_TRUE(read.ok) << read.error;
+    GameData expected = RichGameData();
+    expected.m_iOneSkillLevel = 0;
+    expected.m_sTimeLab1.reset();
+    expected.m_dUserStar = 0;
+    expected.arLabHistoryData.clear();
+    EXPECT_EQ(read.data, expected);
+}
+
+TEST(GameDataCodecTest, ClassRecordsWithoutMemberTypesRead) {
+    Graph graph = GameDataCodec::ToGraph(RichGameData());
+    for (nrbf::ClassInfo& info : graph.classes) {
+        info.memberTypes.clear();
+    }
+    const GameDataCodec::DecodeResult read = GameDataCodec::Decode(nrbf::Write(graph));
+    ASSERT_TRUE(read.ok) << read.error;
+    EXPECT_EQ(read.data, RichGameData());
+}
+
+Value& MemberOf(Graph& graph, Object& object, std::string_view name) {
+    return const_cast<Value&>(*graph.Member(object, name));
+}
+
+// Gives a root member another value and declared type, as a changed class would.
+void Retype(Graph& graph, std::string_view name, Value value, nrbf::TypeInfo type) {
+    Object& root = Root(graph);
+    nrbf::ClassInfo& info = graph.classes[size_t(root.classIndex)];
+    const size_t at =
+        size_t(std::find(info.memberNames.begin(), info.memberNames.end(), name) - info.memberNames.begin());
+    root.values[at] = value;
+    info.memberTypes[at] = type;
+}
+
+const nrbf::TypeInfo PRIMITIVE_DOUBLE{nrbf::BinaryType::Primitive, nrbf::PrimitiveType::Double, {}, 0};
+const nrbf::TypeInfo PRIMITIVE_INT64{nrbf::BinaryType::Primitive, nrbf::PrimitiveType::Int64, {}, 0};
+
+Object& FactoryList(Graph& graph) {
+    return *graph.Find(MemberOf(graph, Root(graph), "arFactoryState").ref);
+}
+
+TEST(GameDataCodecTest, RecordsOfTheWrongShapeAreErrors) {
+    const std::pair<const char*, std::function<void(Graph&)>> cases[] = {
+        {"is a Other, not a GameData",
+         [](Graph& g) { g.classes[size_t(Root(g).classIndex)].name = "Other"; }},
+        {"m_iPlanetKind: not an integer",
+         [](Graph& g) { Retype(g, "m_iPlanetKind", Value::Double(1), PRIMITIVE_DOUBLE); }},
+        {"m_iDrillLv: integer out of range",
+         [](Graph& g) {
+             Retype(g, "m_iDrillLv",
+                    {Value::Kind::Primitive, nrbf::PrimitiveType::Int64, 0, uint64_t(1) << 40},
+                    PRIMITIVE_INT64);
+         }},
+        {"m_sTimeLab7: not a string",
+         [](Graph& g) { MemberOf(g, Root(g), "m_sTimeLab7") = Value::Int32(3); }},
+        {"m_iCargoLv: array of the wrong element type",
+         [](Graph& g) { MemberOf(g, Root(g), "m_iCargoLv") = MemberOf(g, Root(g), "m_dMeter"); }},
+        {"arCargoState: not a list",
+         [](Graph& g) { MemberOf(g, Root(g), "arCargoState") = MemberOf(g, Root(g), "m_dMeter"); }},
+        {"list size 9 outside its array of 8",
+         [](Graph& g) { MemberOf(g, FactoryList(g), "_size") = Value::Int32(9); }},
+        {"list size -1", [](Graph& g) { MemberOf(g, FactoryList(g), "_size") = Value::Int32(-1); }},
+        {"a list entry is a GameDataQuestState, not a GameDataState",
+         [](Graph& g) {
+             Object& items = (*g.Find(MemberOf(g, FactoryList(g), "_items").ref));
+             g.classes[size_t((*g.Find(items.values[0].ref)).classIndex)].name = "GameDataQuestState";
+         }},
+        {"a list entry is not a class object",
+         [](Graph& g) { (*g.Find(MemberOf(g, FactoryList(g), "_items").ref)).values[0] = Value::Null(); }},
+    };
+    for (const auto& [error, mutate] : cases) {
+        Graph graph = GameDataCodec::ToGraph(GameData());
+        mutate(graph);
+        const GameDataCodec::DecodeResult read = GameDataCodec::Decode(nrbf::Write(graph));
+        EXPECT_FALSE(read.ok) << error;
+        EXPECT_NE(read.error.find(error), std::string::npos) << read.error;
+    }
+}
+
+} // namespace

@@ -1,0 +1,179 @@
+#include <csignal>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <random>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "game/state/GameDataCodec.h"
+#include "game/state/SaveFile.h"
+#include "platform/nrbf/NrbfWriter.h"
+#include "platform/storage/AtomicFile.h"
+#include "support/ByteStream.h"
+#include "support/RichGameData.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using namespace std::chrono;
+using Status = SaveFile::LoadResult::Status;
+
+const sys_seconds T0 = sys_days(year(2026) / 12 / 23) + hours(6) + minutes(12) + seconds(29);
+
+std::vector<uint8_t> FileBytes(const std::filesystem::path& path) {
+    return AtomicFile::Read(path, size_t(1) << 26).bytes;
+}
+
+void WriteBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
+    std::string error;
+    ASSERT_TRUE(AtomicFile::Write(path, bytes, error)) << error;
+}
+
+TEST(SaveFileTest, NoFileGivesTheNewGame) {
+    TempFolder folder;
+    const SaveFile save(folder.Path());
+    const SaveFile::LoadResult result = save.Load(T0);
+    EXPECT_EQ(result.status, Status::NoFile);
+    EXPECT_EQ(result.data, GameData());
+    EXPECT_FALSE(result.isDamaged());
+}
+
+TEST(SaveFileTest, SaveThenLoadGivesTheSameRecord) {
+    TempFolder folder;
+    const SaveFile save(folder.Path());
+    std::string error;
+    ASSERT_TRUE(save.Save(RichGameData(), T0, error)) << error;
+    EXPECT_EQ(save.Path(), folder / "savedGames.gd");
+    const SaveFile::LoadResult loaded = save.Load(T0);
+    ASSERT_EQ(loaded.status, Status::Loaded) << loaded.reason;
+    EXPECT_EQ(loaded.data, RichGameData());
+    EXPECT_EQ(save.Peek().data, RichGameData());
+}
+
+std::vector<uint8_t> WithRootClassName(std::string name) {
+    nrbf::Graph graph = GameDataCodec::ToGraph(GameData());
+    graph.classes[size_t(graph.Find(graph.rootId)->classIndex)].name = std::move(name);
+    return nrbf::Write(graph);
+}
+
+TEST(SaveFileTest, DamagedFileIsMovedAsideAndTheGameStartsFresh) {
+    const std::vector<uint8_t> good = GameDataCodec::Encode(RichGameData());
+    std::mt19937 random(7);
+    std::vector<uint8_t> noise(4096);
+    for (uint8_t& byte : noise) {
+        byte = uint8_t(random());
+    }
+    GameData fewQuests = RichGameData();
+    fewQuests.arQuestState.resize(200);
+    const std::pair<const char*, std::vector<uint8_t>> cases[] = {
+        {"truncated", std::vector<uint8_t>(good.begin(), good.begin() + long(good.size() / 2))},
+        {"random bytes", noise},
+        {"empty", {}},
+        {"huge length", ByteStream().Header(1).U8(15).I32(1).I32(0x7FFFFFF0).U8(6).bytes},
+        {"wrong type name", WithRootClassName("System.Diagnostics.Process")},
+        {"wrong shape", GameDataCodec::Encode(fewQuests)},
+    };
+    for (const auto& [name, bytes] : cases) {
+        SCOPED_TRACE(name);
+        TempFolder folder;
+        const SaveFile save(folder.Path());
+        WriteBytes(save.Path(), bytes);
+
+        const SaveFile::LoadResult result = save.Load(T0);
+        EXPECT_TRUE(result.isDamaged());
+        EXPECT_FALSE(result.reason.empty());
+        EXPECT_EQ(result.data, GameData());
+        EXPECT_EQ(result.damagedPath, folder / "savedGames.gd.damaged-20261223T061229Z");
+        EXPECT_EQ(FileBytes(result.damagedPath), bytes) << "kept as it was";
+        EXPECT_FALSE(std::filesystem::exists(save.Path()));
+        EXPECT_EQ(save.Load(T0).status, Status::NoFile) << "said once";
+    }
+}
+
+TEST(SaveFileTest, FileTooLargeIsDamagedWithoutBeingRead) {
+    TempFolder folder;
+    const SaveFile save(folder.Path());
+    std::filesystem::resize_file((std::ofstream(save.Path()), save.Path()), SaveFile::MAX_FILE_SIZE + 1);
+    const SaveFile::LoadResult result = save.Load(T0);
+    EXPECT_TRUE(result.isDamaged());
+    EXPECT_NE(result.reason.find("more than a save can be"), std::string::npos) << result.reason;
+    // A second damaged file in the same second gets a name of its own.
+    WriteBytes(save.Path(), {1, 2, 3});
+    EXPECT_EQ(save.Load(T0).damagedPath, folder / "savedGames.gd.damaged-20261223T061229Z-1");
+}
+
+TEST(SaveFileTest, KeepsThreeBackupsRotatedAtMostOnceAMinute) {
+    TempFolder folder;
+    const SaveFile save(folder.Path());
+    std::string error;
+    // Save n holds a record with n gold.
+    const auto saveGold = [&](int gold, seconds at) {
+        GameData data;
+        data.m_dUserGold = gold;
+        ASSERT_TRUE(save.Save(data, T0 + at, error)) << error;
+    };
+    saveGold(1, 0s);   // nothing to keep yet
+    saveGold(2, 10s);  // keeps save 1
+    saveGold(3, 20s);  // the newest backup is 10 s old: none
+    saveGold(4, 70s);  // keeps save 3
+    saveGold(5, 200s); // keeps save 4
+    saveGold(6, 260s); // keeps save 5, drops save 1
+    const std::vector<SaveFile::Backup> backups = save.Backups();
+    ASSERT_EQ(backups.size(), 3u);
+    const std::pair<seconds, double> expected[] = {{260s, 5}, {200s, 4}, {70s, 3}};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(backups[i].time, T0 + expected[i].first);
+        EXPECT_EQ(SaveFile::ReadFile(backups[i].path).data.m_dUserGold, expected[i].second);
+    }
+    EXPECT_EQ(save.Peek().data.m_dUserGold, 6);
+
+    ASSERT_TRUE(save.Restore(backups[2], T0 + 300s, error)) << error;
+    EXPECT_EQ(save.Peek().data.m_dUserGold, 3);
+    EXPECT_EQ(SaveFile::ReadFile(folder / "savedGames.gd.replaced-20261223T061729Z").data.m_dUserGold, 6);
+}
+
+TEST(SaveFileTest, ABadFileIsNeverKeptAsABackupNorRestored) {
+    TempFolder folder;
+    const SaveFile save(folder.Path());
+    std::string error;
+    WriteBytes(save.Path(), {1, 2, 3});
+    ASSERT_TRUE(save.Save(GameData(), T0, error)) << error;
+    EXPECT_TRUE(save.Backups().empty());
+
+    WriteBytes(folder / "savedGames.gd.backup-20261223T061229Z", {4, 5, 6});
+    ASSERT_EQ(save.Backups().size(), 1u);
+    EXPECT_FALSE(save.Restore(save.Backups()[0], T0, error));
+    EXPECT_NE(error.find("does not load"), std::string::npos);
+    EXPECT_EQ(save.Peek().status, Status::Loaded);
+}
+
+// A process killed at any moment of a save leaves a file that loads.
+TEST(SaveFileTest, KillingTheProcessWhileSavingNeverBreaksTheFile) {
+    TempFolder folder;
+    const SaveFile save(folder.Path());
+    const GameData rich = RichGameData();
+    std::string error;
+    ASSERT_TRUE(save.Save(rich, T0, error)) << error;
+    std::mt19937 random(11);
+    for (int round = 0; round < 60; ++round) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            GameData data = rich;
+            for (int i = 0;; ++i) {
+                data.m_dUserGold = i;
+                data.arLabHistoryData.resize(size_t(i % 51));
+                std::string childError;
+                save.Save(data, T0, childError);
+            }
+        }
+        ::usleep(useconds_t(random() % 20000));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        const SaveFile::LoadResult result = SaveFile::ReadFile(save.Path());
+        ASSERT_EQ(result.status, Status::Loaded) << "round " << round << ": " << result.reason;
+    }
+}
+
+} // namespace

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include "game/data/GameDataManager.h"
+#include "game/world/GameManager.h"
+#include "platform/scene/Animator.h"
+#include "platform/scene/AnimatorController.h"
+#include "platform/scene/Text.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+// The celebration ends well within five seconds.
+constexpr int CELEBRATION_FRAMES = 5 * 60;
+
+TestWorld::Options Rich() {
+    TestWorld::Options options;
+    options.prepare = [](GameData& data) {
+        data.m_dUserGold = 1e9;
+        data.arMineralState[0].state.assign(GameData::MINERAL_CNT, 1000);
+    };
+    return options;
+}
+
+TEST(EquipmentTest, ABoughtLevelIsPaidAtOnceAndEquippedWhenTheCelebrationEnds) {
+    TestWorld world(Rich());
+    world.Step(1);
+    const double gold = world.Data().m_dUserGold;
+    world.Tap("HUD/Button_UpgradeShip");
+    ASSERT_TRUE(world.IsShown("Popups/popups[1]"));
+    world.effects.clear();
+    world.Tap(world.FindNamed("Drill_1"));
+    EXPECT_LT(world.Data().m_dUserGold, gold);
+    EXPECT_TRUE(world.IsShown("FullScreen/Panel_upgradeEff"));
+    EXPECT_EQ(world.Gm().m_iDrillLv, 0);
+    ASSERT_EQ(world.history.size(), 1u);
+    EXPECT_EQ(world.history[0].hKind, 10);
+    EXPECT_EQ(world.EffectCount(4), 1);
+
+    world.Step(CELEBRATION_FRAMES);
+    EXPECT_FALSE(world.IsShown("FullScreen/Panel_upgradeEff"));
+    EXPECT_EQ(world.Gm().m_iDrillLv, 1);
+    EXPECT_EQ(world.Data().m_iDrillLv, 1);
+    EXPECT_EQ(world.TextOf("HUD/Levels/textDrillLv"), "1");
+    EXPECT_FLOAT_EQ(world.Gm().animDrill->GetLayerWeight(1), 1.0f);
+    EXPECT_EQ(world.EffectCount(4), 1); // the purchase already played it
+}
+
+TEST(EquipmentTest, AnOwnedLevelIsReEquippedAtOnceWithoutCelebrationOrHistory) {
+    TestWorld world(Rich());
+    world.Step(1);
+    world.Gm().BuyBtn("Factory_1");
+    world.Step(CELEBRATION_FRAMES);
+    world.Gm().BuyBtn("Factory_2");
+    world.Step(CELEBRATION_FRAMES);
+    ASSERT_EQ(world.Gm().m_iFactoryLv, 2);
+    std::vector<std::string> previews;
+    world.Gm().links.ShowPreview = [&previews](const std::string& name) { previews.push_back(name); };
+    world.history.clear();
+    world.effects.clear();
+    world.Gm().BuyBtn("Factory_1");
+    EXPECT_EQ(world.Gm().m_iFactoryLv, 1);
+    EXPECT_FALSE(world.IsShown("FullScreen/Panel_upgradeEff"));
+    EXPECT_TRUE(world.history.empty());
+    EXPECT_EQ(world.EffectCount(4), 1);
+    EXPECT_EQ(previews, std::vector<std::string>{"upgradeFactory_1"});
+}
+
+TEST(EquipmentTest, ALevelThatCannotBeBoughtShowsAlarm2AndChangesNothing) {
+    TestWorld world;
+    world.Step(1);
+    const GameData before = world.Data();
+    world.Gm().BuyBtn("Engine_5");
+    EXPECT_EQ(world.TextOf("Messages/alarmPopup/textAlarm"), "Text 2");
+    EXPECT_FALSE(world.IsShown("FullScreen/Panel_upgradeEff"));
+    EXPECT_EQ(world.Data().m_dUserGold, before.m_dUserGold);
+    EXPECT_EQ(world.Data().arEngineState, before.arEngineState);
+}
+
+TEST(EquipmentTest, LineAchievementsAskOnlyWhileUnmarkedButDepotOnesAskEveryTime) {
+    TestWorld world(Rich());
+    world.Step(1);
+    GameManager& gm = world.Gm();
+    const auto equip = [&](int kind, int lv) {
+        gm.m_iBuyKind = kind;
+        gm.m_iBuyLv = lv;
+        gm.m_iBuyOkState = 0;
+        gm.BuyUpgradeApply();
+    };
+    // Equip directly through the apply step, as a re-equip of a bought level does.
+    world.Data().arDrillState[0].state[1] = GameDataManager::BUY_NOT_EQUIP;
+    world.Data().arCargoState[0].state[4] = GameDataManager::BUY_NOT_EQUIP;
+    equip(0, 2);
+    equip(4, 5);
+    world.Data().m_iAchievement[3] = 1;
+    world.Data().m_iAchievement[19] = 1;
+    equip(0, 2);
+    equip(4, 5);
+    EXPECT_EQ(std::count(world.achievements.begin(), world.achievements.end(), 3), 1);
+    EXPECT_EQ(std::count(world.achievements.begin(), world.achievements.end(), 19), 2);
+}
+
+TEST(EquipmentTest, ThePurchaseMarksFollowWhatCanBeBought) {
+    TestWorld world;
+    world.Step(1);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(world.Gm().textCanBuy[i]->GetText(), "") << i;
+    }
+    world.Data().m_dUserGold = 1e9;
+    world.Data().arMineralState[0].state.assign(GameData::MINERAL_CNT, 1000);
+    world.Step(1);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(world.Gm().textCanBuy[i]->GetText(), "!") << i;
+    }
+}
+
+TEST(EquipmentTest, LayerWeightsShowOnlyTheLevelAndLeaveTheBaseLayer) {
+    TestWorld world;
+    world.Step(1);
+    platform::Animator* anim = world.Gm().animPower;
+    anim->SetLayerWeight(0, 0.7f);
+    GameManager::SetAnimLayerWeight(anim, 3);
+    EXPECT_FLOAT_EQ(anim->GetLayerWeight(0), 0.7f);
+    EXPECT_FLOAT_EQ(anim->GetLayerWeight(3), 1.0f);
+    EXPECT_FLOAT_EQ(anim->GetLayerWeight(2), 0.0f);
+    GameManager::SetAnimLayerWeight(anim, anim->LayerCount());
+    for (int layer = 1; layer < anim->LayerCount(); ++layer) {
+        EXPECT_FLOAT_EQ(anim->GetLayerWeight(layer), 0.0f);
+    }
+}
+
+TEST(EquipmentTest, PausingDuringTheCelebrationSavesTheLevelThatWasPaidFor) {
+    TestWorld world(Rich());
+    world.Step(1);
+    world.Gm().BuyBtn("Cargo_1");
+    ASSERT_TRUE(world.Gm().IsPurchasePending());
+    const double paidGold = world.Data().m_dUserGold;
+    world.Restart(); // the quit notice arrives mid-celebration
+    world.Step(1);
+    EXPECT_EQ(world.Data().m_iCargoLv[0], 1);
+    EXPECT_DOUBLE_EQ(world.Data().m_dUserGold, paidGold);
+    EXPECT_EQ(world.Gm().m_iCargoLv, 1);
+}
+
+TEST(EquipmentTest, TheCelebrationEndingAfterAnEarlyCompletionEquipsNothingTwice) {
+    TestWorld world(Rich());
+    world.Step(1);
+    world.Gm().BuyBtn("Power_1");
+    world.Gm().CompletePendingPurchase();
+    ASSERT_EQ(world.Gm().m_iPowerLv, 1);
+    int previews = 0;
+    world.Gm().links.ShowPreview = [&previews](const std::string&) { ++previews; };
+    world.Step(CELEBRATION_FRAMES);
+    EXPECT_FALSE(world.IsShown("FullScreen/Panel_upgradeEff"));
+    EXPECT_EQ(previews, 0);
+    EXPECT_EQ(world.Gm().m_iPowerLv, 1);
+}
+
+} // namespace

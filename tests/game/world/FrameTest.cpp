@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "game/data/GameDataManager.h"
+#include "game/world/GameManager.h"
+#include "platform/core/FrameTime.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+TEST(FrameTest, AFirstLaunchShowsTheOpeningWithTimeStoppedAndNoSoundOrAdvert) {
+    TestWorld::Options options;
+    options.isOpeningSeen = false;
+    TestWorld world(options);
+    int adverts = 0;
+    world.Gm().links.ShowInterstitial = [&adverts] { ++adverts; };
+    world.Step(10);
+    EXPECT_TRUE(world.IsShown("FullScreen/Panel_Op"));
+    EXPECT_FLOAT_EQ(world.services.time.GetTimeScale(), 0.0f);
+    EXPECT_EQ(world.EffectCount(1), 0);
+    EXPECT_EQ(adverts, 0);
+    EXPECT_FLOAT_EQ(world.Data().m_fMeter1000[0], 0.0f);
+}
+
+TEST(FrameTest, ALaterLaunchChimesAndAsksForOneAdvert) {
+    TestWorld world;
+    int adverts = 0;
+    world.Gm().links.ShowInterstitial = [&adverts] { ++adverts; };
+    world.Step(3);
+    EXPECT_EQ(world.effects.front(), 1);
+    EXPECT_EQ(adverts, 1);
+    EXPECT_TRUE(world.Owner().bShowInterstitial);
+    EXPECT_GT(world.Data().m_fMeter1000[0], 0.0f);
+}
+
+TEST(FrameTest, TheBackKeyWalksItsRulesOneAtATime) {
+    TestWorld world;
+    world.Step(1);
+    world.Data().m_iTutorial = 0;
+    world.PressBack();
+    EXPECT_FALSE(world.IsShown("Messages/exitPopup")); // not before the tutorial is done
+    world.Data().m_iTutorial = 20;
+
+    world.Gm().ShowPopup("quest");
+    world.Gm().ShowAlarm(3);
+    world.PressBack();
+    // Shortened to 0.1 s, and this frame's countdown has already run.
+    EXPECT_FLOAT_EQ(world.Gm().m_fAlarmTime, 0.1f - TestServices::DEFAULT_DT);
+    EXPECT_TRUE(world.IsShown("Popups/popups[4]"));
+    world.Step(7);
+    EXPECT_FALSE(world.IsShown("Messages/alarmPopup"));
+    world.PressBack();
+    EXPECT_FALSE(world.IsShown("Popups/popups[4]"));
+    world.PressBack();
+    EXPECT_TRUE(world.IsShown("Messages/exitPopup"));
+    world.PressBack();
+    EXPECT_FALSE(world.IsShown("Messages/exitPopup"));
+
+    bool isBlocked = true;
+    world.Gm().links.IsQuestTouchBlocked = [&isBlocked] { return isBlocked; };
+    world.Gm().ShowPopup("quest");
+    world.PressBack();
+    EXPECT_TRUE(world.IsShown("Popups/popups[4]"));
+    world.Find("Messages/reviewPopup")->SetActive(true);
+    world.PressBack();
+    EXPECT_FALSE(world.IsShown("Messages/reviewPopup"));
+    EXPECT_TRUE(world.IsShown("Popups/popups[4]"));
+}
+
+TEST(FrameTest, CreditsStopTheWorldButNotTheAlarm) {
+    TestWorld world;
+    world.Step(1);
+    world.Gm().ShowAlarm(3);
+    world.Find("FullScreen/Panel_Credit")->SetActive(true);
+    const float metres = world.Gm().m_fMeter1000;
+    world.Step(200);
+    EXPECT_FLOAT_EQ(world.Gm().m_fMeter1000, metres);
+    EXPECT_FALSE(world.IsShown("Messages/alarmPopup"));
+    world.Data().m_iTutorial = 20;
+    world.PressBack();
+    EXPECT_FALSE(world.IsShown("FullScreen/Panel_Credit"));
+}
+
+TEST(FrameTest, QuitAndRestartKeepTheGameButNotTheLab11CoolDown) {
+    TestWorld world;
+    world.Step(50);
+    world.Data().m_dUserGold = 1234;
+    world.Data().m_fLab11Time = 30;
+    const float km = world.Data().m_fKMeter[0];
+    const float metres = world.Data().m_fMeter1000[0];
+    world.Restart();
+    world.Step(1);
+    EXPECT_DOUBLE_EQ(world.Data().m_dUserGold, 1234);
+    EXPECT_FLOAT_EQ(world.Data().m_fLab11Time, 0);
+    EXPECT_FLOAT_EQ(world.Data().m_fKMeter[0], km);
+    EXPECT_GT(world.Data().m_fMeter1000[0], metres);
+}
+
+TEST(FrameTest, TheExitButtonSavesAndAsksToQuit) {
+    TestWorld world;
+    world.Step(1);
+    world.Find("Messages/exitPopup")->SetActive(true);
+    world.Data().m_fLab11Time = 12;
+    world.Tap("Messages/exitPopup/Button_ExitOK");
+    EXPECT_TRUE(world.services.app.IsQuitRequested());
+    EXPECT_FLOAT_EQ(world.Data().m_fLab11Time, 0);
+    EXPECT_TRUE(std::filesystem::exists(world.DataFolder() / "savedGames.gd"));
+}
+
+} // namespace

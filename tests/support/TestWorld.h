@@ -1,0 +1,80 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/scene/SceneRunner.h"
+#include "support/TestServices.h"
+
+class GameDataManager;
+class GameManager;
+struct GameData;
+namespace platform {
+class SceneObject;
+class Text;
+} // namespace platform
+
+// The main scene built headless over deterministic services: a temp data folder, the
+// fixture tables (optionally edited), a fixed clock and frame time, a scripted random
+// source. Steps frames and finds view elements by their names.
+class TestWorld {
+public:
+    struct Options {
+        // Runs over a copy of the fixture content before the scene is built: edit tables here.
+        std::function<void(const std::filesystem::path& assets)> editAssets;
+        // Runs after the record is loaded, before the first frame: shape the game here.
+        std::function<void(GameData&)> prepare;
+        // An opening story already seen, so the first frame starts the game.
+        bool isOpeningSeen = true;
+        float fixedDt = TestServices::DEFAULT_DT;
+    };
+
+    TestWorld() : TestWorld(Options{}) {}
+    explicit TestWorld(Options options);
+    ~TestWorld();
+    TestWorld(const TestWorld&) = delete;
+    TestWorld& operator=(const TestWorld&) = delete;
+
+    void Step(int frames = 1);
+    // A press and release of the pointer on the middle of the named object (two frames).
+    void Tap(const std::string& path);
+    void Tap(platform::SceneObject* object);
+    void PressBack();
+    // Rebuilds the scene over the same data folder, as a restart of the program does.
+    void Restart();
+
+    GameManager& Gm() const;
+    GameDataManager& Owner() const;
+    GameData& Data() const;
+    platform::SceneObject* Find(const std::string& path) const;
+    // The first object of that name anywhere in the scene, for controls deep in lists.
+    platform::SceneObject* FindNamed(const std::string& name) const;
+    bool IsShown(const std::string& path) const;
+    const std::string& TextOf(const std::string& path) const;
+    const std::filesystem::path& DataFolder() const { return m_dataFolder; }
+
+    // Sound effects asked for, in order, and how often one was.
+    std::vector<int> effects;
+    int EffectCount(int idx) const;
+    // History entries and achievements asked for.
+    struct History {
+        int hKind;
+        int mKind;
+        double val;
+    };
+    std::vector<History> history;
+    std::vector<int> achievements;
+
+    TestServices services;
+
+private:
+    void Build();
+
+    Options m_options;
+    std::filesystem::path m_root;
+    std::filesystem::path m_assets;
+    std::filesystem::path m_dataFolder;
+    std::unique_ptr<platform::SceneRunner> m_runner;
+};
