@@ -7,6 +7,7 @@
 #include "app/DataCheck.h"
 #include "app/GameSession.h"
 #include "app/HeadlessRunner.h"
+#include "app/art/ArtBook.h"
 #include "platform/core/StderrLog.h"
 #include "platform/sdl/SdlFrontEnd.h"
 #include "platform/sdl/XdgUrlOpener.h"
@@ -28,6 +29,7 @@ int RunWindowed(const CommandLineOptions& options) {
         std::fprintf(stderr, "stratovex: %s (try --headless)\n", error.c_str());
         return 1;
     }
+    ArtBook::Register(front->Sprites());
     auto session = GameSession::Create(options, error);
     if (!session) {
         std::fprintf(stderr, "stratovex: %s\n", error.c_str());

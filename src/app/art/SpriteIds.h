@@ -26,8 +26,11 @@ constexpr const char* STONE = "stone";
 constexpr const char* FACTORY = "factory";
 constexpr const char* CARGO = "cargo";
 inline std::string Level(const std::string& base, int level) { return base + "/" + std::to_string(level); }
-// The highest level (animation layer) each part has a drawing for.
-constexpr int PART_LEVELS = 10;
+// The highest level (animation layer) each part has a drawing for: the ship's lines, the
+// factory and depot, and the stone (one layer per planet).
+constexpr int LINE_LEVELS = 20;
+constexpr int FC_LEVELS = 35;
+constexpr int PLANET_CNT = 5;
 
 // The 18 minerals, each with its own colour and outline.
 constexpr int MINERAL_CNT = 18;
