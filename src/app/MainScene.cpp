@@ -10,6 +10,9 @@
 #include "app/ShellLink.h"
 #include "app/ShellSceneBuilder.h"
 #include "app/ShopListBuilder.h"
+#include "app/art/IconArt.h"
+#include "app/art/LevelLook.h"
+#include "app/art/SpriteIds.h"
 #include "game/data/AssetStore.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/NumberManager.h"
@@ -49,15 +52,12 @@ const Color BUTTON_GREEN = Color::FromRgba(0x3F9B5AFF);
 const Color BUTTON_RED = Color::FromRgba(0xB04A4AFF);
 const Color GOLD = Color::FromRgba(0xE8B93AFF);
 const Color CLEAR = Color::FromRgba(0x00000000);
+// Drawn pictures carry their own colours; a white tint shows them as drawn.
+constexpr std::uint32_t DRAWN_RGBA = 0xFFFFFFFF;
+const Color DRAWN = Color::FromRgba(DRAWN_RGBA);
 
-// One colour per mineral kind, so the bar reads at a glance.
-Color MineralColor(int kind) {
-    static constexpr std::array<std::uint32_t, GameManager::MINERAL_CNT> COLORS{
-        0x8C8C8CFF, 0xA0704BFF, 0x5C5C70FF, 0xC9C9D6FF, 0xD99A3CFF, 0x4FA3D9FF,
-        0x6FBF5AFF, 0xE0D24AFF, 0xB35AD9FF, 0xD94F4FFF, 0x4FD9C4FF, 0xF0F0F0FF,
-        0x3C5AD9FF, 0xD97AB3FF, 0x9AD94FFF, 0xF2A33CFF, 0x7A4FD9FF, 0xFFE36BFF};
-    return Color::FromRgba(COLORS[kind]);
-}
+// The mineral's own icon colour, so boxes and icons match.
+Color MineralColor(int kind) { return IconArt::MineralColor(kind); }
 
 std::string ListName(const std::string& field, int idx) {
     return field + "[" + std::to_string(idx) + "]";
@@ -90,6 +90,8 @@ private:
     void BuildWorld();
     platform::SpriteRenderer* Sprite(const std::string& name, SceneObject* parent, platform::Vector2 centre,
                                      platform::Vector2 size, std::uint32_t rgba, int order);
+    // The picture follows the animator's layers: level n shows as layer n.
+    static void ShowLevels(platform::SpriteRenderer* renderer, const char* sprite);
     void BuildShip();
     void BuildTopBar();
     void BuildMineralBar();
@@ -167,17 +169,16 @@ void Builder::BuildWorld() {
     auto* camera = m_scene.CreateObject("MainCamera", m_world)->AddComponent<platform::Camera>();
     camera->orthographicSize = 3.6f;
     camera->isMain = true;
-    m_gm->srScroll = Sprite("srScroll", m_world, {0.0f, -0.6f}, {12.8f, 6.0f}, 0x4A3A2AFF, 0);
+    m_gm->srScroll = Sprite("srScroll", m_world, {0.0f, -0.6f}, {12.8f, 6.0f}, DRAWN_RGBA, 0);
     m_gm->moveBackground = m_gm->srScroll->Owner().AddComponent<MoveBackground>();
-    m_gm->srShadow = Sprite("srShadow", m_world, {0.0f, -0.6f}, {12.8f, 6.0f}, 0x00000040, 1);
-    m_gm->srLight = Sprite("srLight", m_world, {0.0f, 2.4f}, {12.8f, 2.4f}, 0x1B2A4AFF, 0);
-    m_gm->srPlanet = Sprite("srPlanet", m_world, {4.8f, 2.6f}, {1.4f, 1.4f}, 0xB0C4DEFF, 2);
+    m_gm->srShadow = Sprite("srShadow", m_world, {0.0f, -0.6f}, {12.8f, 6.0f}, DRAWN_RGBA, 1);
+    m_gm->srLight = Sprite("srLight", m_world, {0.0f, 2.4f}, {12.8f, 2.4f}, DRAWN_RGBA, 0);
+    m_gm->srPlanet = Sprite("srPlanet", m_world, {4.8f, 2.6f}, {1.4f, 1.4f}, DRAWN_RGBA, 2);
     for (int p = 0; p < GameManager::PLANET_CNT; ++p) {
-        const std::string n = std::to_string(p);
-        m_gm->sprScroll.push_back("scroll/" + n);
-        m_gm->sprShadow.push_back("shadow/" + n);
-        m_gm->sprLight.push_back("light/" + n);
-        m_gm->sprPlanet.push_back("planet/" + n);
+        m_gm->sprScroll.push_back(SpriteIds::Ground(p));
+        m_gm->sprShadow.push_back(SpriteIds::Shadow(p));
+        m_gm->sprLight.push_back(SpriteIds::Sky(p));
+        m_gm->sprPlanet.push_back(SpriteIds::Planet(p));
     }
 }
 
@@ -193,11 +194,15 @@ platform::SpriteRenderer* Builder::Sprite(const std::string& name, SceneObject* 
     return renderer;
 }
 
+void Builder::ShowLevels(platform::SpriteRenderer* renderer, const char* sprite) {
+    renderer->Owner().AddComponent<LevelLook>()->base = sprite;
+}
+
 void Builder::BuildShip() {
     // The station carries the rig; its clips raise the planet change's events.
     platform::SpriteRenderer* station =
-        Sprite("animStation", m_world, {0.0f, 2.0f}, {3.4f, 0.9f}, 0x6B7A90FF, 5);
-    station->sprite = "station";
+        Sprite("animStation", m_world, {0.0f, 2.0f}, {3.4f, 0.9f}, DRAWN_RGBA, 5);
+    station->sprite = SpriteIds::STATION;
     m_gm->animStation = m_layout.AnimatorOf(&station->Owner(), MainSceneClips::Station());
     auto* relay = station->Owner().AddComponent<ChagePlanet>();
     m_gm->animStation->BindEvent(MainSceneClips::SHOW_ON_DRILL, [relay] { relay->ShowOnDrill(); });
@@ -209,34 +214,39 @@ void Builder::BuildShip() {
     SceneObject* rig = m_scene.CreateObject("gob_drill", m_world);
     rig->localPosition = {0.0f, 0.3f, 0.0f};
     m_gm->gob_drill = rig;
-    auto part = [&](const std::string& name, platform::Vector2 centre, platform::Vector2 size,
+    auto part = [&](const std::string& name, const char* sprite, platform::Vector2 centre, platform::Vector2 size,
                     std::uint32_t rgba, int layers) {
         platform::SpriteRenderer* renderer = Sprite(name, rig, centre, size, rgba, 6);
-        renderer->sprite = name.substr(4);
+        renderer->sprite = sprite;
+        ShowLevels(renderer, sprite);
         return m_layout.AnimatorOf(&renderer->Owner(), MainSceneClips::Layered(name, layers));
     };
-    m_gm->animEngine = part("animEngine", {0.0f, 1.0f}, {1.6f, 0.7f}, 0x8A6D4BFF, LINE_LEVELS + 1);
-    m_gm->animPower = part("animPower", {0.0f, 0.2f}, {1.4f, 0.9f}, 0x5E7C9AFF, LINE_LEVELS + 1);
-    m_gm->animPipe = part("animPipe", {0.0f, -0.7f}, {0.3f, 0.9f}, 0x9AA4B0FF, 1);
-    platform::SpriteRenderer* drill = Sprite("animDrill", rig, {0.0f, -1.45f}, {0.6f, 0.6f}, 0xC8C8D0FF, 7);
-    drill->sprite = "drill";
+    m_gm->animEngine = part("animEngine", SpriteIds::ENGINE, {0.0f, 1.0f}, {1.6f, 0.7f}, DRAWN_RGBA, LINE_LEVELS + 1);
+    m_gm->animPower = part("animPower", SpriteIds::POWER, {0.0f, 0.2f}, {1.4f, 0.9f}, DRAWN_RGBA, LINE_LEVELS + 1);
+    m_gm->animPipe = part("animPipe", SpriteIds::PIPE, {0.0f, -0.7f}, {0.3f, 0.9f}, DRAWN_RGBA, 1);
+    platform::SpriteRenderer* drill = Sprite("animDrill", rig, {0.0f, -1.45f}, {0.6f, 0.6f}, DRAWN_RGBA, 7);
+    drill->sprite = SpriteIds::DRILL;
+    ShowLevels(drill, SpriteIds::DRILL);
     m_gm->animDrill =
         m_layout.AnimatorOf(&drill->Owner(), MainSceneClips::Spinning("Drill", LINE_LEVELS + 1));
     m_gm->digbox = &Sprite("digbox", m_world, {0.0f, -1.2f}, {2.8f, 0.3f}, 0x3A2A1AFF, 4)->Owner();
     platform::SpriteRenderer* stone =
-        Sprite("animStone", m_world, {0.0f, -1.75f}, {1.6f, 0.4f}, 0x7A6A5AFF, 5);
-    stone->sprite = "stone";
+        Sprite("animStone", m_world, {0.0f, -1.75f}, {1.6f, 0.4f}, DRAWN_RGBA, 5);
+    stone->sprite = SpriteIds::STONE;
+    ShowLevels(stone, SpriteIds::STONE);
     m_gm->animStone =
         m_layout.AnimatorOf(&stone->Owner(), MainSceneClips::Layered("Stone", GameManager::PLANET_CNT));
 
     platform::SpriteRenderer* factory =
-        Sprite("animFactory", m_world, {-4.0f, -0.3f}, {3.0f, 2.0f}, 0x5A6E5AFF, 3);
-    factory->sprite = "factory";
+        Sprite("animFactory", m_world, {-4.0f, -0.3f}, {3.0f, 2.0f}, DRAWN_RGBA, 3);
+    factory->sprite = SpriteIds::FACTORY;
+    ShowLevels(factory, SpriteIds::FACTORY);
     m_gm->animFactory =
         m_layout.AnimatorOf(&factory->Owner(), MainSceneClips::Layered("Factory", FC_LEVELS + 1));
     platform::SpriteRenderer* cargo =
-        Sprite("animCargo", m_world, {4.0f, -0.3f}, {3.0f, 2.0f}, 0x6E5A4AFF, 3);
-    cargo->sprite = "cargo";
+        Sprite("animCargo", m_world, {4.0f, -0.3f}, {3.0f, 2.0f}, DRAWN_RGBA, 3);
+    cargo->sprite = SpriteIds::CARGO;
+    ShowLevels(cargo, SpriteIds::CARGO);
     m_gm->animCargo = m_layout.AnimatorOf(&cargo->Owner(), MainSceneClips::Layered("Cargo", FC_LEVELS + 1));
 
     // The level labels sit on the canvas beside the parts they name.
@@ -258,12 +268,12 @@ void Builder::BuildTopBar() {
     m_tipBar = m_layout.Object("tipBar", bar, {470, 8, 380, 48});
     m_gm->textMeter = m_layout.Label("textMeter", bar, {16, 2, 280, 60}, 24);
     m_gm->textMeter->SetAlignment(platform::Text::HAlign::Left, platform::Text::VAlign::Middle);
-    m_layout.Panel("iconGold", bar, {860, 16, 32, 32}, GOLD, "icon/gold");
+    m_layout.Panel("iconGold", bar, {860, 16, 32, 32}, DRAWN, SpriteIds::GOLD);
     m_gm->text_userGold = m_layout.Label("text_userGold", bar, {896, 10, 170, 44}, 24);
-    m_layout.Panel("iconStar", bar, {1080, 16, 32, 32}, Color::FromRgba(0xF5E663FF), "icon/star");
+    m_layout.Panel("iconStar", bar, {1080, 16, 32, 32}, DRAWN, SpriteIds::STAR);
     m_gm->text_userStar = m_layout.Label("text_userStar", bar, {1116, 10, 150, 44}, 24);
     m_gm->labCube =
-        &m_layout.Panel("labCube", bar, {320, 14, 36, 36}, Color::FromRgba(0xC08A3AFF), "icon/cube")->Owner();
+        &m_layout.Panel("labCube", bar, {320, 14, 36, 36}, DRAWN, SpriteIds::CUBE_ICON)->Owner();
     m_gm->labCube->SetActive(false);
     m_gm->labIcon_10 = &m_layout.Panel("labIcon_10", bar, {370, 14, 90, 36}, BUTTON_GREEN)->Owner();
     m_gm->textLab10 = m_layout.Label("textLab10", m_gm->labIcon_10, {0, 0, 90, 36}, 20);
@@ -276,12 +286,12 @@ void Builder::BuildMineralBar() {
         const float x = 10.0f + static_cast<float>(i) * 70.0f;
         SceneObject* cell =
             &m_layout.Panel(ListName("mineralCell", i), bar, {x, 8, 64, 84}, PANEL_POPUP)->Owner();
-        m_layout.Panel("icon", cell, {16, 6, 32, 32}, MineralColor(i), "mineral/" + std::to_string(i));
+        m_layout.Panel("icon", cell, {16, 6, 32, 32}, DRAWN, SpriteIds::Mineral(i));
         m_gm->textMinerals.push_back(m_layout.Label(ListName("textMinerals", i), cell, {0, 42, 64, 24}, 16));
         m_layout.ButtonBox(ListName("buttonLock", i), cell, {0, 0, 64, 84}, CLEAR,
                            [i] { GameManager::instance->SetLock(i); });
         SceneObject* lock =
-            &m_layout.Panel(ListName("mineralsRock", i), cell, {40, 62, 20, 20}, BUTTON_RED, "icon/lock")
+            &m_layout.Panel(ListName("mineralsRock", i), cell, {40, 62, 20, 20}, BUTTON_RED, SpriteIds::LOCK)
                  ->Owner();
         lock->SetActive(false);
         m_gm->mineralsRock.push_back(lock);
@@ -375,15 +385,14 @@ void Builder::BuildPlanetMove(SceneObject* popup) {
         SceneObject* cell = &button->Owner();
         SceneObject* back = &m_layout
                                  .Panel(ListName("space_imgBack", p), cell, {22, 40, 120, 120},
-                                        Color::FromRgba(0x3A4A6AFF), "space/back")
+                                        DRAWN, SpriteIds::SPACE_BACK)
                                  ->Owner();
         m_gm->space_imgBack.push_back(back->AddComponent<StartEndRot>());
-        m_layout.Panel("planet", cell, {32, 50, 100, 100}, MineralColor(p * 3 + 1),
-                       "planet/" + std::to_string(p));
+        m_layout.Panel("planet", cell, {32, 50, 100, 100}, DRAWN, SpriteIds::Planet(p));
         m_texts->textPlanetName.push_back(
             m_layout.Label(ListName("textPlanetName", p), cell, {0, 4, 164, 32}, 20));
         m_gm->space_icon.push_back(
-            &m_layout.Panel(ListName("space_icon", p), cell, {62, 170, 40, 40}, GOLD, "icon/ship")->Owner());
+            &m_layout.Panel(ListName("space_icon", p), cell, {62, 170, 40, 40}, DRAWN, SpriteIds::SHIP)->Owner());
         m_gm->space_selectBox.push_back(
             &m_layout.Panel(ListName("space_selectBox", p), cell, {0, 0, 164, 6}, GOLD)->Owner());
         m_texts->textPlanetInfo.push_back(
@@ -441,14 +450,14 @@ void Builder::BuildStore(SceneObject* popup) {
             &m_layout
                  .Panel(ListName("storeOffer", n), popup, {120.0f + n * 360.0f, 120, 300, 360}, PANEL_DARK)
                  ->Owner();
-        m_layout.Panel("iconGold", offer, {110, 30, 80, 80}, GOLD, "icon/gold");
+        m_layout.Panel("iconGold", offer, {110, 30, 80, 80}, DRAWN, SpriteIds::GOLD);
         platform::Text* gold =
             m_layout.Label(n == 0 ? "textStoreGold1" : "textStoreGold2", offer, {0, 130, 300, 50}, 30);
         (n == 0 ? m_gm->textStoreGold1 : m_gm->textStoreGold2) = gold;
         const std::string name = "BuyOK_" + std::to_string(n);
         platform::Button* buy = m_layout.ButtonBox(name, offer, {50, 260, 200, 70}, BUTTON_GREEN, nullptr,
                                                    std::to_string(prices[n]), 26);
-        m_layout.Panel("iconStar", &buy->Owner(), {8, 19, 32, 32}, Color::FromRgba(0xF5E663FF), "icon/star");
+        m_layout.Panel("iconStar", &buy->Owner(), {8, 19, 32, 32}, DRAWN, SpriteIds::STAR);
         buy->onClick = [name] { GameManager::instance->ShowSubPopup(name); };
     }
 }
