@@ -108,7 +108,8 @@ void Stone(Painter& p, float w, float h, int planet) {
 void Factory(Painter& p, float w, float h, int level) {
     const Color wall = Metal(level, SpriteIds::FC_LEVELS);
     const int storeys = 1 + std::min(level, SpriteIds::FC_LEVELS) / 9;
-    const float storeyH = h * 0.16f;
+    // Chimneys and roof above the top storey take up to 0.4 of the height.
+    const float storeyH = h * 0.55f / (SpriteIds::FC_LEVELS / 9 + 2);
     const float base = h * 0.95f;
     const float top = base - storeyH * (storeys + 1);
     p.FillRect(w * 0.1f, top, w * 0.8f, base - top, ArtShapes::Shade(wall, -0.35f));
