@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -25,7 +26,11 @@ std::string ReadAll(const std::filesystem::path& path) {
     return s.str();
 }
 
-CommandLineOptions Options(const std::vector<std::string>& args) {
+// The game's scene keeps its save in the data folder: a temporary one unless given.
+CommandLineOptions Options(std::vector<std::string> args) {
+    if (std::find(args.begin(), args.end(), "--data-folder") == args.end()) {
+        args.insert(args.end(), {"--data-folder", TempPath("data").string()});
+    }
     std::string error;
     auto o = CommandLineOptions::Parse(args, error);
     EXPECT_TRUE(o) << error;
@@ -48,8 +53,9 @@ TEST(GameSessionTest, AFixedClockAdvancesWithTheFramesAndTheLimitEndsTheRun) {
     }
     EXPECT_EQ(more, (std::vector<bool>{true, true, false}));
     EXPECT_EQ(session->Services().Get().clock->UtcNow() - start, std::chrono::milliseconds{1500});
-    EXPECT_FLOAT_EQ(session->Services().Time().DeltaTime(), 0.5f);
-    EXPECT_EQ(session->Runner().GetScene().Name(), "Start");
+    // A new game opens with its story, which stops the scaled time.
+    EXPECT_FLOAT_EQ(session->Services().Time().UnscaledDeltaTime(), 0.5f);
+    EXPECT_EQ(session->Runner().GetScene().Name(), "Main");
 }
 
 TEST(GameSessionTest, TheSameSeedGivesTheSameDraws) {
@@ -72,7 +78,7 @@ TEST(GameSessionTest, TheInputScriptDrivesTheInputOfItsFrames) {
     auto session = GameSession::Create(options, error);
     ASSERT_TRUE(session) << error;
     EXPECT_TRUE(session->Services().Get().system->IsKorean());
-    EXPECT_TRUE(session->Services().App().DataFolder().empty());
+    EXPECT_EQ(session->Services().App().DataFolder(), TempPath("data"));
     session->BeginFrame();
     EXPECT_EQ(session->Services().Input().TouchCount(), 0);
     session->StepFrame(0.1f);
@@ -104,7 +110,7 @@ TEST(GameSessionTest, FinishWritesTheSceneDump) {
     session->StepFrame(0.1f);
     ASSERT_TRUE(session->Finish(error)) << error;
     EXPECT_EQ(ReadAll(dump), platform::SceneDump::Write(session->Runner().GetScene()));
-    EXPECT_NE(ReadAll(dump).find("Background/textVersion\tText\t"), std::string::npos);
+    EXPECT_NE(ReadAll(dump).find("HUD/TopBar/textMeter\tText\t"), std::string::npos);
     std::filesystem::remove(dump);
 
     auto unwritable = GameSession::Create(Options({"--dump-scene", "/nonexistent-dir/x.tsv"}), error);
