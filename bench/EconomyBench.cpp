@@ -28,6 +28,7 @@ AssetStore Content() {
 class EconomyWorld {
 public:
     EconomyWorld() {
+        { platform::Scene::WalkGuard created(scene); }
         const AssetStore assets = Content();
         data.SetTableTexts(assets);
         data.ParseTables();
@@ -82,7 +83,7 @@ public:
 
     TestServices services;
     platform::Scene scene{services.Get()};
-    GameDataManager data;
+    GameDataManager& data = *scene.CreateObject("GameDataManager")->AddComponent<GameDataManager>();
     TextManager texts;
     NumberManager numbers;
 };

@@ -8,17 +8,6 @@ if(STRATOVEX_FUZZ)
   target_compile_options(stratovex_save_fuzz PRIVATE -fsanitize=fuzzer)
   target_link_options(stratovex_save_fuzz PRIVATE -fsanitize=fuzzer)
   target_link_libraries(stratovex_save_fuzz PRIVATE stratovex_core)
-endif()
-if(STRATOVEX_FUZZ)
   # Coverage of the code under test, not only of the fuzz entry point.
   target_compile_options(stratovex_core PRIVATE -fsanitize=fuzzer-no-link)
 endif()
-
-# The save benchmark builds the Mono peer from its source in the tests; the benchmark
-# target is defined after the fragments, hence the deferred call.
-function(stratovex_save_bench_paths)
-  if(TARGET stratovex_bench)
-    target_compile_definitions(stratovex_bench PRIVATE STRATOVEX_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-  endif()
-endfunction()
-cmake_language(DEFER CALL stratovex_save_bench_paths)

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "app/DataCheck.h"
 #include "app/MainScene.h"
 #include "platform/scene/SceneDump.h"
 #include "platform/storage/DataFolder.h"
@@ -11,6 +12,12 @@ GameSession::GameSession(const CommandLineOptions& options, std::unique_ptr<Game
       m_runner(std::make_unique<platform::SceneRunner>(m_services->Get())) {}
 
 std::unique_ptr<GameSession> GameSession::Create(const CommandLineOptions& options, std::string& error) {
+    // A malformed table stops the game before it starts, naming the file, row and column.
+    std::string report;
+    if (const auto fault = CheckGameData(options.assets, report)) {
+        error = *fault;
+        return nullptr;
+    }
     auto services = GameServices::Create(options, error);
     if (!services) {
         return nullptr;

@@ -52,11 +52,10 @@ const Color BUTTON_GREEN = Color::FromRgba(0x3F9B5AFF);
 const Color BUTTON_RED = Color::FromRgba(0xB04A4AFF);
 const Color GOLD = Color::FromRgba(0xE8B93AFF);
 const Color CLEAR = Color::FromRgba(0x00000000);
-// Drawn pictures carry their own colours; a white tint shows them as drawn.
-constexpr std::uint32_t DRAWN_RGBA = 0xFFFFFFFF;
-const Color DRAWN = Color::FromRgba(DRAWN_RGBA);
+// Drawn pictures carry their own colours.
+const Color WHITE = Color::FromRgba(0xFFFFFFFF);
 
-// The mineral's own icon colour, so boxes and icons match.
+// The mineral's own icon colour, so plain boxes match the icons.
 Color MineralColor(int kind) { return IconArt::MineralColor(kind); }
 
 std::string ListName(const std::string& field, int idx) {
@@ -91,7 +90,7 @@ private:
     platform::SpriteRenderer* Sprite(const std::string& name, SceneObject* parent, platform::Vector2 centre,
                                      platform::Vector2 size, std::uint32_t rgba, int order);
     // The picture follows the animator's layers: level n shows as layer n.
-    static void ShowLevels(platform::SpriteRenderer* renderer, const char* sprite);
+    static void ShowLevels(platform::SpriteRenderer* renderer, const std::string& sprite);
     void BuildShip();
     void BuildTopBar();
     void BuildMineralBar();
@@ -169,11 +168,11 @@ void Builder::BuildWorld() {
     auto* camera = m_scene.CreateObject("MainCamera", m_world)->AddComponent<platform::Camera>();
     camera->orthographicSize = 3.6f;
     camera->isMain = true;
-    m_gm->srScroll = Sprite("srScroll", m_world, {0.0f, -0.6f}, {12.8f, 6.0f}, DRAWN_RGBA, 0);
+    m_gm->srScroll = Sprite("srScroll", m_world, {0.0f, -0.6f}, {12.8f, 6.0f}, 0xFFFFFFFF, 0);
     m_gm->moveBackground = m_gm->srScroll->Owner().AddComponent<MoveBackground>();
-    m_gm->srShadow = Sprite("srShadow", m_world, {0.0f, -0.6f}, {12.8f, 6.0f}, DRAWN_RGBA, 1);
-    m_gm->srLight = Sprite("srLight", m_world, {0.0f, 2.4f}, {12.8f, 2.4f}, DRAWN_RGBA, 0);
-    m_gm->srPlanet = Sprite("srPlanet", m_world, {4.8f, 2.6f}, {1.4f, 1.4f}, DRAWN_RGBA, 2);
+    m_gm->srShadow = Sprite("srShadow", m_world, {0.0f, -0.6f}, {12.8f, 6.0f}, 0xFFFFFFFF, 1);
+    m_gm->srLight = Sprite("srLight", m_world, {0.0f, 2.4f}, {12.8f, 2.4f}, 0xFFFFFFFF, 0);
+    m_gm->srPlanet = Sprite("srPlanet", m_world, {3.0f, 2.3f}, {1.0f, 1.0f}, 0xFFFFFFFF, 2);
     for (int p = 0; p < GameManager::PLANET_CNT; ++p) {
         m_gm->sprScroll.push_back(SpriteIds::Ground(p));
         m_gm->sprShadow.push_back(SpriteIds::Shadow(p));
@@ -194,14 +193,14 @@ platform::SpriteRenderer* Builder::Sprite(const std::string& name, SceneObject* 
     return renderer;
 }
 
-void Builder::ShowLevels(platform::SpriteRenderer* renderer, const char* sprite) {
+void Builder::ShowLevels(platform::SpriteRenderer* renderer, const std::string& sprite) {
     renderer->Owner().AddComponent<LevelLook>()->base = sprite;
 }
 
 void Builder::BuildShip() {
     // The station carries the rig; its clips raise the planet change's events.
     platform::SpriteRenderer* station =
-        Sprite("animStation", m_world, {0.0f, 2.0f}, {3.4f, 0.9f}, DRAWN_RGBA, 5);
+        Sprite("animStation", m_world, {0.0f, 2.0f}, {3.4f, 0.9f}, 0xFFFFFFFF, 5);
     station->sprite = SpriteIds::STATION;
     m_gm->animStation = m_layout.AnimatorOf(&station->Owner(), MainSceneClips::Station());
     auto* relay = station->Owner().AddComponent<ChagePlanet>();
@@ -214,45 +213,47 @@ void Builder::BuildShip() {
     SceneObject* rig = m_scene.CreateObject("gob_drill", m_world);
     rig->localPosition = {0.0f, 0.3f, 0.0f};
     m_gm->gob_drill = rig;
-    auto part = [&](const std::string& name, const char* sprite, platform::Vector2 centre, platform::Vector2 size,
-                    std::uint32_t rgba, int layers) {
-        platform::SpriteRenderer* renderer = Sprite(name, rig, centre, size, rgba, 6);
+    auto part = [&](const std::string& name, const std::string& sprite, platform::Vector2 centre,
+                    platform::Vector2 size, int layers) {
+        platform::SpriteRenderer* renderer = Sprite(name, rig, centre, size, 0xFFFFFFFF, 6);
         renderer->sprite = sprite;
         ShowLevels(renderer, sprite);
         return m_layout.AnimatorOf(&renderer->Owner(), MainSceneClips::Layered(name, layers));
     };
-    m_gm->animEngine = part("animEngine", SpriteIds::ENGINE, {0.0f, 1.0f}, {1.6f, 0.7f}, DRAWN_RGBA, LINE_LEVELS + 1);
-    m_gm->animPower = part("animPower", SpriteIds::POWER, {0.0f, 0.2f}, {1.4f, 0.9f}, DRAWN_RGBA, LINE_LEVELS + 1);
-    m_gm->animPipe = part("animPipe", SpriteIds::PIPE, {0.0f, -0.7f}, {0.3f, 0.9f}, DRAWN_RGBA, 1);
-    platform::SpriteRenderer* drill = Sprite("animDrill", rig, {0.0f, -1.45f}, {0.6f, 0.6f}, DRAWN_RGBA, 7);
+    m_gm->animEngine = part("animEngine", SpriteIds::ENGINE, {0.0f, 1.0f}, {1.6f, 0.7f}, LINE_LEVELS + 1);
+    m_gm->animPower = part("animPower", SpriteIds::POWER, {0.0f, 0.2f}, {1.4f, 0.9f}, LINE_LEVELS + 1);
+    m_gm->animPipe = part("animPipe", SpriteIds::PIPE, {0.0f, -0.7f}, {0.3f, 0.9f}, 1);
+    platform::SpriteRenderer* drill = Sprite("animDrill", rig, {0.0f, -1.45f}, {0.6f, 0.6f}, 0xFFFFFFFF, 7);
     drill->sprite = SpriteIds::DRILL;
     ShowLevels(drill, SpriteIds::DRILL);
     m_gm->animDrill =
         m_layout.AnimatorOf(&drill->Owner(), MainSceneClips::Spinning("Drill", LINE_LEVELS + 1));
-    m_gm->digbox = &Sprite("digbox", m_world, {0.0f, -1.2f}, {2.8f, 0.3f}, 0x3A2A1AFF, 4)->Owner();
+    platform::SpriteRenderer* digbox = Sprite("digbox", m_world, {0.0f, -1.2f}, {2.8f, 0.3f}, 0xFFFFFFFF, 4);
+    digbox->sprite = "digbox";
+    m_gm->digbox = &digbox->Owner();
     platform::SpriteRenderer* stone =
-        Sprite("animStone", m_world, {0.0f, -1.75f}, {1.6f, 0.4f}, DRAWN_RGBA, 5);
+        Sprite("animStone", m_world, {0.0f, -1.75f}, {1.6f, 0.4f}, 0xFFFFFFFF, 5);
     stone->sprite = SpriteIds::STONE;
     ShowLevels(stone, SpriteIds::STONE);
     m_gm->animStone =
         m_layout.AnimatorOf(&stone->Owner(), MainSceneClips::Layered("Stone", GameManager::PLANET_CNT));
 
     platform::SpriteRenderer* factory =
-        Sprite("animFactory", m_world, {-4.0f, -0.3f}, {3.0f, 2.0f}, DRAWN_RGBA, 3);
+        Sprite("animFactory", m_world, {-3.2f, -0.3f}, {2.6f, 2.0f}, 0xFFFFFFFF, 3);
     factory->sprite = SpriteIds::FACTORY;
     ShowLevels(factory, SpriteIds::FACTORY);
     m_gm->animFactory =
         m_layout.AnimatorOf(&factory->Owner(), MainSceneClips::Layered("Factory", FC_LEVELS + 1));
     platform::SpriteRenderer* cargo =
-        Sprite("animCargo", m_world, {4.0f, -0.3f}, {3.0f, 2.0f}, DRAWN_RGBA, 3);
+        Sprite("animCargo", m_world, {3.2f, -0.3f}, {2.6f, 2.0f}, 0xFFFFFFFF, 3);
     cargo->sprite = SpriteIds::CARGO;
     ShowLevels(cargo, SpriteIds::CARGO);
     m_gm->animCargo = m_layout.AnimatorOf(&cargo->Owner(), MainSceneClips::Layered("Cargo", FC_LEVELS + 1));
 
     // The level labels sit on the canvas beside the parts they name.
     SceneObject* labels = m_layout.Object("Levels", m_hud, {0, 0, 1280, 720});
-    m_gm->textlv = m_layout.Label("textlv", labels, {90, 292, 300, 36}, 20);
-    m_gm->textlvCargo = m_layout.Label("textlvCargo", labels, {890, 292, 300, 36}, 20);
+    m_gm->textlv = m_layout.Label("textlv", labels, {190, 292, 260, 36}, 20);
+    m_gm->textlvCargo = m_layout.Label("textlvCargo", labels, {830, 292, 260, 36}, 20);
     m_gm->textEngineLv = m_layout.Label("textEngineLv", labels, {730, 215, 60, 30}, 18);
     m_gm->textPowerLv = m_layout.Label("textPowerLv", labels, {720, 295, 60, 30}, 18);
     m_gm->textDrillLv = m_layout.Label("textDrillLv", labels, {680, 460, 60, 30}, 18);
@@ -268,12 +269,12 @@ void Builder::BuildTopBar() {
     m_tipBar = m_layout.Object("tipBar", bar, {470, 8, 380, 48});
     m_gm->textMeter = m_layout.Label("textMeter", bar, {16, 2, 280, 60}, 24);
     m_gm->textMeter->SetAlignment(platform::Text::HAlign::Left, platform::Text::VAlign::Middle);
-    m_layout.Panel("iconGold", bar, {860, 16, 32, 32}, DRAWN, SpriteIds::GOLD);
+    m_layout.Panel("iconGold", bar, {860, 16, 32, 32}, WHITE, SpriteIds::GOLD);
     m_gm->text_userGold = m_layout.Label("text_userGold", bar, {896, 10, 170, 44}, 24);
-    m_layout.Panel("iconStar", bar, {1080, 16, 32, 32}, DRAWN, SpriteIds::STAR);
+    m_layout.Panel("iconStar", bar, {1080, 16, 32, 32}, WHITE, SpriteIds::STAR);
     m_gm->text_userStar = m_layout.Label("text_userStar", bar, {1116, 10, 150, 44}, 24);
     m_gm->labCube =
-        &m_layout.Panel("labCube", bar, {320, 14, 36, 36}, DRAWN, SpriteIds::CUBE_ICON)->Owner();
+        &m_layout.Panel("labCube", bar, {320, 14, 36, 36}, WHITE, SpriteIds::CUBE_ICON)->Owner();
     m_gm->labCube->SetActive(false);
     m_gm->labIcon_10 = &m_layout.Panel("labIcon_10", bar, {370, 14, 90, 36}, BUTTON_GREEN)->Owner();
     m_gm->textLab10 = m_layout.Label("textLab10", m_gm->labIcon_10, {0, 0, 90, 36}, 20);
@@ -286,19 +287,19 @@ void Builder::BuildMineralBar() {
         const float x = 10.0f + static_cast<float>(i) * 70.0f;
         SceneObject* cell =
             &m_layout.Panel(ListName("mineralCell", i), bar, {x, 8, 64, 84}, PANEL_POPUP)->Owner();
-        m_layout.Panel("icon", cell, {16, 6, 32, 32}, DRAWN, SpriteIds::Mineral(i));
+        m_layout.Panel("icon", cell, {16, 6, 32, 32}, WHITE, SpriteIds::Mineral(i));
         m_gm->textMinerals.push_back(m_layout.Label(ListName("textMinerals", i), cell, {0, 42, 64, 24}, 16));
         m_layout.ButtonBox(ListName("buttonLock", i), cell, {0, 0, 64, 84}, CLEAR,
                            [i] { GameManager::instance->SetLock(i); });
         SceneObject* lock =
-            &m_layout.Panel(ListName("mineralsRock", i), cell, {40, 62, 20, 20}, BUTTON_RED, SpriteIds::LOCK)
-                 ->Owner();
+            &m_layout.Panel(ListName("mineralsRock", i), cell, {40, 62, 20, 20}, WHITE, SpriteIds::LOCK)->Owner();
         lock->SetActive(false);
         m_gm->mineralsRock.push_back(lock);
-        SceneObject* box = &m_layout
-                                .Panel(ListName("mineralsGetBox", i), bar,
-                                       {x + 16, MainSceneClips::GET_BOX_Y, 32, 32}, MineralColor(i))
-                                ->Owner();
+        SceneObject* box =
+            &m_layout
+                 .Panel(ListName("mineralsGetBox", i), bar, {x + 16, MainSceneClips::GET_BOX_Y, 32, 32},
+                        WHITE, SpriteIds::Mineral(i))
+                 ->Owner();
         m_layout.AnimatorOf(box, MainSceneClips::GetBox());
         box->SetActive(false);
         m_gm->mineralsGetBox.push_back(box);
@@ -340,9 +341,9 @@ void Builder::BuildMenu() {
         int caption;
         float x;
     };
-    constexpr std::array<Upgrade, 3> UPGRADES{{{"Button_UpgradeFactory", 3, 29, 160},
+    constexpr std::array<Upgrade, 3> UPGRADES{{{"Button_UpgradeFactory", 3, 29, 240},
                                                {"Button_UpgradeShip", 0, 26, 560},
-                                               {"Button_UpgradeCargo", 4, 30, 960}}};
+                                               {"Button_UpgradeCargo", 4, 30, 880}}};
     constexpr std::array<int, 3> MARK_OF{1, 0, 2};
     m_gm->textCanBuy.assign(3, nullptr);
     for (size_t k = 0; k < UPGRADES.size(); ++k) {
@@ -385,14 +386,14 @@ void Builder::BuildPlanetMove(SceneObject* popup) {
         SceneObject* cell = &button->Owner();
         SceneObject* back = &m_layout
                                  .Panel(ListName("space_imgBack", p), cell, {22, 40, 120, 120},
-                                        DRAWN, SpriteIds::SPACE_BACK)
+                                        WHITE, SpriteIds::SPACE_BACK)
                                  ->Owner();
         m_gm->space_imgBack.push_back(back->AddComponent<StartEndRot>());
-        m_layout.Panel("planet", cell, {32, 50, 100, 100}, DRAWN, SpriteIds::Planet(p));
+        m_layout.Panel("planet", cell, {32, 50, 100, 100}, WHITE, SpriteIds::Planet(p));
         m_texts->textPlanetName.push_back(
             m_layout.Label(ListName("textPlanetName", p), cell, {0, 4, 164, 32}, 20));
         m_gm->space_icon.push_back(
-            &m_layout.Panel(ListName("space_icon", p), cell, {62, 170, 40, 40}, DRAWN, SpriteIds::SHIP)->Owner());
+            &m_layout.Panel(ListName("space_icon", p), cell, {62, 170, 40, 40}, WHITE, SpriteIds::SHIP)->Owner());
         m_gm->space_selectBox.push_back(
             &m_layout.Panel(ListName("space_selectBox", p), cell, {0, 0, 164, 6}, GOLD)->Owner());
         m_texts->textPlanetInfo.push_back(
@@ -450,14 +451,14 @@ void Builder::BuildStore(SceneObject* popup) {
             &m_layout
                  .Panel(ListName("storeOffer", n), popup, {120.0f + n * 360.0f, 120, 300, 360}, PANEL_DARK)
                  ->Owner();
-        m_layout.Panel("iconGold", offer, {110, 30, 80, 80}, DRAWN, SpriteIds::GOLD);
+        m_layout.Panel("iconGold", offer, {110, 30, 80, 80}, WHITE, SpriteIds::GOLD);
         platform::Text* gold =
             m_layout.Label(n == 0 ? "textStoreGold1" : "textStoreGold2", offer, {0, 130, 300, 50}, 30);
         (n == 0 ? m_gm->textStoreGold1 : m_gm->textStoreGold2) = gold;
         const std::string name = "BuyOK_" + std::to_string(n);
         platform::Button* buy = m_layout.ButtonBox(name, offer, {50, 260, 200, 70}, BUTTON_GREEN, nullptr,
                                                    std::to_string(prices[n]), 26);
-        m_layout.Panel("iconStar", &buy->Owner(), {8, 19, 32, 32}, DRAWN, SpriteIds::STAR);
+        m_layout.Panel("iconStar", &buy->Owner(), {8, 19, 32, 32}, WHITE, SpriteIds::STAR);
         buy->onClick = [name] { GameManager::instance->ShowSubPopup(name); };
     }
 }

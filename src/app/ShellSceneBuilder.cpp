@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/ShellSprites.h"
 #include "app/SoundBank.h"
 #include "game/shell/OpManager.h"
 #include "game/shell/SoundManager.h"
@@ -149,7 +150,7 @@ OpManager* BuildOpening(platform::Scene& scene, SceneObject* canvas, SceneObject
     SceneObject* art = scene.CreateObject("art", panel);
     art->localPosition = {640.0f, 300.0f, 0.0f};
     art->size = {360.0f, 360.0f};
-    AddImage(art, "planet/0", Color{});
+    AddImage(art, ShellSprites::OP_ART, Color{});
     SceneObject* textObject = scene.CreateObject("textInfo", panel);
     textObject->localPosition = {640.0f, 600.0f, 0.0f};
     textObject->size = {1100.0f, 160.0f};
@@ -185,12 +186,12 @@ UpgradeEffect* BuildCelebration(platform::Scene& scene, SceneObject* canvas, Sce
     SceneObject* ring = scene.CreateObject("back", panel);
     ring->localPosition = {640.0f, 340.0f, 0.0f};
     ring->size = {320.0f, 320.0f};
-    effect->back = AddImage(ring, "fx/ring", effect->backCZ);
+    effect->back = AddImage(ring, ShellSprites::RING, effect->backCZ);
     effect->back->fillMethod = platform::Image::FillMethod::Radial360;
     SceneObject* burst = scene.CreateObject("front", panel);
     burst->localPosition = {640.0f, 340.0f, 0.0f};
     burst->size = {200.0f, 200.0f};
-    effect->front = AddImage(burst, "fx/burst", effect->backCA);
+    effect->front = AddImage(burst, ShellSprites::BURST, effect->backCA);
     SceneObject* percent = scene.CreateObject("text_per", panel);
     percent->localPosition = {640.0f, 560.0f, 0.0f};
     percent->size = {300.0f, 60.0f};
@@ -256,7 +257,7 @@ WorkerGrpManager* BuildWorkers(platform::Scene& scene, SceneObject* factory) {
             SceneObject* picture = scene.CreateObject("look[" + std::to_string(look) + "]", object);
             picture->size = {0.4f, 0.5f};
             auto* renderer = picture->AddComponent<platform::SpriteRenderer>();
-            renderer->sprite = "worker/" + std::to_string(look);
+            renderer->sprite = ShellSprites::WorkerLook(look);
             renderer->sortingLayerName = worker->soringLayerName1;
             worker->sr.push_back(renderer);
         }

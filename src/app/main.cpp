@@ -7,6 +7,8 @@
 #include "app/DataCheck.h"
 #include "app/GameSession.h"
 #include "app/HeadlessRunner.h"
+#include "app/MainSceneSprites.h"
+#include "app/ShellSprites.h"
 #include "app/art/ArtBook.h"
 #include "platform/core/StderrLog.h"
 #include "platform/sdl/SdlFrontEnd.h"
@@ -29,6 +31,9 @@ int RunWindowed(const CommandLineOptions& options) {
         std::fprintf(stderr, "stratovex: %s (try --headless)\n", error.c_str());
         return 1;
     }
+    MainSceneSprites::Register(front->Sprites());
+    ShellSprites::Register(front->Sprites());
+    // Last, so the game's art replaces any simpler drawing registered under the same id.
     ArtBook::Register(front->Sprites());
     auto session = GameSession::Create(options, error);
     if (!session) {

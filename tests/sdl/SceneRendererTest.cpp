@@ -225,3 +225,43 @@ TEST_F(SceneRendererTest, SpritePicturesAreDrawnOncePerSizeAndColour) {
     EXPECT_EQ(cache.GetRenderCount(), first + 2);
     EXPECT_EQ(Pixel(Capture(), 100 + 120, 100 + 64).r, 255); // drawn at its new size
 }
+
+TEST_F(SceneRendererTest, TransformedPicturesLandWhereTheSceneMapsThem) {
+    // Red on the left half of the box, blue on the right: a mirror or a wrong turn shows.
+    front->Sprites().Register("test/split", [](Painter& p, float w, float h) {
+        p.FillRect(0, 0, w / 2, h, {1, 0, 0, 1});
+        p.FillRect(w / 2, 0, w / 2, h, {0, 0, 1, 1});
+    });
+    struct Case {
+        const char* name;
+        Vector3 scale;
+        float rotation;
+        Vector3 parentScale;
+    };
+    const Case cases[] = {
+        {"mirrored", {-1, 1, 1}, 0, {1, 1, 1}},    // a plain copy, flipped
+        {"turned", {1, 1, 1}, 30, {1, 1, 1}},      // a rotated copy
+        {"sheared", {1, 1, 1}, 45, {2, 1, 1}},     // textured triangles
+        {"upsideDown", {1, -1, 1}, 90, {1, 1, 1}}, // mirrored and turned
+    };
+    for (const Case& c : cases) {
+        SceneObject* parent = scene->CreateObject(std::string(c.name) + "Parent");
+        parent->localPosition = {640, 360, 0};
+        parent->localScale = c.parentScale;
+        SceneObject* o = scene->CreateObject(c.name, parent);
+        o->size = {160, 80};
+        o->localScale = c.scale;
+        o->localRotation = c.rotation;
+        o->AddComponent<Image>()->sprite = "test/split";
+        const std::vector<uint8_t> px = Capture();
+        // Points a quarter of the box in from each side, mapped by the scene's own transform.
+        const Vector2 left = o->LocalToSpace({-40, 0});
+        const Vector2 right = o->LocalToSpace({40, 0});
+        const Rgb l = Pixel(px, static_cast<int>(left.x), static_cast<int>(left.y));
+        const Rgb r = Pixel(px, static_cast<int>(right.x), static_cast<int>(right.y));
+        EXPECT_TRUE(l.r == 255 && l.b == 0)
+            << c.name << " " << l.r << "," << l.g << "," << l.b << " at " << left.x << "," << left.y;
+        EXPECT_TRUE(r.b == 255 && r.r == 0) << c.name;
+        scene->Destroy(parent);
+    }
+}

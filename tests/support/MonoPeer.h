@@ -55,7 +55,8 @@ public:
     int Run(const std::vector<std::string>& args, std::string& output) const {
         std::string command = "mono " + Quote(Exe());
         for (const std::string& arg : args) {
-            command += " " + Quote(arg);
+            command += ' ';
+            command += Quote(arg);
         }
         return Shell(command + " 2>&1", output);
     }
@@ -70,9 +71,14 @@ private:
     static std::string Quote(const std::string& text) {
         std::string out = "'";
         for (const char c : text) {
-            out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+            if (c == '\'') {
+                out += "'\\''";
+            } else {
+                out += c;
+            }
         }
-        return out + "'";
+        out += '\'';
+        return out;
     }
 
     static int Shell(const std::string& command, std::string& output) {

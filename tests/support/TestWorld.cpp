@@ -49,6 +49,9 @@ TestWorld::TestWorld(Options options) : services(options.fixedDt), m_options(std
     if (m_options.editAssets) {
         m_options.editAssets(m_assets);
     }
+    if (m_options.editDataFolder) {
+        m_options.editDataFolder(m_dataFolder);
+    }
     Build();
 }
 

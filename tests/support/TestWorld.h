@@ -24,6 +24,8 @@ public:
     struct Options {
         // Runs over a copy of the fixture content before the scene is built: edit tables here.
         std::function<void(const std::filesystem::path& assets)> editAssets;
+        // Runs over the empty data folder before the scene is built: plant a save here.
+        std::function<void(const std::filesystem::path& dataFolder)> editDataFolder;
         // Runs after the record is loaded, before the first frame: shape the game here.
         std::function<void(GameData&)> prepare;
         // An opening story already seen, so the first frame starts the game.

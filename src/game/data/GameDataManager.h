@@ -19,7 +19,6 @@
 #include "platform/core/Color.h"
 
 namespace platform {
-class Clock;
 class Image;
 class Text;
 } // namespace platform
@@ -154,8 +153,6 @@ public:
 
     // The game controller's side of the economy; see EconomyEvents.
     EconomyEvents economyEvents;
-    // Universal time for the skill timers; the scene sets it.
-    const platform::Clock* clock = nullptr;
 
     // The shop lists, row i showing level i + 1 (factory and cargo of the current planet),
     // and the mineral icon sprites by kind; the scene builder fills them.

@@ -4,6 +4,7 @@
 #include "game/data/GameDataManager.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateTimeText.h"
+#include "platform/core/Services.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ std::array<int, 2> GameDataManager::GetSkillMinSec(int idx) const {
 
 void GameDataManager::SetSkillTimeVer2(int idx, int state) {
     using namespace std::chrono;
-    const sys_seconds now = floor<seconds>(clock->UtcNow());
+    const sys_seconds now = floor<seconds>(GetServices().clock->UtcNow());
 
     struct SkillTimes {
         int lab;

@@ -33,7 +33,7 @@ constexpr std::array<LockTexts, 5> LOCK_TEXTS{{{20, 92}, {93, 93}, {21, 94}, {22
 // Showing, writing and colouring leave an element untouched when nothing changes, so a
 // list rewritten every frame costs the renderer nothing.
 void Show(platform::SceneObject* obj, bool on) {
-    if (obj) {
+    if (obj && obj->ActiveSelf() != on) { // the inline test spares a call per element
         obj->SetActive(on);
     }
 }

@@ -72,6 +72,8 @@ class GraphBuilder {
 public:
     Graph Build(const GameData& data) {
         m_graph.objects.reserve(ObjectCount(data));
+        m_strings.reserve(64 + data.arLabHistoryData.size() * 6);
+        m_graph.values.reserve(ObjectCount(data) * 4);
         m_iLibrary = m_graph.AddLibrary(LIBRARY);
         ClassInfo root{"GameData", m_iLibrary, {}, {}};
         for (const GameDataField& field : GAME_DATA_FIELDS) {
@@ -79,10 +81,11 @@ public:
             root.memberTypes.push_back(
                 std::visit([](auto member) { return MemberType(member); }, field.member));
         }
-        m_iGameDataClass = m_graph.AddClass(std::move(root));
-        m_iStateClass = ElementClassInfo("GameDataState", {"state"}, {PrimitiveArray(PrimitiveType::Int32)});
-        m_iQuestClass =
-            ElementClassInfo("GameDataQuestState", {"state"}, {PrimitiveArray(PrimitiveType::Double)});
+        const int32_t gameDataClass = m_graph.AddClass(std::move(root));
+        m_iStateClass = m_graph.AddClass(
+            {"GameDataState", m_iLibrary, {"state"}, {PrimitiveArray(PrimitiveType::Int32)}});
+        m_iQuestClass = m_graph.AddClass(
+            {"GameDataQuestState", m_iLibrary, {"state"}, {PrimitiveArray(PrimitiveType::Double)}});
         ClassInfo history{"GameHistoryData", m_iLibrary, {}, {}};
         for (const GameHistoryField& field : GAME_HISTORY_FIELDS) {
             history.memberNames.emplace_back(field.name);
@@ -91,20 +94,34 @@ public:
                                               : TypeInfo{BinaryType::String, PrimitiveType::Null, {}, 0});
         }
         m_iHistoryClass = m_graph.AddClass(std::move(history));
+        for (const PrimitiveType type :
+             {PrimitiveType::Int32, PrimitiveType::Double, PrimitiveType::Single}) {
+            m_primitiveArrays[size_t(type)] = m_graph.AddElementType(Primitive(type));
+        }
 
-        Object object;
-        object.classIndex = m_iGameDataClass;
-        object.values.reserve(GAME_DATA_FIELDS.size());
+        std::vector<Value> members;
+        members.reserve(GAME_DATA_FIELDS.size());
         for (const GameDataField& field : GAME_DATA_FIELDS) {
-            object.values.push_back(
+            members.push_back(
                 std::visit([&](auto member) { return MemberValue(data.*member); }, field.member));
         }
-        m_graph.rootId = m_graph.Add(std::move(object));
+        m_graph.rootId = m_graph.AddClassObject(gameDataClass, members);
         return std::move(m_graph);
     }
 
 private:
     using ClassInfo = nrbf::ClassInfo;
+    Graph m_graph;
+    int32_t m_iLibrary = 0;
+    int32_t m_iStateClass = 0;
+    int32_t m_iQuestClass = 0;
+    int32_t m_iHistoryClass = 0;
+    std::array<int32_t, 32> m_primitiveArrays{}; // by primitive type: element type index
+    std::unordered_map<std::string_view, std::pair<int32_t, int32_t>>
+        m_lists; // element class → list class, items type
+    // Equal texts share one string object; the keys view the record's own texts.
+    std::unordered_map<std::string_view, int32_t> m_strings;
+    std::vector<Value> m_scratch;
 
     // Root, arrays, strings at most one per text, lists with their item arrays and entries.
     static size_t ObjectCount(const GameData& data) {
@@ -115,19 +132,6 @@ private:
             cnt += list->size() * 2;
         }
         return cnt;
-    }
-    Graph m_graph;
-    int32_t m_iLibrary = 0;
-    int32_t m_iGameDataClass = 0;
-    int32_t m_iStateClass = 0;
-    int32_t m_iQuestClass = 0;
-    int32_t m_iHistoryClass = 0;
-    std::unordered_map<std::string_view, int32_t> m_listClasses; // element class → list class index
-    std::unordered_map<std::string, int32_t> m_strings;          // equal texts share one string object
-
-    int32_t ElementClassInfo(const char* name, std::vector<std::string> members,
-                             std::vector<TypeInfo> types) {
-        return m_graph.AddClass({name, m_iLibrary, std::move(members), std::move(types)});
     }
 
     template <class T> static TypeInfo MemberType(T GameData::*) {
@@ -158,7 +162,7 @@ private:
         if (!text) {
             return Value::Null();
         }
-        const auto [it, added] = m_strings.emplace(*text, 0);
+        const auto [it, added] = m_strings.emplace(std::string_view(*text), 0);
         if (added) {
             it->second = m_graph.AddString(*text);
         }
@@ -166,70 +170,56 @@ private:
     }
 
     template <class T> Value ArrayValue(const std::vector<T>& items) {
-        Object array;
-        array.kind = Object::Kind::Array;
-        array.elementType = Primitive(PrimitiveOf<T>());
-        array.values.reserve(items.size());
+        m_scratch.clear();
         for (const T item : items) {
-            array.values.push_back(PrimitiveValue(item));
+            m_scratch.push_back(PrimitiveValue(item));
         }
-        return Value::Reference(m_graph.Add(std::move(array)));
+        return Value::Reference(m_graph.AddArray(m_primitiveArrays[size_t(PrimitiveOf<T>())], m_scratch));
     }
 
     Value ElementValue(const GameDataState& item) {
-        return ElementObject(m_iStateClass, ArrayValue(item.state));
+        const Value state = ArrayValue(item.state);
+        return Value::Reference(m_graph.AddClassObject(m_iStateClass, {&state, 1}));
     }
     Value ElementValue(const GameDataQuestState& item) {
-        return ElementObject(m_iQuestClass, ArrayValue(item.state));
-    }
-    Value ElementObject(int32_t classIndex, Value state) {
-        Object object;
-        object.classIndex = classIndex;
-        object.values = {state};
-        return Value::Reference(m_graph.Add(std::move(object)));
+        const Value state = ArrayValue(item.state);
+        return Value::Reference(m_graph.AddClassObject(m_iQuestClass, {&state, 1}));
     }
     Value ElementValue(const GameHistoryData& item) {
-        Object object;
-        object.classIndex = m_iHistoryClass;
-        for (const GameHistoryField& field : GAME_HISTORY_FIELDS) {
-            object.values.push_back(
-                std::visit([&](auto member) { return MemberValue(item.*member); }, field.member));
+        std::array<Value, GAME_HISTORY_FIELDS.size()> members;
+        for (size_t i = 0; i < members.size(); ++i) {
+            members[i] = std::visit([&](auto member) { return MemberValue(item.*member); },
+                                    GAME_HISTORY_FIELDS[i].member);
         }
-        return Value::Reference(m_graph.Add(std::move(object)));
+        return Value::Reference(m_graph.AddClassObject(m_iHistoryClass, members));
     }
 
     template <class T> Value ListValue(const std::vector<T>& items) {
         const char* element = ElementClass<T>();
-        const auto [it, added] = m_listClasses.emplace(element, 0);
+        const auto [it, added] = m_lists.emplace(element, std::pair{0, 0});
         if (added) {
-            it->second = m_graph.AddClass(
+            it->second.first = m_graph.AddClass(
                 {ListClass<T>(),
                  0,
                  {"_items", "_size", "_version"},
                  {TypeInfo{BinaryType::Class, PrimitiveType::Null, std::string(element) + "[]", m_iLibrary},
                   Primitive(PrimitiveType::Int32), Primitive(PrimitiveType::Int32)}});
+            it->second.second =
+                m_graph.AddElementType({BinaryType::Class, PrimitiveType::Null, element, m_iLibrary});
         }
-        Object list;
-        list.classIndex = it->second;
-        // The list's own Reference comes first so that ids follow the order of first use.
-        const int32_t listId = m_graph.Add(Object());
-
         // A list filled with Add after being cleared: its capacity doubles from 4, and
         // its version counts the clear and each Add.
         const size_t capacity = items.empty() ? 0 : std::max<size_t>(4, std::bit_ceil(items.size()));
-        Object array;
-        array.kind = Object::Kind::Array;
-        array.elementType = {BinaryType::Class, PrimitiveType::Null, element, m_iLibrary};
-        array.values.reserve(capacity);
+        std::vector<Value> entries;
+        entries.reserve(capacity);
         for (const T& item : items) {
-            array.values.push_back(ElementValue(item));
+            entries.push_back(ElementValue(item));
         }
-        array.values.resize(capacity);
-        list.values = {Value::Reference(m_graph.Add(std::move(array))), Value::Int32(int32_t(items.size())),
-                       Value::Int32(int32_t(items.size()) + 1)};
-        list.id = listId;
-        *m_graph.Find(listId) = std::move(list);
-        return Value::Reference(listId);
+        entries.resize(capacity);
+        const Value members[] = {Value::Reference(m_graph.AddArray(it->second.second, entries)),
+                                 Value::Int32(int32_t(items.size())),
+                                 Value::Int32(int32_t(items.size()) + 1)};
+        return Value::Reference(m_graph.AddClassObject(it->second.first, members));
     }
 };
 
@@ -255,11 +245,21 @@ public:
 
 private:
     const Graph& m_graph;
-    std::string m_sWhere;
+    const char* m_sWhere = "";
+    int32_t m_iCheckedClass = -1;
+    const char* m_sCheckedName = nullptr;
 
-    [[noreturn]] void Fail(const std::string& message) const { throw Failure{m_sWhere + ": " + message}; }
+    [[noreturn]] void Fail(const std::string& message) const {
+        throw Failure{std::string(m_sWhere) + ": " + message};
+    }
 
-    const Object& ClassObject(const Object* object, std::string_view name, const char* what) const {
+    // `name` is one of the class names above; the last class found to carry it is kept, as
+    // list entries are checked one after another.
+    const Object& ClassObject(const Object* object, const char* name, const char* what) {
+        if (object != nullptr && object->kind == Object::Kind::Class &&
+            object->typeIndex == m_iCheckedClass && name == m_sCheckedName) {
+            return *object;
+        }
         const nrbf::ClassInfo* info = object == nullptr ? nullptr : m_graph.ClassOf(*object);
         if (info == nullptr) {
             Fail(std::string(what) + " is not a class object");
@@ -267,6 +267,8 @@ private:
         if (info->name != name) {
             Fail(std::string(what) + " is a " + info->name + ", not a " + std::string(name));
         }
+        m_iCheckedClass = object->typeIndex;
+        m_sCheckedName = name;
         return *object;
     }
 
@@ -340,7 +342,7 @@ private:
         if (object == nullptr || object->kind != Object::Kind::String) {
             Fail("not a string");
         }
-        out = object->text;
+        out = std::string(m_graph.Text(*object));
     }
 
     const Object* Array(const Value& value) const {
@@ -348,33 +350,41 @@ private:
             return nullptr;
         }
         const Object* array = m_graph.Find(value);
-        if (array == nullptr || array->kind != Object::Kind::Array || array->Rank() != 1) {
+        if (array == nullptr || array->kind != Object::Kind::Array || m_graph.Rank(*array) != 1) {
             Fail("not a one-dimensional array");
         }
         return array;
     }
 
-    template <class T> void ReadValue(const Value& value, std::vector<T>& out) const {
+    template <class T> void ReadValue(const Value& value, std::vector<T>& out) {
         if constexpr (std::is_arithmetic_v<T>) {
             out.clear();
             const Object* array = Array(value);
             if (array == nullptr) {
                 return;
             }
-            if (array->elementType.binaryType != BinaryType::Primitive ||
-                array->elementType.primitive != PrimitiveOf<T>()) {
+            const TypeInfo& type = m_graph.ElementType(*array);
+            if (type.binaryType != BinaryType::Primitive || type.primitive != PrimitiveOf<T>()) {
                 Fail("array of the wrong element type");
             }
-            out.reserve(array->values.size());
-            for (const Value& element : array->values) {
-                ReadValue(element, out.emplace_back());
+            // The elements of a primitive array all have its element type.
+            const std::span<const Value> elements = m_graph.Values(*array);
+            out.resize(elements.size());
+            for (size_t i = 0; i < elements.size(); ++i) {
+                if constexpr (std::is_same_v<T, int>) {
+                    out[i] = int32_t(uint32_t(elements[i].bits));
+                } else if constexpr (std::is_same_v<T, double>) {
+                    out[i] = std::bit_cast<double>(elements[i].bits);
+                } else {
+                    out[i] = std::bit_cast<float>(uint32_t(elements[i].bits));
+                }
             }
         } else {
             ReadList(value, out);
         }
     }
 
-    template <class T> void ReadList(const Value& value, std::vector<T>& out) const {
+    template <class T> void ReadList(const Value& value, std::vector<T>& out) {
         out.clear();
         if (value.IsNull()) {
             return;
@@ -391,29 +401,29 @@ private:
             ReadValue(*size, cnt);
         }
         const Object* array = items == nullptr ? nullptr : Array(*items);
-        const size_t capacity = array == nullptr ? 0 : array->values.size();
+        const size_t capacity = array == nullptr ? 0 : array->count;
         if (cnt < 0 || size_t(cnt) > capacity) {
             Fail("list size " + std::to_string(cnt) + " outside its array of " + std::to_string(capacity));
         }
         out.resize(size_t(cnt));
         for (size_t i = 0; i < out.size(); ++i) {
             const Object& element =
-                ClassObject(m_graph.Find(array->values[i]), ElementClass<T>(), "a list entry");
+                ClassObject(m_graph.Find(m_graph.Values(*array)[i]), ElementClass<T>(), "a list entry");
             ReadElement(element, out[i]);
         }
     }
 
-    void ReadElement(const Object& element, GameDataState& out) const {
+    void ReadElement(const Object& element, GameDataState& out) {
         if (const Value* state = m_graph.Member(element, "state")) {
             ReadValue(*state, out.state);
         }
     }
-    void ReadElement(const Object& element, GameDataQuestState& out) const {
+    void ReadElement(const Object& element, GameDataQuestState& out) {
         if (const Value* state = m_graph.Member(element, "state")) {
             ReadValue(*state, out.state);
         }
     }
-    void ReadElement(const Object& element, GameHistoryData& out) const {
+    void ReadElement(const Object& element, GameHistoryData& out) {
         for (size_t i = 0; i < GAME_HISTORY_FIELDS.size(); ++i) {
             const GameHistoryField& field = GAME_HISTORY_FIELDS[i];
             if (const Value* value = m_graph.Member(element, field.name, i)) {

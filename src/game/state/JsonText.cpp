@@ -192,8 +192,8 @@ private:
                     Fail("':' is missing");
                     return false;
                 }
-                value.members.emplace_back(std::move(key), JsonText::Value());
-                if (!ParseValue(value.members.back().second, depth + 1)) {
+                value.members.push_back({std::move(key), JsonText::Value()});
+                if (!ParseValue(value.members.back().value, depth + 1)) {
                     return false;
                 }
             } while (Take(','));

@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 // The pieces of the record's canonical JSON form: numbers laid out as ECMAScript lays
@@ -11,11 +10,12 @@
 struct JsonText {
     // A parsed value; numbers keep their text so each field reads them at its own width.
     struct Value {
+        struct Member;
         enum class Kind { Null, Bool, Number, String, Array, Object };
         Kind kind = Kind::Null;
         std::string text; // Number: as written; String: decoded; Bool: "true" or "false"
         std::vector<Value> items;
-        std::vector<std::pair<std::string, Value>> members;
+        std::vector<Member> members;
 
         const Value* Find(std::string_view key) const;
     };
@@ -29,4 +29,9 @@ struct JsonText {
 
     // nullopt with `error` set when the text is not one JSON value.
     static std::optional<Value> Parse(std::string_view text, std::string& error);
+};
+
+struct JsonText::Value::Member {
+    std::string key;
+    Value value;
 };

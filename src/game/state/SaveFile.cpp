@@ -7,6 +7,7 @@
 #include "game/state/GameDataCodec.h"
 #include "game/state/GameDataRepair.h"
 #include "platform/storage/AtomicFile.h"
+#include "platform/storage/DataFolder.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono;
@@ -43,6 +44,18 @@ std::optional<sys_seconds> ParseStamp(std::string_view text) {
         return std::nullopt;
     }
     return sys_days(date) + hours(h) + minutes(mi) + seconds(s);
+}
+
+// A second name for the file, or a copy where the file system has no hard links. The
+// save is later replaced by a rename, so the second name keeps the old contents.
+bool KeepCopy(const fs::path& from, const fs::path& to) {
+    std::error_code error;
+    fs::create_hard_link(from, to, error);
+    if (error) {
+        error.clear();
+        fs::copy_file(from, to, error);
+    }
+    return !error;
 }
 
 } // namespace
@@ -101,6 +114,10 @@ SaveFile::LoadResult SaveFile::Load(sys_seconds now) const {
 }
 
 bool SaveFile::Save(const GameData& data, sys_seconds now, std::string& error) const {
+    if (!DataFolder::Ensure(m_sFolder)) {
+        error = "cannot create the data folder " + m_sFolder.string();
+        return false;
+    }
     RotateBackups(now);
     const std::vector<uint8_t> bytes = GameDataCodec::Encode(data);
     return AtomicFile::Write(m_sPath, bytes, error);
@@ -123,12 +140,8 @@ void SaveFile::RotateBackups(sys_seconds now) const {
         return;
     }
     const fs::path backup = Sibling(BACKUP_SUFFIX.data(), now);
-    fs::create_hard_link(m_sPath, backup, error);
-    if (error) {
-        fs::copy_file(m_sPath, backup, error);
-        if (error) {
-            return;
-        }
+    if (!KeepCopy(m_sPath, backup)) {
+        return;
     }
     backups.insert(backups.begin(), Backup{backup, now});
     for (size_t i = BACKUP_CNT; i < backups.size(); ++i) {
@@ -164,12 +177,9 @@ bool SaveFile::Restore(const Backup& backup, sys_seconds now, std::string& error
         return false;
     }
     std::error_code fsError;
-    if (fs::exists(m_sPath, fsError)) {
-        fs::create_hard_link(m_sPath, Sibling(".replaced-", now), fsError);
-        if (fsError) {
-            error = "cannot keep the current save: " + fsError.message();
-            return false;
-        }
+    if (fs::exists(m_sPath, fsError) && !KeepCopy(m_sPath, Sibling(".replaced-", now))) {
+        error = "cannot keep the current save beside it";
+        return false;
     }
     const AtomicFile::ReadResult read = AtomicFile::Read(backup.path, MAX_FILE_SIZE);
     if (read.status != AtomicFile::ReadResult::Status::Ok) {

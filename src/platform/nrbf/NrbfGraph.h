@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -75,43 +76,56 @@ struct ClassInfo {
     std::vector<TypeInfo> memberTypes; // empty when the stream did not carry them
 };
 
+// An object's contents live in the graph's shared pools, so that a graph of many small
+// objects costs a few allocations rather than several per object.
 struct Object {
     enum class Kind : uint8_t { Class, String, Array };
     Kind kind = Kind::Class;
     int32_t id = 0;
-    int32_t classIndex = -1;         // Class: index into Graph::classes
-    std::string text;                // String
-    TypeInfo elementType;            // Array
-    std::vector<int32_t> dimensions; // Array of rank 2 or more: length of each dimension
-    std::vector<Value> values;       // Class: members in class order; Array: elements, row-major
-
-    size_t Rank() const { return dimensions.empty() ? 1 : dimensions.size(); }
+    int32_t typeIndex = -1; // Class: index into Graph::classes; Array: into Graph::elementTypes
+    uint32_t first = 0;     // Class, Array: first value in Graph::values; String: first byte in Graph::texts
+    uint32_t count = 0;     // Class: members, in class order; Array: elements, row-major; String: bytes
 };
 
 struct Graph {
     int32_t rootId = 0;
     std::unordered_map<int32_t, std::string> libraries;
     std::vector<ClassInfo> classes;
+    std::vector<TypeInfo> elementTypes;
     std::vector<Object> objects; // in the order they were read or added
+    std::vector<Value> values;
+    std::string texts;
     std::vector<std::string> decimals;
+    // Lengths of each dimension of the arrays of rank 2 or more, by object id.
+    std::unordered_map<int32_t, std::vector<int32_t>> dimensions;
 
     const Object* Find(int32_t id) const;
-    Object* Find(int32_t id);
     const Object* Find(const Value& value) const;
     // Position of the object in `objects`, or -1.
     int32_t IndexOf(int32_t id) const;
     const ClassInfo* ClassOf(const Object& object) const;
+    std::span<const Value> Values(const Object& object) const {
+        return {values.data() + object.first, object.count};
+    }
+    std::span<Value> Values(const Object& object) { return {values.data() + object.first, object.count}; }
+    std::string_view Text(const Object& object) const { return {texts.data() + object.first, object.count}; }
+    const TypeInfo& ElementType(const Object& object) const { return elementTypes[size_t(object.typeIndex)]; }
+    size_t Rank(const Object& object) const;
     // The value of the named member of a class object, or nullptr when it has none. Looks
     // at position `hint` first, where the member usually is.
     const Value* Member(const Object& object, std::string_view name, size_t hint = 0) const;
 
     int32_t AddLibrary(std::string name);
     int32_t AddClass(ClassInfo info);
-    // Stores an object under the next free id and returns the id.
-    int32_t Add(Object object);
-    int32_t AddString(std::string text);
+    int32_t AddElementType(TypeInfo type);
+    // Each stores an object under the next free id and returns the id.
+    int32_t AddClassObject(int32_t classIndex, std::span<const Value> members);
+    int32_t AddArray(int32_t elementType, std::span<const Value> elements);
+    int32_t AddString(std::string_view text);
     // Stores an object under its own id; false when the id is taken.
-    bool Insert(Object object);
+    bool Insert(const Object& object);
+    // Gives an object new values, placed at the end of the pool.
+    void SetValues(int32_t id, std::span<const Value> newValues);
 
 private:
     // Small ids index a table; the rest, which only odd streams use, a map.
@@ -119,6 +133,8 @@ private:
     std::vector<int32_t> m_denseIndex;
     std::unordered_map<int32_t, int32_t> m_sparseIndex;
     int32_t m_iNextId = 1;
+
+    int32_t AddWithValues(Object object, std::span<const Value> newValues);
 };
 
 } // namespace nrbf

@@ -1,6 +1,8 @@
 #include "platform/nrbf/NrbfReader.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <unordered_set>
 
 namespace nrbf {
@@ -67,8 +69,10 @@ public:
         : m_bytes(bytes), m_limits(limits), m_graph(graph) {}
 
     void ReadStream() {
-        // A guess that saves moving the objects as they come: few records are under 24 bytes.
+        // Guesses that spare most regrowth: values take some 8 bytes of a stream, objects 24.
+        m_graph.values.reserve(std::min(m_limits.maxValues, m_bytes.size() / 8));
         m_graph.objects.reserve(std::min(m_limits.maxObjects, m_bytes.size() / 24));
+        m_graph.texts.reserve(m_bytes.size() / 4);
         if (ReadByte() != SERIALIZED_STREAM_HEADER) {
             Fail("not a binary-formatter stream: no stream header");
         }
@@ -107,6 +111,8 @@ private:
     size_t m_iPos = 0;
     size_t m_iValues = 0;
     std::unordered_map<int32_t, int32_t> m_classOfObject; // object id → class index
+    int32_t m_iLastMetadata = 0;                          // no class record has id 0
+    int32_t m_iLastMetadataClass = -1;
 
     [[noreturn]] void Fail(const std::string& message) const { FailAt(m_iPos, message); }
     [[noreturn]] static void FailAt(size_t offset, const std::string& message) {
@@ -127,11 +133,10 @@ private:
     }
 
     uint64_t ReadBits(size_t size) {
+        static_assert(std::endian::native == std::endian::little, "the stream is little-endian");
         Need(size);
         uint64_t bits = 0;
-        for (size_t i = 0; i < size; ++i) {
-            bits |= uint64_t(m_bytes[m_iPos + i]) << (8 * i);
-        }
+        std::memcpy(&bits, m_bytes.data() + m_iPos, size);
         m_iPos += size;
         return bits;
     }
@@ -152,6 +157,13 @@ private:
     }
 
     std::string ReadString() {
+        const size_t length = ReadStringLength();
+        std::string text(reinterpret_cast<const char*>(m_bytes.data() + m_iPos), length);
+        m_iPos += length;
+        return text;
+    }
+
+    size_t ReadStringLength() {
         uint32_t length = 0;
         for (int shift = 0;; shift += 7) {
             const uint8_t byte = ReadByte();
@@ -164,9 +176,7 @@ private:
             }
         }
         Need(length);
-        std::string text(reinterpret_cast<const char*>(m_bytes.data() + m_iPos), length);
-        m_iPos += length;
-        return text;
+        return length;
     }
 
     PrimitiveType ReadPrimitiveType() {
@@ -247,7 +257,7 @@ private:
         return BinaryType(code);
     }
 
-    int32_t StoreObject(int32_t id, Object&& object, size_t at) {
+    int32_t StoreObject(int32_t id, Object object, size_t at) {
         if (id == 0) {
             FailAt(at, "object id 0");
         }
@@ -255,7 +265,7 @@ private:
             FailAt(at, "too many objects");
         }
         object.id = id;
-        if (!m_graph.Insert(std::move(object))) {
+        if (!m_graph.Insert(object)) {
             FailAt(at, "object id " + std::to_string(id) + " used twice");
         }
         return id;
@@ -270,18 +280,26 @@ private:
         switch (tag) {
         case BINARY_OBJECT_STRING: {
             const int32_t id = ReadInt32();
-            Object object;
-            object.kind = Object::Kind::String;
-            object.text = ReadString();
-            return StoreObject(id, std::move(object), at);
+            const size_t length = ReadStringLength();
+            const Object object{Object::Kind::String, id, -1, uint32_t(m_graph.texts.size()),
+                                uint32_t(length)};
+            m_graph.texts.append(reinterpret_cast<const char*>(m_bytes.data() + m_iPos), length);
+            m_iPos += length;
+            return StoreObject(id, object, at);
         }
         case CLASS_WITH_ID: {
             const int32_t id = ReadInt32();
-            const auto it = m_classOfObject.find(ReadInt32());
-            if (it == m_classOfObject.end()) {
-                FailAt(at, "class metadata refers to an unknown object");
+            const int32_t metadata = ReadInt32();
+            // Objects of one class tend to follow each other, naming the same metadata.
+            if (metadata != m_iLastMetadata || m_iLastMetadataClass < 0) {
+                const auto it = m_classOfObject.find(metadata);
+                if (it == m_classOfObject.end()) {
+                    FailAt(at, "class metadata refers to an unknown object");
+                }
+                m_iLastMetadata = metadata;
+                m_iLastMetadataClass = it->second;
             }
-            return ReadClassValues(id, it->second, depth, at);
+            return ReadClassValues(id, m_iLastMetadataClass, depth, at);
         }
         case SYSTEM_CLASS_WITH_MEMBERS:
         case CLASS_WITH_MEMBERS:
@@ -323,20 +341,17 @@ private:
         case ARRAY_SINGLE_OBJECT:
         case ARRAY_SINGLE_STRING: {
             const int32_t id = ReadInt32();
-            Object object;
-            object.kind = Object::Kind::Array;
             // Runs of nulls let a few bytes stand for many elements, so object arrays are
             // bounded by the limits alone; primitive ones also by the bytes left, below.
             const size_t length = ReadCount(0, m_limits.maxArrayLength, "array length");
+            TypeInfo type;
             if (tag == ARRAY_SINGLE_PRIMITIVE) {
-                object.elementType.binaryType = BinaryType::Primitive;
-                object.elementType.primitive = ReadPrimitiveType();
+                type.binaryType = BinaryType::Primitive;
+                type.primitive = ReadPrimitiveType();
             } else {
-                object.elementType.binaryType =
-                    tag == ARRAY_SINGLE_OBJECT ? BinaryType::Object : BinaryType::String;
+                type.binaryType = tag == ARRAY_SINGLE_OBJECT ? BinaryType::Object : BinaryType::String;
             }
-            ReadElements(object, length, depth);
-            return StoreObject(id, std::move(object), at);
+            return StoreObject(id, ReadElements(type, length, depth), at);
         }
         case BINARY_ARRAY:
             return ReadBinaryArray(depth, at);
@@ -355,8 +370,7 @@ private:
         if (rank == 0) {
             Fail("array of rank 0");
         }
-        Object object;
-        object.kind = Object::Kind::Array;
+        std::vector<int32_t> dimensions;
         size_t length = 1;
         for (size_t i = 0; i < rank; ++i) {
             const size_t dimension = ReadCount(0, m_limits.maxArrayLength, "array length");
@@ -364,52 +378,110 @@ private:
             if (length > m_limits.maxArrayLength) {
                 Fail("array too large");
             }
-            object.dimensions.push_back(int32_t(dimension));
-        }
-        if (rank == 1) {
-            object.dimensions.clear();
+            dimensions.push_back(int32_t(dimension));
         }
         if (arrayType >= 3) { // the offset kinds carry lower bounds
             Need(4 * rank);
             m_iPos += 4 * rank;
         }
-        object.elementType = ReadAdditionalInfo(ReadBinaryType());
-        if (object.elementType.binaryType == BinaryType::Class &&
-            !m_graph.libraries.contains(object.elementType.libraryId)) {
+        TypeInfo type = ReadAdditionalInfo(ReadBinaryType());
+        if (type.binaryType == BinaryType::Class && !m_graph.libraries.contains(type.libraryId)) {
             Fail("array refers to an unknown library");
         }
-        ReadElements(object, length, depth);
-        return StoreObject(id, std::move(object), at);
+        const int32_t stored = StoreObject(id, ReadElements(type, length, depth), at);
+        if (rank > 1) {
+            m_graph.dimensions.emplace(id, std::move(dimensions));
+        }
+        return stored;
     }
 
-    void ReadElements(Object& object, size_t length, int depth) {
+    template <size_t SIZE>
+    static void CopyElements(const uint8_t* in, Value* out, size_t length, PrimitiveType primitive) {
+        for (size_t i = 0; i < length; ++i, in += SIZE) {
+            uint64_t bits = 0;
+            std::memcpy(&bits, in, SIZE);
+            out[i] = {Value::Kind::Primitive, primitive, 0, bits};
+        }
+    }
+
+    // Arrays of one kind tend to come in a row; they share one element type entry.
+    int32_t ElementType(const TypeInfo& type) {
+        std::vector<TypeInfo>& types = m_graph.elementTypes;
+        for (size_t back = 1; back <= 4 && back <= types.size(); ++back) {
+            const TypeInfo& known = types[types.size() - back];
+            if (known.binaryType == type.binaryType && known.primitive == type.primitive &&
+                known.libraryId == type.libraryId && known.className == type.className) {
+                return int32_t(types.size() - back);
+            }
+        }
+        return m_graph.AddElementType(type);
+    }
+
+    Object ReadElements(const TypeInfo& type, size_t length, int depth) {
         CountValues(length);
-        if (object.elementType.binaryType == BinaryType::Primitive) {
-            if (length > Left() / std::max<size_t>(1, FixedSize(object.elementType.primitive))) {
+        Object object{Object::Kind::Array, 0, 0, 0, uint32_t(length)};
+        const PrimitiveType primitive = type.primitive;
+        const bool primitives = type.binaryType == BinaryType::Primitive;
+        object.typeIndex = ElementType(type);
+        if (primitives) {
+            const size_t size = FixedSize(primitive);
+            if (length > Left() / std::max<size_t>(1, size)) {
                 Fail("array too large for the stream");
             }
-            object.values.reserve(length);
-            for (size_t i = 0; i < length; ++i) {
-                object.values.push_back(ReadPrimitive(object.elementType.primitive));
+            object.first = uint32_t(m_graph.values.size());
+            m_graph.values.resize(m_graph.values.size() + length);
+            Value* out = m_graph.values.data() + object.first;
+            if (size == 0) {
+                for (size_t i = 0; i < length; ++i) {
+                    out[i] = ReadPrimitive(primitive);
+                }
+                return object;
             }
-            return;
+            // Fixed-size elements: the bytes were checked above, all at once.
+            const uint8_t* in = m_bytes.data() + m_iPos;
+            switch (size) {
+            case 1:
+                CopyElements<1>(in, out, length, primitive);
+                break;
+            case 2:
+                CopyElements<2>(in, out, length, primitive);
+                break;
+            case 4:
+                CopyElements<4>(in, out, length, primitive);
+                break;
+            default:
+                CopyElements<8>(in, out, length, primitive);
+                break;
+            }
+            m_iPos += length * size;
+            return object;
         }
-        ReadValueRecords(object.values, length, depth);
+        object.first = Reserve(length);
+        ReadValueRecords(object.first, length, depth);
+        return object;
     }
 
-    // Fills `values` with `cnt` values, each a record; runs of nulls count for several.
-    void ReadValueRecords(std::vector<Value>& values, size_t cnt, int depth) {
-        values.reserve(values.size() + std::min(cnt, Left()));
-        const size_t end = values.size() + cnt;
-        while (values.size() < end) {
+    // Takes `cnt` null slots at the end of the value pool for one record. Records nested
+    // in its values take theirs after it, so each record's values stay together.
+    uint32_t Reserve(size_t cnt) {
+        const size_t first = m_graph.values.size();
+        m_graph.values.resize(first + cnt);
+        return uint32_t(first);
+    }
+
+    // Fills the `cnt` reserved slots from `first` with value records; a run of nulls
+    // fills several. Slots are addressed by index: nested records may move the pool.
+    void ReadValueRecords(size_t first, size_t cnt, int depth) {
+        for (size_t i = 0; i < cnt;) {
             size_t nulls = 0;
             const Value value = ReadValueRecord(depth, nulls);
             if (nulls == 0) {
-                values.push_back(value);
-            } else if (nulls > end - values.size()) {
+                m_graph.values[first + i] = value;
+                ++i;
+            } else if (nulls > cnt - i) {
                 Fail("run of nulls longer than what is left");
             } else {
-                values.resize(values.size() + nulls);
+                i += nulls; // the slots are null already
             }
         }
     }
@@ -451,40 +523,34 @@ private:
         const size_t cnt = m_graph.classes[size_t(classIndex)].memberNames.size();
         const bool typed = !m_graph.classes[size_t(classIndex)].memberTypes.empty();
         CountValues(cnt);
-        Object object;
-        object.kind = Object::Kind::Class;
-        object.classIndex = classIndex;
+        const uint32_t first = Reserve(cnt);
         if (!typed) {
-            ReadValueRecords(object.values, cnt, depth);
+            ReadValueRecords(first, cnt, depth);
         } else {
-            object.values.reserve(cnt);
-            while (object.values.size() < cnt) {
+            for (size_t i = 0; i < cnt; ++i) {
                 // Looked up each time: reading a nested record may grow the class list.
-                const TypeInfo& type = m_graph.classes[size_t(classIndex)].memberTypes[object.values.size()];
+                const TypeInfo& type = m_graph.classes[size_t(classIndex)].memberTypes[i];
                 if (type.binaryType == BinaryType::Primitive) {
-                    object.values.push_back(ReadPrimitive(type.primitive));
+                    m_graph.values[first + i] = ReadPrimitive(type.primitive);
                 } else {
-                    ReadValueRecords(object.values, 1, depth);
+                    ReadValueRecords(first + i, 1, depth);
                 }
             }
         }
-        return StoreObject(id, std::move(object), at);
+        return StoreObject(id, {Object::Kind::Class, id, classIndex, first, uint32_t(cnt)}, at);
     }
 
     void CheckReferences() const {
         if (m_graph.Find(m_graph.rootId) == nullptr) {
             FailAt(0, "the root object is missing");
         }
-        for (const Object& object : m_graph.objects) {
-            for (const Value& value : object.values) {
-                if (value.kind == Value::Kind::Reference && m_graph.IndexOf(value.ref) < 0) {
-                    FailAt(m_bytes.size(), "reference to a missing object " + std::to_string(value.ref));
-                }
+        for (const Value& value : m_graph.values) {
+            if (value.kind == Value::Kind::Reference && m_graph.IndexOf(value.ref) < 0) {
+                FailAt(m_bytes.size(), "reference to a missing object " + std::to_string(value.ref));
             }
         }
     }
 };
-
 } // namespace
 
 ReadResult Read(std::span<const uint8_t> bytes, const ReadLimits& limits) {

@@ -1,5 +1,10 @@
 #include "platform/nrbf/NrbfWriter.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <span>
+
 namespace nrbf {
 namespace {
 
@@ -11,7 +16,7 @@ public:
     }
 
     std::vector<uint8_t> Run() {
-        m_out.reserve(64 * 1024);
+        m_out.resize(64 * 1024);
         bool isNew = false;
         const int32_t root = Lookup(m_graph.IndexOf(m_graph.rootId), isNew);
         Byte(0);
@@ -25,12 +30,14 @@ public:
             WriteObject(index, m_graph.objects[size_t(index)]);
         }
         Byte(11);
+        m_out.resize(m_iSize);
         return std::move(m_out);
     }
 
 private:
     const Graph& m_graph;
-    std::vector<uint8_t> m_out;
+    std::vector<uint8_t> m_out; // written up to m_iSize
+    size_t m_iSize = 0;
     std::vector<int32_t> m_queue;                      // object indices, in the order first met
     std::vector<int32_t> m_newIds;                     // object index → written id, 0 if not yet met
     std::unordered_map<int32_t, int32_t> m_newLibrary; // graph library id → written id
@@ -38,24 +45,35 @@ private:
     int32_t m_iNextId = 1;
     int32_t m_iPrevious = -1;
 
-    void Byte(uint8_t value) { m_out.push_back(value); }
-
-    void Bits(uint64_t bits, size_t size) {
-        for (size_t i = 0; i < size; ++i) {
-            m_out.push_back(uint8_t(bits >> (8 * i)));
+    // Room for `cnt` more bytes at m_iSize.
+    uint8_t* Grow(size_t cnt) {
+        if (m_iSize + cnt > m_out.size()) {
+            m_out.resize(std::max(m_out.size() * 2, m_iSize + cnt));
         }
+        uint8_t* at = m_out.data() + m_iSize;
+        m_iSize += cnt;
+        return at;
     }
 
-    void Int32(int32_t value) { Bits(uint32_t(value), 4); }
+    void Byte(uint8_t value) { *Grow(1) = value; }
 
-    void String(const std::string& text) {
+    template <size_t SIZE> void Bits(uint64_t bits) {
+        static_assert(std::endian::native == std::endian::little, "the stream is little-endian");
+        std::memcpy(Grow(SIZE), &bits, SIZE);
+    }
+
+    void Int32(int32_t value) { Bits<4>(uint32_t(value)); }
+
+    void String(std::string_view text) {
         uint32_t length = uint32_t(text.size());
         while (length >= 0x80) {
             Byte(uint8_t(length | 0x80));
             length >>= 7;
         }
         Byte(uint8_t(length));
-        m_out.insert(m_out.end(), text.begin(), text.end());
+        if (!text.empty()) {
+            std::memcpy(Grow(text.size()), text.data(), text.size());
+        }
     }
 
     // The formatter's id counter moves on every lookup, also for an object already seen,
@@ -95,16 +113,16 @@ private:
         case PrimitiveType::Boolean:
         case PrimitiveType::Byte:
         case PrimitiveType::SByte:
-            Bits(value.bits, 1);
+            Bits<1>(value.bits);
             break;
         case PrimitiveType::Int16:
         case PrimitiveType::UInt16:
-            Bits(value.bits, 2);
+            Bits<2>(value.bits);
             break;
         case PrimitiveType::Int32:
         case PrimitiveType::UInt32:
         case PrimitiveType::Single:
-            Bits(value.bits, 4);
+            Bits<4>(value.bits);
             break;
         case PrimitiveType::Char: {
             const uint32_t code = uint32_t(value.bits);
@@ -129,7 +147,7 @@ private:
             String(value.bits < m_graph.decimals.size() ? m_graph.decimals[value.bits] : std::string("0"));
             break;
         default:
-            Bits(value.bits, 8);
+            Bits<8>(value.bits);
             break;
         }
     }
@@ -181,7 +199,7 @@ private:
         } else if (target->kind == Object::Kind::String) {
             Byte(6);
             Int32(id);
-            String(target->text);
+            String(m_graph.Text(*target));
         } else {
             m_queue.push_back(index);
             Byte(9);
@@ -204,7 +222,7 @@ private:
         }
     }
 
-    void ValueRecords(const std::vector<Value>& values) {
+    void ValueRecords(std::span<const Value> values) {
         size_t nulls = 0;
         for (const Value& value : values) {
             if (value.IsNull()) {
@@ -223,7 +241,7 @@ private:
         case Object::Kind::String:
             Byte(6);
             Int32(Known(index));
-            String(object.text);
+            String(m_graph.Text(object));
             break;
         case Object::Kind::Class:
             WriteClass(index, object);
@@ -235,10 +253,10 @@ private:
     }
 
     void WriteClass(int32_t index, const Object& object) {
-        const ClassInfo& info = m_graph.classes[size_t(object.classIndex)];
+        const ClassInfo& info = m_graph.classes[size_t(object.typeIndex)];
         const bool typed = !info.memberTypes.empty();
         const int32_t id = Known(index);
-        int32_t& metadata = m_metadata[size_t(object.classIndex)];
+        int32_t& metadata = m_metadata[size_t(object.typeIndex)];
         if (metadata != 0) {
             Byte(1);
             Int32(id);
@@ -267,8 +285,9 @@ private:
                 Int32(library);
             }
         }
-        for (size_t i = 0; i < object.values.size(); ++i) {
-            const Value& value = object.values[i];
+        const std::span<const Value> values = m_graph.Values(object);
+        for (size_t i = 0; i < values.size(); ++i) {
+            const Value& value = values[i];
             if (typed && info.memberTypes[i].binaryType == BinaryType::Primitive) {
                 Primitive(value);
             } else if (value.IsNull()) {
@@ -280,15 +299,17 @@ private:
     }
 
     void WriteArray(int32_t index, const Object& object) {
-        const TypeInfo& type = object.elementType;
+        const TypeInfo& type = m_graph.ElementType(object);
+        const std::span<const Value> values = m_graph.Values(object);
         const int32_t id = Known(index);
-        const bool single = object.dimensions.empty();
+        const auto dimensions = m_graph.dimensions.find(object.id);
+        const bool single = dimensions == m_graph.dimensions.end();
         if (single && type.binaryType == BinaryType::Primitive) {
             Byte(15);
             Int32(id);
-            Int32(int32_t(object.values.size()));
+            Int32(int32_t(values.size()));
             Byte(uint8_t(type.primitive));
-            for (const Value& value : object.values) {
+            for (const Value& value : values) {
                 Primitive(value);
             }
             return;
@@ -296,7 +317,7 @@ private:
         if (single && (type.binaryType == BinaryType::Object || type.binaryType == BinaryType::String)) {
             Byte(type.binaryType == BinaryType::Object ? 16 : 17);
             Int32(id);
-            Int32(int32_t(object.values.size()));
+            Int32(int32_t(values.size()));
         } else {
             TypeLibraries(type);
             Byte(7);
@@ -304,10 +325,10 @@ private:
             Byte(single ? 0 : 2);
             if (single) {
                 Int32(1);
-                Int32(int32_t(object.values.size()));
+                Int32(int32_t(values.size()));
             } else {
-                Int32(int32_t(object.dimensions.size()));
-                for (const int32_t length : object.dimensions) {
+                Int32(int32_t(dimensions->second.size()));
+                for (const int32_t length : dimensions->second) {
                     Int32(length);
                 }
             }
@@ -315,11 +336,11 @@ private:
             AdditionalInfo(type);
         }
         if (type.binaryType == BinaryType::Primitive) {
-            for (const Value& value : object.values) {
+            for (const Value& value : values) {
                 Primitive(value);
             }
         } else {
-            ValueRecords(object.values);
+            ValueRecords(values);
         }
     }
 };

@@ -104,16 +104,14 @@ void SceneRenderer::DrawSprite(const std::string& sprite, const Color& color, co
                                             ? nullptr
                                             : m_spriteCache.Get(sprite, w, h, w * std::hypot(box.a, box.b),
                                                                 h * std::hypot(box.c, box.d), color);
-    if (picture == nullptr) {
-        if (sprite.empty() || m_sprites.Find(sprite) == nullptr) {
-            for (const Region& r : regions) {
-                DrawPlainRegion(color, box, r);
-            }
+    if (picture == nullptr) { // no drawer for the sprite: a plain rectangle
+        for (const Region& r : regions) {
+            DrawPlainRegion(color, box, r);
         }
-        return; // a drawer that drew nothing shows nothing
+        return;
     }
     if (picture->texture == nullptr) {
-        return;
+        return; // the drawer drew nothing
     }
     const SDL_Color c = ToSdlColor(color);
     SDL_SetTextureAlphaMod(picture->texture, c.a);
@@ -180,19 +178,23 @@ void SceneRenderer::DrawTextureRegion(SDL_Texture* texture, int tw, int th, cons
         }
         return;
     }
-    if (det > 0.0f && std::fabs(box.a * box.c + box.b * box.d) < 1e-3f * det) {
-        // Rotated and scaled without shear: a rotated copy about the region's centre.
+    if (std::fabs(box.a * box.c + box.b * box.d) < 1e-3f * std::fabs(det)) {
+        // Rotated and scaled without shear: a rotated copy about the region's centre; a
+        // mirror image (negative determinant) is a horizontal flip turned the other way.
+        const bool isMirror = det < 0.0f;
         const float sx = std::hypot(box.a, box.b);
         const float sy = std::hypot(box.c, box.d);
         const PaintPoint center = box.Apply({(r.x0 + r.x1) / 2.0f, (r.y0 + r.y1) / 2.0f});
         const float w = (r.x1 - r.x0) * sx;
         const float h = (r.y1 - r.y0) * sy;
         const SDL_FRect dst{center.x - w / 2.0f, center.y - h / 2.0f, w, h};
-        const double angle = std::atan2(box.b, box.a) * 180.0 / std::numbers::pi;
-        SDL_RenderCopyExF(m_renderer, texture, &src, &dst, angle, nullptr, SDL_FLIP_NONE);
+        const double angle =
+            (isMirror ? std::atan2(-box.b, -box.a) : std::atan2(box.b, box.a)) * 180.0 / std::numbers::pi;
+        SDL_RenderCopyExF(m_renderer, texture, &src, &dst, angle, nullptr,
+                          isMirror ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
         return;
     }
-    // Sheared or mirrored and rotated: two textured triangles.
+    // Sheared: two textured triangles.
     m_vertices.clear();
     for (const auto& [x, y, u, v] : {std::array<float, 4>{r.x0, r.y0, r.u0, r.v0},
                                      {r.x1, r.y0, r.u1, r.v0},
@@ -219,8 +221,8 @@ void SceneRenderer::DrawRadial(const std::string& sprite, const Color& color, co
                                             ? nullptr
                                             : m_spriteCache.Get(sprite, w, h, w * std::hypot(box.a, box.b),
                                                                 h * std::hypot(box.c, box.d), color);
-    const bool isPlain = picture == nullptr && (sprite.empty() || m_sprites.Find(sprite) == nullptr);
-    if (!isPlain && (picture == nullptr || picture->texture == nullptr)) {
+    const bool isPlain = picture == nullptr;
+    if (!isPlain && picture->texture == nullptr) {
         return;
     }
     // A picture already carries the colour; only its alpha is applied here.

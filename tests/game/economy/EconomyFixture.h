@@ -11,9 +11,11 @@
 
 #include "game/data/ContentFiles.h"
 #include "game/data/GameDataManager.h"
+#include "platform/scene/Scene.h"
+#include "support/TestServices.h"
 
-// A data owner over small generated tables, with the game controller's side played by
-// plain fields and every notification recorded.
+// A data owner in a headless scene over small generated tables, with the game
+// controller's side played by plain fields and every notification recorded.
 class EconomyFixture : public testing::Test {
 protected:
     using Cells = std::vector<std::pair<std::string, std::string>>;
@@ -51,6 +53,8 @@ protected:
     // Prices: level lv of a line costs lv × 100; factory and cargo row r costs r × 10, so
     // each planet's levels have prices of their own. Mineral m sells for m + 1.
     void SetUp() override {
+        // The data owner's creation step runs first, so the tables below are not replaced.
+        { platform::Scene::WalkGuard created(scene); }
         auto line = [](int lv) { return Cells{{"upgradeMoney", std::to_string(lv * 100)}, {"value", "1"}}; };
         LoadTable(data.xmlDrillData, ContentFiles::ROWS_LINE, LINE_ROWS, line);
         LoadTable(data.xmlBodyData, ContentFiles::ROWS_LINE, LINE_ROWS, line);
@@ -97,7 +101,9 @@ protected:
     std::vector<int>& Stock(int p) { return data.gameData.arMineralState[p].state; }
     std::vector<int>& Locks(int p) { return data.gameData.arMineralRock[p].state; }
 
-    GameDataManager data;
+    TestServices services;
+    platform::Scene scene{services.Get()};
+    GameDataManager& data = *scene.CreateObject("GameDataManager")->AddComponent<GameDataManager>();
     int planet = 0;
     int lab10 = 1;
     int sellingState = 0;

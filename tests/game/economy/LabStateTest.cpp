@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "platform/core/ManualClock.h"
+#include "platform/scene/Scene.h"
 
 namespace {
 
@@ -42,14 +43,13 @@ protected:
         LoadTable(data.xmlResarchData, ContentFiles::ROWS_RESEARCH, GameData::LAB_CNT, [](int r) {
             return Cells{{"value2", r == 7 ? "45" : r == 8 ? "90" : r == 9 ? "600" : "1"}};
         });
-        data.clock = &clock;
     }
 
     static platform::TimePoint At(hours h, minutes m = {}, milliseconds ms = {}) {
         return sys_days{2026y / 12 / 23} + h + m + ms;
     }
 
-    platform::ManualClock clock{At(12h)};
+    platform::ManualClock& clock = services.clock;
 };
 
 TEST_F(SkillTimeTest, StartStoresTheSkillEndAndTheCoolDownEnd) {

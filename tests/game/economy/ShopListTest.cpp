@@ -4,10 +4,8 @@
 #include "game/data/NumberManager.h"
 #include "game/data/TextManager.h"
 #include "platform/scene/Image.h"
-#include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Text.h"
-#include "support/TestServices.h"
 
 namespace {
 
@@ -43,8 +41,6 @@ protected:
     }
     std::vector<int>& States(std::vector<GameDataState>& line, int record = 0) { return line[record].state; }
 
-    TestServices services;
-    platform::Scene scene{services.Get()};
     std::vector<platform::SceneObject*> pages;
     TextManager texts;
     NumberManager numbers;
@@ -114,22 +110,22 @@ TEST_F(ShopListTest, LockedRowsSayWhyAndTheLastRowNamesTheWholeLine) {
     struct Case {
         std::vector<GameDataState>* line;
         std::vector<DataGroupDrill>* list;
-        void (GameDataManager::*refresh)();
+        std::function<void()> refresh;
         const char* labText;
         const char* lastText;
     };
     const Case cases[] = {
-        {&data.gameData.arDrillState, &data.drill, &GameDataManager::SetDrillBuyOK, "t20", "t92"},
-        {&data.gameData.arPowerState, &data.power, &GameDataManager::SetPowerBuyOK, "t93", "t93"},
-        {&data.gameData.arEngineState, &data.engine, &GameDataManager::SetEngineBuyOK, "t21", "t94"},
-        {&data.gameData.arFactoryState, &data.factory, &GameDataManager::SetFactoryBuyOK, "t22", "t95"},
-        {&data.gameData.arCargoState, &data.cargo, &GameDataManager::SetCargoBuyOK, "t23", "t96"},
+        {&data.gameData.arDrillState, &data.drill, [this] { data.SetDrillBuyOK(); }, "t20", "t92"},
+        {&data.gameData.arPowerState, &data.power, [this] { data.SetPowerBuyOK(); }, "t93", "t93"},
+        {&data.gameData.arEngineState, &data.engine, [this] { data.SetEngineBuyOK(); }, "t21", "t94"},
+        {&data.gameData.arFactoryState, &data.factory, [this] { data.SetFactoryBuyOK(); }, "t22", "t95"},
+        {&data.gameData.arCargoState, &data.cargo, [this] { data.SetCargoBuyOK(); }, "t23", "t96"},
     };
     for (const Case& c : cases) {
         std::vector<int>& states = States(*c.line);
-        (data.*c.refresh)(); // first as buyable, so the lock has something to hide
+        c.refresh(); // first as buyable, so the lock has something to hide
         std::fill(states.begin(), states.end(), GameDataManager::BUY_DISENABLE);
-        (data.*c.refresh)();
+        c.refresh();
         const int last = static_cast<int>(states.size()) - 1;
         for (int i : {0, last - 1, last}) {
             const DataGroupDrill& row = (*c.list)[i];

@@ -25,19 +25,27 @@ TEST(GameDataCodecTest, SaveThenLoadGivesAnEqualRecord) {
     EXPECT_TRUE(std::signbit(read.data.m_dTouchCount));
 }
 
-Object& Root(Graph& graph) {
+const Object& Root(const Graph& graph) {
     return *graph.Find(graph.rootId);
+}
+nrbf::ClassInfo& RootClass(Graph& graph) {
+    return graph.classes[size_t(Root(graph).typeIndex)];
+}
+std::vector<Value> RootValues(Graph& graph) {
+    const std::span<const Value> values = graph.Values(Root(graph));
+    return {values.begin(), values.end()};
 }
 
 // Removes a member from the root's class, as a file of an older class version lacks it.
 void DropMember(Graph& graph, const std::string& name) {
-    Object& root = Root(graph);
-    nrbf::ClassInfo& info = graph.classes[size_t(root.classIndex)];
+    nrbf::ClassInfo& info = RootClass(graph);
     const auto at =
         std::find(info.memberNames.begin(), info.memberNames.end(), name) - info.memberNames.begin();
     info.memberNames.erase(info.memberNames.begin() + at);
     info.memberTypes.erase(info.memberTypes.begin() + at);
-    root.values.erase(root.values.begin() + at);
+    std::vector<Value> values = RootValues(graph);
+    values.erase(values.begin() + at);
+    graph.SetValues(graph.rootId, values);
 }
 
 TEST(GameDataCodecTest, OtherClassVersionsReadByMemberName) {
@@ -47,20 +55,21 @@ TEST(GameDataCodecTest, OtherClassVersionsReadByMemberName) {
     DropMember(graph, "m_dUserStar");
     DropMember(graph, "arLabHistoryData");
     // A newer version: members in another order, plus members this build does not know.
-    Object& root = Root(graph);
-    nrbf::ClassInfo& info = graph.classes[size_t(root.classIndex)];
+    nrbf::ClassInfo& info = RootClass(graph);
+    std::vector<Value> values = RootValues(graph);
     std::reverse(info.memberNames.begin(), info.memberNames.end());
     std::reverse(info.memberTypes.begin(), info.memberTypes.end());
-    std::reverse(root.values.begin(), root.values.end());
+    std::reverse(values.begin(), values.end());
     info.memberNames.insert(info.memberNames.begin(), {"m_iNewCounter", "m_sNewText", "arNewList"});
     info.memberTypes.insert(info.memberTypes.begin(),
                             {{nrbf::BinaryType::Primitive, nrbf::PrimitiveType::Int64, {}, 0},
                              {nrbf::BinaryType::String, nrbf::PrimitiveType::Null, {}, 0},
                              {nrbf::BinaryType::Object, nrbf::PrimitiveType::Null, {}, 0}});
-    const Value list = root.values.back(); // any object will do as the unknown list
-    root.values.insert(root.values.begin(),
-                       {Value::Int32(5), Value::Reference(graph.AddString("new")), list});
-    Root(graph).values[0].type = nrbf::PrimitiveType::Int64;
+    const Value list = values.back(); // any object will do as the unknown list
+    Value counter = Value::Int32(5);
+    counter.type = nrbf::PrimitiveType::Int64;
+    values.insert(values.begin(), {counter, Value::Reference(graph.AddString("new")), list});
+    graph.SetValues(graph.rootId, values);
 
     const GameDataCodec::DecodeResult read = GameDataCodec::Decode(nrbf::Write(graph));
     ASSERT_TRUE(read.ok) << read.error;
@@ -82,31 +91,32 @@ TEST(GameDataCodecTest, ClassRecordsWithoutMemberTypesRead) {
     EXPECT_EQ(read.data, RichGameData());
 }
 
-Value& MemberOf(Graph& graph, Object& object, std::string_view name) {
+Value& MemberOf(Graph& graph, const Object& object, std::string_view name) {
     return const_cast<Value&>(*graph.Member(object, name));
 }
 
 // Gives a root member another value and declared type, as a changed class would.
 void Retype(Graph& graph, std::string_view name, Value value, nrbf::TypeInfo type) {
-    Object& root = Root(graph);
-    nrbf::ClassInfo& info = graph.classes[size_t(root.classIndex)];
+    nrbf::ClassInfo& info = RootClass(graph);
     const size_t at =
         size_t(std::find(info.memberNames.begin(), info.memberNames.end(), name) - info.memberNames.begin());
-    root.values[at] = value;
+    graph.Values(Root(graph))[at] = value;
     info.memberTypes[at] = type;
 }
 
 const nrbf::TypeInfo PRIMITIVE_DOUBLE{nrbf::BinaryType::Primitive, nrbf::PrimitiveType::Double, {}, 0};
 const nrbf::TypeInfo PRIMITIVE_INT64{nrbf::BinaryType::Primitive, nrbf::PrimitiveType::Int64, {}, 0};
 
-Object& FactoryList(Graph& graph) {
+const Object& FactoryList(Graph& graph) {
     return *graph.Find(MemberOf(graph, Root(graph), "arFactoryState").ref);
+}
+std::span<Value> FactoryEntries(Graph& graph) {
+    return graph.Values(*graph.Find(MemberOf(graph, FactoryList(graph), "_items").ref));
 }
 
 TEST(GameDataCodecTest, RecordsOfTheWrongShapeAreErrors) {
     const std::pair<const char*, std::function<void(Graph&)>> cases[] = {
-        {"is a Other, not a GameData",
-         [](Graph& g) { g.classes[size_t(Root(g).classIndex)].name = "Other"; }},
+        {"is a Other, not a GameData", [](Graph& g) { RootClass(g).name = "Other"; }},
         {"m_iPlanetKind: not an integer",
          [](Graph& g) { Retype(g, "m_iPlanetKind", Value::Double(1), PRIMITIVE_DOUBLE); }},
         {"m_iDrillLv: integer out of range",
@@ -126,11 +136,9 @@ TEST(GameDataCodecTest, RecordsOfTheWrongShapeAreErrors) {
         {"list size -1", [](Graph& g) { MemberOf(g, FactoryList(g), "_size") = Value::Int32(-1); }},
         {"a list entry is a GameDataQuestState, not a GameDataState",
          [](Graph& g) {
-             Object& items = (*g.Find(MemberOf(g, FactoryList(g), "_items").ref));
-             g.classes[size_t((*g.Find(items.values[0].ref)).classIndex)].name = "GameDataQuestState";
+             g.classes[size_t(g.Find(FactoryEntries(g)[0])->typeIndex)].name = "GameDataQuestState";
          }},
-        {"a list entry is not a class object",
-         [](Graph& g) { (*g.Find(MemberOf(g, FactoryList(g), "_items").ref)).values[0] = Value::Null(); }},
+        {"a list entry is not a class object", [](Graph& g) { FactoryEntries(g)[0] = Value::Null(); }},
     };
     for (const auto& [error, mutate] : cases) {
         Graph graph = GameDataCodec::ToGraph(GameData());

@@ -42,7 +42,10 @@ std::string Dump(const Text& text) {
 template <class T> std::string Dump(const std::vector<T>& items) {
     std::string out = "[";
     for (size_t i = 0; i < items.size(); ++i) {
-        out += (i > 0 ? "," : "") + Bits(items[i]);
+        if (i > 0) {
+            out += ',';
+        }
+        out += Bits(items[i]);
     }
     return out + "]";
 }
@@ -67,7 +70,10 @@ template <class T> std::string Value(const T& value) {
     } else {
         std::string out = "{";
         for (size_t i = 0; i < value.size(); ++i) {
-            out += (i > 0 ? ";" : "") + Entry(value[i]);
+            if (i > 0) {
+                out += ';';
+            }
+            out += Entry(value[i]);
         }
         return out + "}";
     }
@@ -80,7 +86,9 @@ std::string PeerDump(const GameData& data, bool oldVersion = false) {
             continue;
         }
         out += field.name;
-        out += "=" + std::visit([&](auto member) { return Value(data.*member); }, field.member) + "\n";
+        out += '=';
+        out += std::visit([&](auto member) { return Value(data.*member); }, field.member);
+        out += '\n';
     }
     return out;
 }

@@ -40,10 +40,10 @@ TEST(SaveFileTest, NoFileGivesTheNewGame) {
 
 TEST(SaveFileTest, SaveThenLoadGivesTheSameRecord) {
     TempFolder folder;
-    const SaveFile save(folder.Path());
+    const SaveFile save(folder / "not/yet/made"); // the first save makes the folder
     std::string error;
     ASSERT_TRUE(save.Save(RichGameData(), T0, error)) << error;
-    EXPECT_EQ(save.Path(), folder / "savedGames.gd");
+    EXPECT_EQ(save.Path(), folder / "not/yet/made/savedGames.gd");
     const SaveFile::LoadResult loaded = save.Load(T0);
     ASSERT_EQ(loaded.status, Status::Loaded) << loaded.reason;
     EXPECT_EQ(loaded.data, RichGameData());
@@ -52,7 +52,7 @@ TEST(SaveFileTest, SaveThenLoadGivesTheSameRecord) {
 
 std::vector<uint8_t> WithRootClassName(std::string name) {
     nrbf::Graph graph = GameDataCodec::ToGraph(GameData());
-    graph.classes[size_t(graph.Find(graph.rootId)->classIndex)].name = std::move(name);
+    graph.classes[size_t(graph.Find(graph.rootId)->typeIndex)].name = std::move(name);
     return nrbf::Write(graph);
 }
 

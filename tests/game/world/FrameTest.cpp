@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "game/data/GameDataManager.h"
 #include "game/world/GameManager.h"
 #include "platform/core/FrameTime.h"
@@ -104,6 +107,29 @@ TEST(FrameTest, TheExitButtonSavesAndAsksToQuit) {
     EXPECT_TRUE(world.services.app.IsQuitRequested());
     EXPECT_FLOAT_EQ(world.Data().m_fLab11Time, 0);
     EXPECT_TRUE(std::filesystem::exists(world.DataFolder() / "savedGames.gd"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(FrameTest, ADamagedSaveIsKeptAsideAndThePlayerIsToldOnce) {
+    TestWorld::Options options;
+    options.editDataFolder = [](const std::filesystem::path& folder) {
+        std::ofstream(folder / "savedGames.gd") << "not a save";
+    };
+    TestWorld world(options);
+    world.Step(1);
+    EXPECT_EQ(world.TextOf("Messages/alarmPopup/textAlarm"), "Text 12");
+    EXPECT_DOUBLE_EQ(world.Data().m_dUserGold, 0);
+    bool isKeptAside = false;
+    for (const auto& entry : std::filesystem::directory_iterator(world.DataFolder())) {
+        isKeptAside = isKeptAside || entry.path().filename().string().find("damaged") != std::string::npos;
+    }
+    EXPECT_TRUE(isKeptAside);
+    world.Restart();
+    world.Step(1);
+    EXPECT_FALSE(world.IsShown("Messages/alarmPopup"));
 }
 
 } // namespace

@@ -118,3 +118,31 @@ TEST(PlanetTest, ThePlanetMovePopupMarksTheCurrentPlanetAndTheLocks) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(PlanetTest, TheRatingRequestShowsOnceTheFirstTimeTheRigIsShownOnGaia) {
+    TestWorld::Options options;
+    options.prepare = [](GameData& data) { data.m_iPlanetKind = 3; };
+    TestWorld world(options);
+    world.Step(Frames(MainSceneClips::ARRIVE_LENGTH));
+    EXPECT_TRUE(world.IsShown("Messages/reviewPopup"));
+    world.Find("Messages/reviewPopup")->SetActive(false);
+    world.Gm().ShowDrill(true);
+    EXPECT_FALSE(world.IsShown("Messages/reviewPopup"));
+    world.Restart(); // the stored "reivew" survives the restart
+    world.Step(Frames(MainSceneClips::ARRIVE_LENGTH));
+    EXPECT_EQ(world.Data().m_iPlanetKind, 3);
+    EXPECT_FALSE(world.IsShown("Messages/reviewPopup"));
+}
+
+TEST(PlanetTest, TheRatingRequestIsOnlyForTheAndroidBranch) {
+    TestWorld::Options options;
+    options.prepare = [](GameData& data) { data.m_iPlanetKind = 3; };
+    TestWorld world(options);
+    world.services.system.platform = platform::PlatformKind::Editor;
+    world.Step(Frames(MainSceneClips::ARRIVE_LENGTH));
+    EXPECT_FALSE(world.IsShown("Messages/reviewPopup"));
+}
+
+} // namespace

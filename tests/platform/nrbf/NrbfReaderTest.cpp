@@ -1,4 +1,6 @@
 #include <bit>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 
 #include "game/state/GameDataCodec.h"
@@ -62,31 +64,32 @@ TEST(NrbfReaderTest, ReadsEveryRecordKind) {
     const Object& root = *g.Find(g.rootId);
     EXPECT_EQ(g.ClassOf(root)->name, "Root");
     EXPECT_EQ(int32_t(g.Member(root, "n")->bits), 7);
-    EXPECT_EQ(g.Find(*g.Member(root, "s"))->text, "hi");
+    EXPECT_EQ(g.Text(*g.Find(*g.Member(root, "s"))), "hi");
     EXPECT_TRUE(g.Member(root, "sys")->IsNull());
     EXPECT_EQ(g.Member(root, "missing"), nullptr);
 
     const Object& other = *g.Find(*g.Member(root, "other"));
     EXPECT_EQ(std::bit_cast<double>(g.Member(other, "x")->bits), 1.5);
-    EXPECT_EQ(g.Find(*g.Member(other, "y"))->text, "hi");
+    EXPECT_EQ(g.Text(*g.Find(*g.Member(other, "y"))), "hi");
 
-    const Object& arr = *g.Find(*g.Member(root, "arr"));
-    ASSERT_EQ(arr.values.size(), 300u);
-    EXPECT_TRUE(arr.values[259].IsNull());
-    EXPECT_EQ(g.Find(arr.values[260]), &other);
-    EXPECT_TRUE(arr.values[261].IsNull() && arr.values[299].IsNull());
+    const std::span<const Value> arr = g.Values(*g.Find(*g.Member(root, "arr")));
+    ASSERT_EQ(arr.size(), 300u);
+    EXPECT_TRUE(arr[259].IsNull());
+    EXPECT_EQ(g.Find(arr[260]), &other);
+    EXPECT_TRUE(arr[261].IsNull() && arr[299].IsNull());
 
     const Object& grid = *g.Find(7);
-    EXPECT_EQ(grid.dimensions, (std::vector<int32_t>{2, 3}));
-    EXPECT_EQ(int16_t(grid.values[5].bits), -32768);
-    EXPECT_EQ(g.Find(8)->values[1].bits, 0xD55Cu);
-    EXPECT_EQ(g.decimals.at(g.Find(9)->values[0].bits), "12.5");
+    EXPECT_EQ(g.dimensions.at(7), (std::vector<int32_t>{2, 3}));
+    EXPECT_EQ(int16_t(g.Values(grid)[5].bits), -32768);
+    EXPECT_EQ(g.Values(*g.Find(8))[1].bits, 0xD55Cu);
+    EXPECT_EQ(g.decimals.at(g.Values(*g.Find(9))[0].bits), "12.5");
     const Object& reused = *g.Find(10);
     EXPECT_EQ(g.ClassOf(reused)->name, "Other");
     EXPECT_EQ(std::bit_cast<double>(g.Member(reused, "x")->bits), 2.5);
     const Object& strings = *g.Find(11);
-    EXPECT_EQ(g.Find(strings.values[0])->text, "a");
-    EXPECT_EQ(g.Find(strings.values[2])->text, "a");
+    EXPECT_EQ(g.Text(*g.Find(g.Values(strings)[0])), "a");
+    EXPECT_TRUE(g.Values(strings)[1].IsNull());
+    EXPECT_EQ(g.Find(g.Values(strings)[2]), g.Find(g.Values(strings)[0]));
 }
 
 TEST(NrbfReaderTest, WriterOutputReadsBackToTheSameBytes) {
@@ -97,9 +100,10 @@ TEST(NrbfReaderTest, WriterOutputReadsBackToTheSameBytes) {
     ASSERT_TRUE(second.ok) << second.error;
     EXPECT_EQ(Write(second.graph), written);
     const Object& root = *second.graph.Find(second.graph.rootId);
-    const Object& arr = *second.graph.Find(*second.graph.Member(root, "arr"));
-    EXPECT_EQ(arr.values.size(), 300u);
-    EXPECT_EQ(second.graph.ClassOf(*second.graph.Find(arr.values[260]))->name, "Other");
+    const std::span<const Value> arr =
+        second.graph.Values(*second.graph.Find(*second.graph.Member(root, "arr")));
+    EXPECT_EQ(arr.size(), 300u);
+    EXPECT_EQ(second.graph.ClassOf(*second.graph.Find(arr[260]))->name, "Other");
 }
 
 TEST(NrbfReaderTest, EveryTruncationIsAnError) {
@@ -159,6 +163,25 @@ TEST(NrbfReaderTest, HostileStreamsAreErrorsWithoutHugeAllocations) {
         EXPECT_FALSE(read.ok) << c.name;
         EXPECT_NE(read.error.find(c.error), std::string::npos) << c.name << ": " << read.error;
     }
+}
+
+} // namespace
+
+namespace {
+
+// Inputs on which the fuzzer once made the reader misbehave; each must be a plain error.
+TEST(NrbfReaderTest, InputsTheFuzzerFoundAreErrors) {
+    const auto folder = std::filesystem::path(STRATOVEX_SOURCE_DIR) / "tests/fixtures/saves/fuzz";
+    size_t cnt = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::ifstream file(entry.path(), std::ios::binary);
+        const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
+        const GameDataCodec::DecodeResult read = GameDataCodec::Decode(bytes);
+        EXPECT_FALSE(read.ok) << entry.path();
+        EXPECT_FALSE(read.error.empty()) << entry.path();
+        ++cnt;
+    }
+    EXPECT_GT(cnt, 0u);
 }
 
 } // namespace
