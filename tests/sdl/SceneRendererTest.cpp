@@ -265,3 +265,16 @@ TEST_F(SceneRendererTest, TransformedPicturesLandWhereTheSceneMapsThem) {
         scene->Destroy(parent);
     }
 }
+
+TEST_F(SceneRendererTest, AColourTweenOnABigSpriteStaysWithinTheCacheBudget) {
+    Image* glow = Box("glow", 0, 0, 1280, 720)->AddComponent<Image>();
+    glow->sprite = "test/disc";
+    SpriteCache& cache = front->Renderer().Sprites();
+    for (int step = 0; step < 30; ++step) {
+        glow->color = {step / 29.0f, 1, 1, 1};
+        const std::vector<uint8_t> px = Capture();
+        EXPECT_NEAR(Pixel(px, 640, 360).r, std::lround(255 * step / 29.0f), 1);
+        EXPECT_LE(cache.GetBytes(), SpriteCache::MAX_BYTES);
+    }
+    EXPECT_GE(cache.GetRenderCount(), 30u);
+}

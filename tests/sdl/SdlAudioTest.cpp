@@ -31,6 +31,8 @@ void RegisterDemoClips(ClipBank& bank) {
     }
     Synth::MixAt(loop, synth.Noise(1.0f, {0.0f, 0.02f, 0.0f, 0.0f}), 0.0f, 0.3f);
     bank.Register("bgm/loop", Synth::ToPcm(loop));
+    // A flat step: two of them over each other add up however far apart they start.
+    bank.Register("effect/step", Synth::ToPcm(std::vector<float>(Synth::SampleCount(0.2f), 0.2f)));
 }
 
 // Sends the mixer's output to a file (SDL's disk driver) so the test hears what plays.
@@ -73,22 +75,21 @@ TEST_F(SdlAudioTest, OneShotsPlayOverEachOtherAndEnd) {
         SdlAudio audio(m_bank);
         std::string error;
         ASSERT_TRUE(audio.Open(error)) << error;
-        const VoiceId a = audio.Play("effect/chime", false, 1.0f, false);
-        const VoiceId b = audio.Play("effect/chime", false, 1.0f, false);
+        const VoiceId a = audio.Play("effect/step", false, 1.0f, false);
+        const VoiceId b = audio.Play("effect/step", false, 1.0f, false);
         ASSERT_NE(a, 0u);
         ASSERT_NE(b, 0u);
         EXPECT_NE(a, b);
         EXPECT_TRUE(audio.IsPlaying(a));
         EXPECT_TRUE(audio.IsPlaying(b));
-        SDL_Delay(700);
+        SDL_Delay(1000);
         EXPECT_FALSE(audio.IsPlaying(a));
         EXPECT_FALSE(audio.IsPlaying(b));
     }
     const std::vector<int16_t> out = Output();
-    // Both voices sounded at once: the sum is louder than one clip, and nothing clipped.
-    const int one = static_cast<int>(std::lround(Synth::DEFAULT_PEAK * 32767));
-    EXPECT_GT(Peak(out), one + one / 2);
-    EXPECT_LT(Peak(out), 32767);
+    // Both voices sounded at once: twice the level of one.
+    const int one = static_cast<int>(std::lround(0.2f * 32767));
+    EXPECT_NEAR(Peak(out), 2 * one, 2);
 }
 
 TEST_F(SdlAudioTest, MusicLoopsUntilStopped) {
@@ -124,6 +125,25 @@ TEST_F(SdlAudioTest, MutingSilencesWhatAlreadyPlays) {
     ASSERT_FALSE(muted.empty());
     EXPECT_EQ(Peak(muted), 0);
     EXPECT_GT(Peak(run(true)), 0);
+}
+
+TEST_F(SdlAudioTest, AReplacedClipPlaysItsNewSound) {
+    {
+        SdlAudio audio(m_bank);
+        std::string error;
+        ASSERT_TRUE(audio.Open(error)) << error;
+        const VoiceId old = audio.Play("bgm/loop", true, 1.0f, false);
+        ASSERT_NE(old, 0u);
+        m_bank.Register("bgm/loop", std::vector<int16_t>(Synth::SAMPLE_RATE, 0)); // a second of silence
+        const VoiceId now = audio.Play("bgm/loop", true, 1.0f, false);
+        EXPECT_FALSE(audio.IsPlaying(old)); // its samples are gone, so it was stopped first
+        EXPECT_TRUE(audio.IsPlaying(now));
+        SDL_Delay(300);
+    }
+    // Only the first few buffers carry the old sound; the end of the output is silence.
+    const std::vector<int16_t> out = Output();
+    ASSERT_GT(out.size(), 8192u);
+    EXPECT_EQ(Peak(std::vector<int16_t>(out.end() - 2048, out.end())), 0);
 }
 
 TEST_F(SdlAudioTest, UnknownClipsAndAMissingDeviceAreQuiet) {

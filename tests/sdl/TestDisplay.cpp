@@ -62,8 +62,11 @@ struct PrivateXvfb {
 bool EnsureTestDisplay() {
     static PrivateXvfb xvfb;
     static const bool ok = [] {
+        if (xvfb.Start()) {
+            return true;
+        }
         const char* display = std::getenv("DISPLAY");
-        return (display != nullptr && *display != '\0') || xvfb.Start();
+        return display != nullptr && *display != '\0';
     }();
     return ok;
 }

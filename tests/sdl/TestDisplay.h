@@ -1,6 +1,7 @@
 #pragma once
 
-// Makes sure an X display exists for the window tests: when DISPLAY is unset (CI, a bare
-// terminal) a private Xvfb is started once per test process and stopped at exit.
-// Returns false when neither is possible.
+// Gives the window tests an X display of their own: a private Xvfb, started once per test
+// process and stopped at exit, so tests never open windows on (or move the pointer of) the
+// developer's desktop and always see the same screen. Falls back to DISPLAY when Xvfb
+// cannot start; false when there is no display at all.
 bool EnsureTestDisplay();

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 
 namespace platform {
 
@@ -51,22 +52,33 @@ const SpriteCache::Entry* SpriteCache::Get(const std::string& sprite, float boxW
     if (it == m_entries.end()) {
         const Color opaqueTint{c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, 1.0f};
         it = m_entries.emplace(m_sKey, Render(*drawer, boxW, boxH, w, h, opaqueTint)).first;
+        m_iBytes += static_cast<size_t>(it->second.width) * it->second.height * 4;
     }
     it->second.m_iLastFrame = m_iFrame;
     return &it->second;
 }
 
+void SpriteCache::Free(std::unordered_map<std::string, Entry>::iterator it) {
+    if (it->second.texture != nullptr) {
+        SDL_DestroyTexture(it->second.texture);
+    }
+    m_iBytes -= static_cast<size_t>(it->second.width) * it->second.height * 4;
+    m_entries.erase(it);
+}
+
 void SpriteCache::EndFrame() {
     ++m_iFrame;
     for (auto it = m_entries.begin(); it != m_entries.end();) {
+        const auto next = std::next(it);
         if (m_iFrame - it->second.m_iLastFrame > KEEP_FRAMES) {
-            if (it->second.texture != nullptr) {
-                SDL_DestroyTexture(it->second.texture);
-            }
-            it = m_entries.erase(it);
-        } else {
-            ++it;
+            Free(it);
         }
+        it = next;
+    }
+    while (m_iBytes > MAX_BYTES && !m_entries.empty()) {
+        Free(std::min_element(m_entries.begin(), m_entries.end(), [](const auto& a, const auto& b) {
+            return a.second.m_iLastFrame < b.second.m_iLastFrame;
+        }));
     }
 }
 

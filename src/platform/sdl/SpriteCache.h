@@ -31,6 +31,9 @@ public:
     static constexpr int SIZE_STEP = 4;
     static constexpr int MAX_SIDE = 2048;
     static constexpr uint64_t KEEP_FRAMES = 120;
+    // Pictures beyond this many bytes are freed at the end of a frame, oldest first: a
+    // colour tween on a big sprite makes a new picture every frame.
+    static constexpr size_t MAX_BYTES = 64u << 20;
 
     SpriteCache(SDL_Renderer* renderer, const SpriteRegistry& sprites)
         : m_renderer(renderer), m_sprites(sprites) {}
@@ -46,8 +49,10 @@ public:
     void EndFrame();
 
     uint64_t GetRenderCount() const { return m_iRenderCount; }
+    size_t GetBytes() const { return m_iBytes; }
 
 private:
+    void Free(std::unordered_map<std::string, Entry>::iterator it);
     Entry Render(const SpriteRegistry::Drawer& drawer, float boxW, float boxH, int w, int h,
                  const Color& tint);
 
@@ -57,6 +62,7 @@ private:
     std::string m_sKey; // reused to build lookup keys without allocating
     uint64_t m_iFrame = 0;
     uint64_t m_iRenderCount = 0;
+    size_t m_iBytes = 0;
 };
 
 } // namespace platform
