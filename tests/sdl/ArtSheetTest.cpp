@@ -13,8 +13,6 @@ namespace {
 
 const Color BACKDROP = Color::FromRgba(0xFF00FFFF);
 
-bool IsBackdrop(const WindowFixture::Rgb& c) { return c.r > 250 && c.g < 5 && c.b > 250; }
-
 } // namespace
 
 class ArtSheetTest : public WindowFixture {
@@ -56,6 +54,8 @@ protected:
         std::filesystem::create_directories(folder);
         EXPECT_TRUE(PngWriter::Write((folder / name).string(), 1280, 720, px));
     }
+
+    static bool IsBackdrop(const Rgb& c) { return c.r > 250 && c.g < 5 && c.b > 250; }
 
     std::vector<Cell> cells;
 };

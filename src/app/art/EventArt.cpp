@@ -1,5 +1,7 @@
 #include "app/art/EventArt.h"
 
+#include <algorithm>
+
 #include "app/art/ArtShapes.h"
 #include "app/art/SpriteIds.h"
 #include "platform/draw/SpriteRegistry.h"
@@ -18,7 +20,7 @@ void DrawRain(Painter& p, float w, float h) {
         for (int r = 0; r < rows; ++r) {
             const float x = w * (c + 0.5f * (r % 2)) / columns;
             const float y = h * (r + 0.37f * ((c * 7) % 3)) / rows;
-            p.StrokeLine({x, y}, {x - w * 0.006f, y + h * 0.05f}, 1.5f, drop);
+            p.StrokeLine({x, y}, {x - w * 0.006f, y + h * 0.05f}, std::max(w, h) * 0.0012f, drop);
         }
     }
 }

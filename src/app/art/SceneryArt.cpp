@@ -1,5 +1,6 @@
 #include "app/art/SceneryArt.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/art/ArtShapes.h"
@@ -20,7 +21,8 @@ float Scatter(int i, int salt) {
 
 void DrawStars(Painter& p, float w, float h, int count, float alpha) {
     for (int i = 0; i < count; ++i) {
-        const float r = 0.6f + Scatter(i, 7) * 1.6f;
+        // Sizes follow the box: world sprites get boxes in world units, not pixels.
+        const float r = std::max(w, h) * (0.0005f + Scatter(i, 7) * 0.0012f);
         p.FillEllipse(Scatter(i, 1) * w, Scatter(i, 2) * h, r, r, Color{1.0f, 1.0f, 0.95f, alpha * Scatter(i, 3)});
     }
 }
@@ -99,9 +101,20 @@ void DrawWarp(Painter& p, float w, float h) {
         const float y = Scatter(i, 21) * h;
         const float x = Scatter(i, 22) * w;
         const float len = w * (0.03f + Scatter(i, 23) * 0.12f);
-        p.StrokeLine({x, y}, {x + len, y}, 1.5f, Color{0.7f, 0.85f, 1.0f, 0.3f + Scatter(i, 24) * 0.6f});
+        p.StrokeLine({x, y}, {x + len, y}, h * 0.004f, Color{0.7f, 0.85f, 1.0f, 0.3f + Scatter(i, 24) * 0.6f});
     }
     p.FillRadialGradient(w / 2, h / 2, w * 0.3f, h * 0.4f, Color{0.5f, 0.6f, 1.0f, 0.3f}, Color{0.5f, 0.6f, 1.0f, 0.0f});
+}
+
+// A dark shaft with lit edges and loose grit; it takes the ground's colour through the tint.
+void DrawDigbox(Painter& p, float w, float h) {
+    p.FillRoundedRect(0, 0, w, h, h * 0.3f, Color::FromRgba(0x141010E0));
+    p.FillLinearGradient(w * 0.04f, h * 0.15f, w * 0.92f, h * 0.7f, Color::FromRgba(0x2A2220FF),
+                         Color::FromRgba(0x0A0808FF));
+    for (int i = 0; i < 12; ++i) {
+        p.FillEllipse(w * Scatter(i, 31), h * (0.2f + 0.6f * Scatter(i, 32)), h * 0.08f, h * 0.06f,
+                      Color{0.6f, 0.55f, 0.5f, 0.6f});
+    }
 }
 
 // The orbital station the rig hangs from: a long hull with dish, windows and lights.
@@ -135,4 +148,5 @@ void SceneryArt::Register(platform::SpriteRegistry& sprites) {
     sprites.Register(SpriteIds::SPACE_BACK, &DrawSpaceBack);
     sprites.Register(SpriteIds::WARP, &DrawWarp);
     sprites.Register(SpriteIds::STATION, &DrawStation);
+    sprites.Register(SpriteIds::DIGBOX, &DrawDigbox);
 }

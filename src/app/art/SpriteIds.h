@@ -14,6 +14,8 @@ inline std::string Planet(int planet) { return "planet/" + std::to_string(planet
 // The planet-change warp and the dark frame behind a planet in the move popup.
 constexpr const char* WARP = "warp";
 constexpr const char* SPACE_BACK = "space/back";
+// The shaft the drill cuts into the ground.
+constexpr const char* DIGBOX = "digbox";
 
 // Parts that change with their level: LevelLook turns the base id into "<base>/<n>" for
 // the animator's heaviest layer n, so level n shows as layer n.

@@ -62,7 +62,7 @@ protected:
 
 // The ids the scene builders use, as SpriteIds names them.
 std::vector<std::string> PublishedIds() {
-    std::vector<std::string> ids = {SpriteIds::WARP,   SpriteIds::SPACE_BACK, SpriteIds::STATION, SpriteIds::GOLD,
+    std::vector<std::string> ids = {SpriteIds::WARP,   SpriteIds::SPACE_BACK, SpriteIds::STATION, SpriteIds::DIGBOX, SpriteIds::GOLD,
                                     SpriteIds::STAR,   SpriteIds::CUBE_ICON,  SpriteIds::LOCK,    SpriteIds::SHIP,
                                     SpriteIds::CHECK,  SpriteIds::NOTICE,     SpriteIds::RAIN,    SpriteIds::UFO,
                                     SpriteIds::HERO,   SpriteIds::CUBE,       SpriteIds::REPAIR,  SpriteIds::CANNON,
@@ -91,8 +91,9 @@ std::vector<std::string> PublishedIds() {
 }
 
 TEST_F(ArtBookTest, EveryPublishedIdDrawsInsideItsBox) {
-    // Boxes of very different shapes: a wide bar, a tall pipe, a small icon.
-    const std::vector<std::pair<float, float>> boxes = {{320, 60}, {30, 90}, {32, 32}};
+    // Boxes of very different shapes: a wide bar, a tall pipe, a small icon, and a world
+    // sprite's box, measured in world units (a hundred pixels each).
+    const std::vector<std::pair<float, float>> boxes = {{320, 60}, {30, 90}, {32, 32}, {12.8f, 2.4f}};
     for (const std::string& id : PublishedIds()) {
         ASSERT_NE(sprites.Find(id), nullptr) << id;
         for (const auto& [w, h] : boxes) {
