@@ -127,9 +127,11 @@ void TestWorld::Tap(platform::SceneObject* object) {
     services.AdvanceClock();
 }
 
-void TestWorld::PressBack() {
+void TestWorld::PressBack() { PressKey("Escape"); }
+
+void TestWorld::PressKey(const std::string& key) {
     services.BeginInput();
-    services.input.PressKey("Escape");
+    services.input.PressKey(key);
     m_runner->StepFrame(TestServices::DEFAULT_DT);
     services.AdvanceClock();
 }

@@ -44,6 +44,8 @@ public:
     void Tap(const std::string& path);
     void Tap(platform::SceneObject* object);
     void PressBack();
+    // A key going down for one frame, named as in input scripts ("Escape", "P").
+    void PressKey(const std::string& key);
     // Rebuilds the scene over the same data folder, as a restart of the program does.
     void Restart();
 
