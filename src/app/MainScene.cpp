@@ -13,6 +13,9 @@
 #include "app/art/IconArt.h"
 #include "app/art/LevelLook.h"
 #include "app/art/SpriteIds.h"
+#include "app/input/HoverHint.h"
+#include "app/input/KeyboardShortcuts.h"
+#include "app/input/ShortcutHelp.h"
 #include "game/data/AssetStore.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/NumberManager.h"
@@ -101,6 +104,7 @@ private:
     void BuildStore(SceneObject* popup);
     void BuildMessages();
     void BuildFullScreenPanels();
+    void BuildInputAids();
     void BuildShell();
 
     platform::Scene& m_scene;
@@ -140,8 +144,17 @@ GameManager& Builder::Build() {
     BuildMessages();
     BuildFullScreenPanels();
     BuildShell();
+    BuildInputAids();
     MainSceneLinks::Wire(*m_gm, *m_owner, m_config.dataFolder);
     return *m_gm;
+}
+
+// Keys for the main actions, their list in the help, and the hint by the pointer, which is
+// made last so it draws over everything.
+void Builder::BuildInputAids() {
+    m_scene.CreateObject("KeyboardShortcuts")->AddComponent<KeyboardShortcuts>();
+    ShortcutHelp::Attach(m_scene, *m_gm->popups[GameManager::POPUP_HELP]);
+    HoverHint::Attach(m_scene);
 }
 
 void Builder::BuildControllers() {
