@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
+#include "app/MainSceneLinks.h"
+#include "app/input/UiScale.h"
 #include "game/data/TextManager.h"
 #include "game/state/GameData.h"
 #include "game/world/GameManager.h"
@@ -77,6 +81,34 @@ TEST_F(InputAidsTest, TheHelpListsTheKeysUnderTheButtonsCaptions) {
     const std::string& list = world.TextOf("Popups/popups[7]/textShortcuts");
     EXPECT_NE(list.find(world.TextOf("HUD/animSelling/caption") + ": Return"), std::string::npos) << list;
     EXPECT_NE(list.find(world.TextOf("HUD/Menu/Button_Quest/caption") + ": Q"), std::string::npos) << list;
+}
+
+} // namespace
+
+namespace {
+
+TEST(UiScaleTest, StoredScalesComeBackInRange) {
+    const std::vector<std::pair<int, int>> cases = {{100, 100}, {150, 150}, {10, 50}, {500, 200}, {0, 100}, {-7, 100}};
+    for (const auto& [stored, used] : cases) {
+        EXPECT_EQ(UiScale::Clamp(stored), used) << stored;
+    }
+    EXPECT_EQ(UiScale::WindowSize(150).width, 1920);
+    EXPECT_EQ(UiScale::WindowSize(150).height, 1080);
+}
+
+TEST(UiScaleTest, TheKeysStepTheScaleInTheSettingsNotInTheRecord) {
+    TestWorld world;
+    world.Step(2);
+    world.PressKey("=");
+    world.PressKey("=");
+    EXPECT_EQ(world.Gm().links.GetSetting(UiScale::KEY, 0), 120);
+    for (int i = 0; i < 20; ++i) {
+        world.PressKey("-");
+    }
+    EXPECT_EQ(world.Gm().links.GetSetting(UiScale::KEY, 0), UiScale::MIN_PERCENT);
+    std::ifstream settings(world.DataFolder() / MainSceneLinks::SETTINGS_FILE);
+    const std::string text((std::istreambuf_iterator<char>(settings)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find(UiScale::KEY), std::string::npos);
 }
 
 } // namespace
