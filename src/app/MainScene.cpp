@@ -16,6 +16,7 @@
 #include "app/input/HoverHint.h"
 #include "app/input/KeyboardShortcuts.h"
 #include "app/input/ShortcutHelp.h"
+#include "app/input/UiScale.h"
 #include "game/data/AssetStore.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/NumberManager.h"
@@ -149,10 +150,11 @@ GameManager& Builder::Build() {
     return *m_gm;
 }
 
-// Keys for the main actions, their list in the help, and the hint by the pointer, which is
-// made last so it draws over everything.
+// Keys for the main actions and the interface scale, their list in the help, and the hint
+// by the pointer, which is made last so it draws over everything.
 void Builder::BuildInputAids() {
     m_scene.CreateObject("KeyboardShortcuts")->AddComponent<KeyboardShortcuts>();
+    m_scene.CreateObject("UiScale")->AddComponent<UiScale>();
     ShortcutHelp::Attach(m_scene, *m_gm->popups[GameManager::POPUP_HELP]);
     HoverHint::Attach(m_scene);
 }
