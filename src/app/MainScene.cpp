@@ -60,7 +60,9 @@ const Color CLEAR = Color::FromRgba(0x00000000);
 const Color WHITE = Color::FromRgba(0xFFFFFFFF);
 
 // The mineral's own icon colour, so plain boxes match the icons.
-Color MineralColor(int kind) { return IconArt::MineralColor(kind); }
+Color MineralColor(int kind) {
+    return IconArt::MineralColor(kind);
+}
 
 std::string ListName(const std::string& field, int idx) {
     return field + "[" + std::to_string(idx) + "]";
@@ -288,8 +290,7 @@ void Builder::BuildTopBar() {
     m_gm->text_userGold = m_layout.Label("text_userGold", bar, {896, 10, 170, 44}, 24);
     m_layout.Panel("iconStar", bar, {1080, 16, 32, 32}, WHITE, SpriteIds::STAR);
     m_gm->text_userStar = m_layout.Label("text_userStar", bar, {1116, 10, 150, 44}, 24);
-    m_gm->labCube =
-        &m_layout.Panel("labCube", bar, {320, 14, 36, 36}, WHITE, SpriteIds::CUBE_ICON)->Owner();
+    m_gm->labCube = &m_layout.Panel("labCube", bar, {320, 14, 36, 36}, WHITE, SpriteIds::CUBE_ICON)->Owner();
     m_gm->labCube->SetActive(false);
     m_gm->labIcon_10 = &m_layout.Panel("labIcon_10", bar, {370, 14, 90, 36}, BUTTON_GREEN)->Owner();
     m_gm->textLab10 = m_layout.Label("textLab10", m_gm->labIcon_10, {0, 0, 90, 36}, 20);
@@ -307,7 +308,8 @@ void Builder::BuildMineralBar() {
         m_layout.ButtonBox(ListName("buttonLock", i), cell, {0, 0, 64, 84}, CLEAR,
                            [i] { GameManager::instance->SetLock(i); });
         SceneObject* lock =
-            &m_layout.Panel(ListName("mineralsRock", i), cell, {40, 62, 20, 20}, WHITE, SpriteIds::LOCK)->Owner();
+            &m_layout.Panel(ListName("mineralsRock", i), cell, {40, 62, 20, 20}, WHITE, SpriteIds::LOCK)
+                 ->Owner();
         lock->SetActive(false);
         m_gm->mineralsRock.push_back(lock);
         SceneObject* box =
@@ -399,16 +401,17 @@ void Builder::BuildPlanetMove(SceneObject* popup) {
             m_layout.ButtonBox(ListName("Button_Planet", p), popup, {20.0f + p * 174.0f, 70, 164, 470},
                                PANEL_DARK, [p] { GameManager::instance->ChangePlanet(p); });
         SceneObject* cell = &button->Owner();
-        SceneObject* back = &m_layout
-                                 .Panel(ListName("space_imgBack", p), cell, {22, 40, 120, 120},
-                                        WHITE, SpriteIds::SPACE_BACK)
-                                 ->Owner();
+        SceneObject* back =
+            &m_layout
+                 .Panel(ListName("space_imgBack", p), cell, {22, 40, 120, 120}, WHITE, SpriteIds::SPACE_BACK)
+                 ->Owner();
         m_gm->space_imgBack.push_back(back->AddComponent<StartEndRot>());
         m_layout.Panel("planet", cell, {32, 50, 100, 100}, WHITE, SpriteIds::Planet(p));
         m_texts->textPlanetName.push_back(
             m_layout.Label(ListName("textPlanetName", p), cell, {0, 4, 164, 32}, 20));
         m_gm->space_icon.push_back(
-            &m_layout.Panel(ListName("space_icon", p), cell, {62, 170, 40, 40}, WHITE, SpriteIds::SHIP)->Owner());
+            &m_layout.Panel(ListName("space_icon", p), cell, {62, 170, 40, 40}, WHITE, SpriteIds::SHIP)
+                 ->Owner());
         m_gm->space_selectBox.push_back(
             &m_layout.Panel(ListName("space_selectBox", p), cell, {0, 0, 164, 6}, GOLD)->Owner());
         m_texts->textPlanetInfo.push_back(

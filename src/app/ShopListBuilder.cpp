@@ -133,4 +133,6 @@ void ShopListBuilder::Build(platform::Scene& scene, const std::array<platform::S
     }
 }
 
-std::string ShopListBuilder::MineralSprite(int kind) { return SpriteIds::Mineral(kind); }
+std::string ShopListBuilder::MineralSprite(int kind) {
+    return SpriteIds::Mineral(kind);
+}

@@ -7,9 +7,9 @@
 #include "app/DataCheck.h"
 #include "app/GameSession.h"
 #include "app/HeadlessRunner.h"
+#include "app/MainSceneLinks.h"
 #include "app/MainSceneSprites.h"
 #include "app/ShellSprites.h"
-#include "app/MainSceneLinks.h"
 #include "app/art/ArtBook.h"
 #include "app/input/UiScale.h"
 #include "platform/core/StderrLog.h"
@@ -25,8 +25,9 @@ int RunWindowed(const CommandLineOptions& options) {
     platform::StderrLog log;
     platform::SdlFrontEnd::Options frontOptions;
     // The window opens at the player's interface scale, a setting of this computer.
-    const SettingsStore settings(DataFolder::Resolve("stratovex", options.dataFolder.value_or(std::string())) /
-                                 MainSceneLinks::SETTINGS_FILE);
+    const SettingsStore settings(
+        DataFolder::Resolve("stratovex", options.dataFolder.value_or(std::string())) /
+        MainSceneLinks::SETTINGS_FILE);
     const UiScale::Size size = UiScale::WindowSize(settings.GetInt(UiScale::KEY, UiScale::DEFAULT_PERCENT));
     frontOptions.window.width = size.width;
     frontOptions.window.height = size.height;

@@ -65,14 +65,15 @@ TEST_F(ArtSheetTest, IconsAndFiguresShowOnScreen) {
     for (int m = 0; m < SpriteIds::MINERAL_CNT; ++m) {
         Place({SpriteIds::Mineral(m), 10.0f + (m % 9) * 70.0f, 10.0f + (m / 9) * 70.0f, 60, 60});
     }
-    const std::vector<std::string> icons = {SpriteIds::GOLD,  SpriteIds::STAR,   SpriteIds::CUBE_ICON, SpriteIds::LOCK,
-                                            SpriteIds::SHIP,  SpriteIds::CHECK,  SpriteIds::NOTICE,    SpriteIds::UFO,
-                                            SpriteIds::HERO,  SpriteIds::CUBE,   SpriteIds::REPAIR,    SpriteIds::CANNON,
-                                            SpriteIds::SHELL, SpriteIds::TOUCH,  SpriteIds::STATION};
+    const std::vector<std::string> icons = {
+        SpriteIds::GOLD,   SpriteIds::STAR,   SpriteIds::CUBE_ICON, SpriteIds::LOCK,  SpriteIds::SHIP,
+        SpriteIds::CHECK,  SpriteIds::NOTICE, SpriteIds::UFO,       SpriteIds::HERO,  SpriteIds::CUBE,
+        SpriteIds::REPAIR, SpriteIds::CANNON, SpriteIds::SHELL,     SpriteIds::TOUCH, SpriteIds::STATION};
     for (std::size_t i = 0; i < icons.size(); ++i) {
         Place({icons[i], 650.0f + (i % 6) * 100.0f, 10.0f + (i / 6) * 100.0f, 90, 90});
     }
-    const std::vector<std::string> frames = {SpriteIds::BUTTON, SpriteIds::POPUP, SpriteIds::PANEL, SpriteIds::TAB};
+    const std::vector<std::string> frames = {SpriteIds::BUTTON, SpriteIds::POPUP, SpriteIds::PANEL,
+                                             SpriteIds::TAB};
     for (std::size_t i = 0; i < frames.size(); ++i) {
         Place({frames[i], 10.0f + i * 160.0f, 170.0f, 150, 70});
     }

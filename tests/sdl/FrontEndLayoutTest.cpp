@@ -63,14 +63,15 @@ protected:
             }
             const int boxW = static_cast<int>(std::lround(object->size.x));
             const int boxH = static_cast<int>(std::lround(object->size.y));
-            const auto lines = text->IsRichText() ? RichText::Parse(text->GetText(), text->GetColor(), text->FontSize())
-                                                  : TextLayout::Literal(text->GetText(), text->GetColor(), text->FontSize());
-            const TextLayout::Result layout = TextLayout::Arrange(lines, boxW, boxH, text->GetHAlign(),
-                                                                  text->GetVAlign(), true, text->FontSize(), *fonts);
+            const auto lines = text->IsRichText()
+                                   ? RichText::Parse(text->GetText(), text->GetColor(), text->FontSize())
+                                   : TextLayout::Literal(text->GetText(), text->GetColor(), text->FontSize());
+            const TextLayout::Result layout = TextLayout::Arrange(
+                lines, boxW, boxH, text->GetHAlign(), text->GetVAlign(), true, text->FontSize(), *fonts);
             // A pixel or two of the line gap below the last line may hang out unseen.
             if (layout.width > boxW + 1 || layout.height > boxH + 2) {
-                out << object->Path() << " needs " << layout.width << "x" << layout.height << " in " << boxW << "x"
-                    << boxH << ": \"" << text->GetText() << "\"\n";
+                out << object->Path() << " needs " << layout.width << "x" << layout.height << " in " << boxW
+                    << "x" << boxH << ": \"" << text->GetText() << "\"\n";
             }
         }
         return out.str();
@@ -99,7 +100,8 @@ protected:
         TestWorld::Options options;
         options.editAssets = [](const std::filesystem::path& assets) {
             for (const char* dir : {"tables", "texts"}) {
-                std::filesystem::copy(std::filesystem::path(STRATOVEX_SOURCE_DIR) / "assets" / dir, assets / dir,
+                std::filesystem::copy(std::filesystem::path(STRATOVEX_SOURCE_DIR) / "assets" / dir,
+                                      assets / dir,
                                       std::filesystem::copy_options::recursive |
                                           std::filesystem::copy_options::overwrite_existing);
             }
@@ -121,10 +123,14 @@ TEST_P(FrontEndLayoutTest, TheMainScreenFitsItsTexts) {
 
 TEST_P(FrontEndLayoutTest, EveryPopupOpensFitsItsTextsAndCloses) {
     const std::vector<std::pair<std::string, std::string>> screens = {
-        {"planetmove", "HUD/Menu/Button_PlanetMove"}, {"store", "HUD/Menu/Button_Store"},
-        {"lab", "HUD/Menu/Button_Lab"},               {"quest", "HUD/Menu/Button_Quest"},
-        {"help", "HUD/Menu/Button_Help"},             {"setup", "HUD/Button_Setup"},
-        {"upgrade-ship", "HUD/Button_UpgradeShip"},   {"upgrade-factory", "HUD/Button_UpgradeFactory"},
+        {"planetmove", "HUD/Menu/Button_PlanetMove"},
+        {"store", "HUD/Menu/Button_Store"},
+        {"lab", "HUD/Menu/Button_Lab"},
+        {"quest", "HUD/Menu/Button_Quest"},
+        {"help", "HUD/Menu/Button_Help"},
+        {"setup", "HUD/Button_Setup"},
+        {"upgrade-ship", "HUD/Button_UpgradeShip"},
+        {"upgrade-factory", "HUD/Button_UpgradeFactory"},
         {"upgrade-cargo", "HUD/Button_UpgradeCargo"}};
     for (const auto& [screen, button] : screens) {
         SCOPED_TRACE(screen);

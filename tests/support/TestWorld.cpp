@@ -127,7 +127,9 @@ void TestWorld::Tap(platform::SceneObject* object) {
     services.AdvanceClock();
 }
 
-void TestWorld::PressBack() { PressKey("Escape"); }
+void TestWorld::PressBack() {
+    PressKey("Escape");
+}
 
 void TestWorld::PressKey(const std::string& key) {
     services.BeginInput();

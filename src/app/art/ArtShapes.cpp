@@ -41,11 +41,13 @@ std::vector<PaintPoint> ArtShapes::Shrink(const std::vector<PaintPoint>& points,
 Color ArtShapes::Shade(const Color& color, float amount) {
     const float target = amount > 0.0f ? 1.0f : 0.0f;
     const float t = std::clamp(std::abs(amount), 0.0f, 1.0f);
-    return {color.r + (target - color.r) * t, color.g + (target - color.g) * t, color.b + (target - color.b) * t,
-            color.a};
+    return {color.r + (target - color.r) * t, color.g + (target - color.g) * t,
+            color.b + (target - color.b) * t, color.a};
 }
 
-Color ArtShapes::WithAlpha(const Color& color, float alpha) { return {color.r, color.g, color.b, alpha}; }
+Color ArtShapes::WithAlpha(const Color& color, float alpha) {
+    return {color.r, color.g, color.b, alpha};
+}
 
 void ArtShapes::Gem(platform::Painter& painter, const std::vector<PaintPoint>& outline, float cx, float cy,
                     const Color& color, float lineWidth) {

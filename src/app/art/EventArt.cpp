@@ -50,18 +50,23 @@ void DrawHero(Painter& p, float w, float h) {
     p.FillRect(w * 0.34f, h * 0.62f, w * 0.1f, h * 0.3f, suit);
     p.FillRect(w * 0.5f, h * 0.62f, w * 0.1f, h * 0.3f, suit);
     p.FillEllipse(w * 0.47f, h * 0.18f, w * 0.12f, h * 0.13f, Color::FromRgba(0xF2C8A0FF));
-    p.FillPolygon(ArtShapes::Star(w * 0.47f, h * 0.45f, w * 0.07f, h * 0.07f, 5, 0.45f), Color::FromRgba(0xFFE45AFF));
+    p.FillPolygon(ArtShapes::Star(w * 0.47f, h * 0.45f, w * 0.07f, h * 0.07f, 5, 0.45f),
+                  Color::FromRgba(0xFFE45AFF));
 }
 
 // A glowing gift cube with a ribbon.
 void DrawCube(Painter& p, float w, float h) {
     const Color c = Color::FromRgba(0x6AD0FFFF);
-    p.FillRadialGradient(w / 2, h / 2, w * 0.5f, h * 0.5f, Color{0.6f, 0.9f, 1.0f, 0.5f}, Color{0.6f, 0.9f, 1.0f, 0.0f});
-    p.FillPolygon({{w * 0.5f, h * 0.12f}, {w * 0.86f, h * 0.3f}, {w * 0.5f, h * 0.48f}, {w * 0.14f, h * 0.3f}},
-                  ArtShapes::Shade(c, 0.4f));
-    p.FillPolygon({{w * 0.14f, h * 0.3f}, {w * 0.5f, h * 0.48f}, {w * 0.5f, h * 0.9f}, {w * 0.14f, h * 0.72f}}, c);
-    p.FillPolygon({{w * 0.86f, h * 0.3f}, {w * 0.86f, h * 0.72f}, {w * 0.5f, h * 0.9f}, {w * 0.5f, h * 0.48f}},
-                  ArtShapes::Shade(c, -0.35f));
+    p.FillRadialGradient(w / 2, h / 2, w * 0.5f, h * 0.5f, Color{0.6f, 0.9f, 1.0f, 0.5f},
+                         Color{0.6f, 0.9f, 1.0f, 0.0f});
+    p.FillPolygon(
+        {{w * 0.5f, h * 0.12f}, {w * 0.86f, h * 0.3f}, {w * 0.5f, h * 0.48f}, {w * 0.14f, h * 0.3f}},
+        ArtShapes::Shade(c, 0.4f));
+    p.FillPolygon(
+        {{w * 0.14f, h * 0.3f}, {w * 0.5f, h * 0.48f}, {w * 0.5f, h * 0.9f}, {w * 0.14f, h * 0.72f}}, c);
+    p.FillPolygon(
+        {{w * 0.86f, h * 0.3f}, {w * 0.86f, h * 0.72f}, {w * 0.5f, h * 0.9f}, {w * 0.5f, h * 0.48f}},
+        ArtShapes::Shade(c, -0.35f));
     p.StrokeLine({w * 0.32f, h * 0.21f}, {w * 0.68f, h * 0.39f}, w * 0.04f, Color::FromRgba(0xFF5A8AFF));
     p.StrokeLine({w * 0.5f, h * 0.48f}, {w * 0.5f, h * 0.9f}, w * 0.04f, Color::FromRgba(0xFF5A8AFF));
 }
@@ -77,7 +82,8 @@ void DrawRepair(Painter& p, float w, float h) {
 
 void DrawCannon(Painter& p, float w, float h) {
     const Color iron = Color::FromRgba(0x4A505AFF);
-    p.FillPolygon({{w * 0.25f, h * 0.45f}, {w * 0.9f, h * 0.2f}, {w * 0.96f, h * 0.36f}, {w * 0.32f, h * 0.66f}}, iron);
+    p.FillPolygon(
+        {{w * 0.25f, h * 0.45f}, {w * 0.9f, h * 0.2f}, {w * 0.96f, h * 0.36f}, {w * 0.32f, h * 0.66f}}, iron);
     p.FillEllipse(w * 0.93f, h * 0.28f, w * 0.05f, h * 0.09f, Color::FromRgba(0x1A1C20FF));
     p.FillEllipse(w * 0.3f, h * 0.72f, w * 0.2f, h * 0.2f, Color::FromRgba(0x7A5230FF));
     p.FillEllipse(w * 0.3f, h * 0.72f, w * 0.06f, h * 0.06f, Color::FromRgba(0x3A2410FF));

@@ -15,8 +15,24 @@ class IconArt {
 public:
     // The outline a mineral is drawn with; no two minerals share one.
     enum class Outline {
-        Circle, Triangle, Square, Diamond, Pentagon, Hexagon, Octagon, Star5, Star4,
-        Star6, Cross, Drop, Shield, Kite, Trapezoid, Chevron, Heptagon, Crescent
+        Circle,
+        Triangle,
+        Square,
+        Diamond,
+        Pentagon,
+        Hexagon,
+        Octagon,
+        Star5,
+        Star4,
+        Star6,
+        Cross,
+        Drop,
+        Shield,
+        Kite,
+        Trapezoid,
+        Chevron,
+        Heptagon,
+        Crescent
     };
     static Outline MineralOutline(int mineral);
     static platform::Color MineralColor(int mineral);

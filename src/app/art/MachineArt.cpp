@@ -43,8 +43,10 @@ void Engine(Painter& p, float w, float h, int level) {
     const Color metal = Metal(level, SpriteIds::LINE_LEVELS);
     // Side fins grow with the level.
     const float fin = w * (0.06f + 0.006f * level);
-    p.FillPolygon({{w * 0.12f, h * 0.3f}, {w * 0.12f - fin, h * 0.9f}, {w * 0.2f, h * 0.8f}}, ArtShapes::Shade(metal, -0.35f));
-    p.FillPolygon({{w * 0.88f, h * 0.3f}, {w * 0.88f + fin, h * 0.9f}, {w * 0.8f, h * 0.8f}}, ArtShapes::Shade(metal, -0.35f));
+    p.FillPolygon({{w * 0.12f, h * 0.3f}, {w * 0.12f - fin, h * 0.9f}, {w * 0.2f, h * 0.8f}},
+                  ArtShapes::Shade(metal, -0.35f));
+    p.FillPolygon({{w * 0.88f, h * 0.3f}, {w * 0.88f + fin, h * 0.9f}, {w * 0.8f, h * 0.8f}},
+                  ArtShapes::Shade(metal, -0.35f));
     p.FillRoundedRect(w * 0.1f, h * 0.15f, w * 0.8f, h * 0.7f, h * 0.2f, ArtShapes::Shade(metal, -0.3f));
     p.FillLinearGradient(w * 0.13f, h * 0.2f, w * 0.74f, h * 0.3f, ArtShapes::Shade(metal, 0.45f), metal);
     const int stripes = 1 + level / 4;
@@ -74,8 +76,8 @@ void Power(Painter& p, float w, float h, int level) {
 
 void Pipe(Painter& p, float w, float h, int level) {
     const Color metal = Metal(level, SpriteIds::LINE_LEVELS);
-    p.FillLinearGradient(w * 0.2f, 0, w * 0.6f, h, ArtShapes::Shade(metal, 0.3f), ArtShapes::Shade(metal, -0.3f),
-                         false);
+    p.FillLinearGradient(w * 0.2f, 0, w * 0.6f, h, ArtShapes::Shade(metal, 0.3f),
+                         ArtShapes::Shade(metal, -0.3f), false);
     for (int i = 0; i < 4; ++i) {
         p.FillRect(w * 0.1f, h * (0.1f + 0.25f * i), w * 0.8f, h * 0.05f, ArtShapes::Shade(metal, -0.45f));
     }
@@ -85,7 +87,8 @@ void Pipe(Painter& p, float w, float h, int level) {
 void Drill(Painter& p, float w, float h, int level) {
     const Color metal = Metal(level, SpriteIds::LINE_LEVELS);
     const int teeth = 6 + level / 2;
-    p.FillPolygon(ArtShapes::Star(w / 2, h / 2, w * 0.48f, h * 0.48f, teeth, 0.72f), ArtShapes::Shade(metal, -0.3f));
+    p.FillPolygon(ArtShapes::Star(w / 2, h / 2, w * 0.48f, h * 0.48f, teeth, 0.72f),
+                  ArtShapes::Shade(metal, -0.3f));
     p.FillRadialGradient(w / 2, h / 2, w * 0.36f, h * 0.36f, ArtShapes::Shade(metal, 0.5f), metal);
     p.StrokeLine({w * 0.2f, h / 2}, {w * 0.8f, h / 2}, w * 0.05f, ArtShapes::Shade(metal, -0.5f));
     p.StrokeLine({w / 2, h * 0.2f}, {w / 2, h * 0.8f}, w * 0.05f, ArtShapes::Shade(metal, -0.5f));
@@ -95,8 +98,12 @@ void Drill(Painter& p, float w, float h, int level) {
 // The stone being drilled takes the planet's rock colour (its layer is the planet).
 void Stone(Painter& p, float w, float h, int planet) {
     const PlanetPalette& pal = PlanetPalette::Of(planet);
-    p.FillPolygon({{w * 0.05f, h * 0.9f}, {w * 0.15f, h * 0.3f}, {w * 0.4f, h * 0.1f}, {w * 0.7f, h * 0.15f},
-                   {w * 0.92f, h * 0.4f}, {w * 0.96f, h * 0.9f}},
+    p.FillPolygon({{w * 0.05f, h * 0.9f},
+                   {w * 0.15f, h * 0.3f},
+                   {w * 0.4f, h * 0.1f},
+                   {w * 0.7f, h * 0.15f},
+                   {w * 0.92f, h * 0.4f},
+                   {w * 0.96f, h * 0.9f}},
                   pal.rock);
     p.FillPolygon({{w * 0.2f, h * 0.35f}, {w * 0.42f, h * 0.2f}, {w * 0.6f, h * 0.3f}, {w * 0.35f, h * 0.5f}},
                   ArtShapes::Shade(pal.rock, 0.3f));
@@ -159,7 +166,8 @@ void Cargo(Painter& p, float w, float h, int level) {
 
 using LevelDrawer = void (*)(Painter&, float, float, int);
 
-void RegisterLevels(platform::SpriteRegistry& sprites, const std::string& base, int levels, LevelDrawer draw) {
+void RegisterLevels(platform::SpriteRegistry& sprites, const std::string& base, int levels,
+                    LevelDrawer draw) {
     // The bare id draws the first look, for elements whose animator has not chosen a layer.
     sprites.Register(base, [draw](Painter& p, float w, float h) { draw(p, w, h, 0); });
     for (int level = 0; level <= levels; ++level) {

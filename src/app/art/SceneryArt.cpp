@@ -23,7 +23,8 @@ void DrawStars(Painter& p, float w, float h, int count, float alpha) {
     for (int i = 0; i < count; ++i) {
         // Sizes follow the box: world sprites get boxes in world units, not pixels.
         const float r = std::max(w, h) * (0.0005f + Scatter(i, 7) * 0.0012f);
-        p.FillEllipse(Scatter(i, 1) * w, Scatter(i, 2) * h, r, r, Color{1.0f, 1.0f, 0.95f, alpha * Scatter(i, 3)});
+        p.FillEllipse(Scatter(i, 1) * w, Scatter(i, 2) * h, r, r,
+                      Color{1.0f, 1.0f, 0.95f, alpha * Scatter(i, 3)});
     }
 }
 
@@ -56,7 +57,8 @@ void DrawGround(Painter& p, float w, float h, int planet) {
 void DrawShadow(Painter& p, float w, float h, int planet) {
     const PlanetPalette& pal = PlanetPalette::Of(planet);
     p.FillLinearGradient(0, 0, w, h * 0.25f, Color{0, 0, 0, 0.0f}, Color{0, 0, 0, 0.45f});
-    p.FillLinearGradient(0, h * 0.25f, w, h * 0.75f, Color{0, 0, 0, 0.45f}, ArtShapes::WithAlpha(pal.skyTop, 0.9f));
+    p.FillLinearGradient(0, h * 0.25f, w, h * 0.75f, Color{0, 0, 0, 0.45f},
+                         ArtShapes::WithAlpha(pal.skyTop, 0.9f));
 }
 
 void DrawPlanet(Painter& p, float w, float h, int planet) {
@@ -73,7 +75,8 @@ void DrawPlanet(Painter& p, float w, float h, int planet) {
         p.FillEllipse(cx - w * 0.12f, cy - h * 0.1f, w * 0.05f, h * 0.04f, ArtShapes::Shade(pal.rock, -0.3f));
         break;
     case 1:
-        p.StrokeLine({cx - w * 0.36f, cy}, {cx + w * 0.36f, cy}, h * 0.04f, ArtShapes::Shade(pal.accent, -0.5f));
+        p.StrokeLine({cx - w * 0.36f, cy}, {cx + w * 0.36f, cy}, h * 0.04f,
+                     ArtShapes::Shade(pal.accent, -0.5f));
         break;
     case 2:
         p.FillEllipse(cx - w * 0.05f, cy + h * 0.1f, w * 0.16f, h * 0.1f, ArtShapes::Shade(pal.rock, 0.1f));
@@ -91,8 +94,9 @@ void DrawPlanet(Painter& p, float w, float h, int planet) {
 void DrawSpaceBack(Painter& p, float w, float h) {
     p.FillRoundedRect(0, 0, w, h, w * 0.1f, Color::FromRgba(0x0A0E1CFF));
     DrawStars(p, w, h, 18, 0.8f);
-    p.StrokePolyline({{w * 0.05f, h * 0.05f}, {w * 0.95f, h * 0.05f}, {w * 0.95f, h * 0.95f}, {w * 0.05f, h * 0.95f}},
-                     w * 0.02f, Color::FromRgba(0x3A4A70FF), true);
+    p.StrokePolyline(
+        {{w * 0.05f, h * 0.05f}, {w * 0.95f, h * 0.05f}, {w * 0.95f, h * 0.95f}, {w * 0.05f, h * 0.95f}},
+        w * 0.02f, Color::FromRgba(0x3A4A70FF), true);
 }
 
 void DrawWarp(Painter& p, float w, float h) {
@@ -101,9 +105,11 @@ void DrawWarp(Painter& p, float w, float h) {
         const float y = Scatter(i, 21) * h;
         const float x = Scatter(i, 22) * w;
         const float len = w * (0.03f + Scatter(i, 23) * 0.12f);
-        p.StrokeLine({x, y}, {x + len, y}, h * 0.004f, Color{0.7f, 0.85f, 1.0f, 0.3f + Scatter(i, 24) * 0.6f});
+        p.StrokeLine({x, y}, {x + len, y}, h * 0.004f,
+                     Color{0.7f, 0.85f, 1.0f, 0.3f + Scatter(i, 24) * 0.6f});
     }
-    p.FillRadialGradient(w / 2, h / 2, w * 0.3f, h * 0.4f, Color{0.5f, 0.6f, 1.0f, 0.3f}, Color{0.5f, 0.6f, 1.0f, 0.0f});
+    p.FillRadialGradient(w / 2, h / 2, w * 0.3f, h * 0.4f, Color{0.5f, 0.6f, 1.0f, 0.3f},
+                         Color{0.5f, 0.6f, 1.0f, 0.0f});
 }
 
 // A dark shaft with lit edges and loose grit; it takes the ground's colour through the tint.
@@ -137,7 +143,8 @@ void DrawStation(Painter& p, float w, float h) {
 
 void SceneryArt::Register(platform::SpriteRegistry& sprites) {
     for (int planet = 0; planet < SpriteIds::PLANET_CNT; ++planet) {
-        sprites.Register(SpriteIds::Sky(planet), [planet](Painter& p, float w, float h) { DrawSky(p, w, h, planet); });
+        sprites.Register(SpriteIds::Sky(planet),
+                         [planet](Painter& p, float w, float h) { DrawSky(p, w, h, planet); });
         sprites.Register(SpriteIds::Ground(planet),
                          [planet](Painter& p, float w, float h) { DrawGround(p, w, h, planet); });
         sprites.Register(SpriteIds::Shadow(planet),

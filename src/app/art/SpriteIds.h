@@ -7,10 +7,18 @@
 namespace SpriteIds {
 
 // Each planet's backdrop, in planet order (Stone, Darkiron, Dryope, Gaia, Hellawillis).
-inline std::string Sky(int planet) { return "light/" + std::to_string(planet); }
-inline std::string Ground(int planet) { return "scroll/" + std::to_string(planet); }
-inline std::string Shadow(int planet) { return "shadow/" + std::to_string(planet); }
-inline std::string Planet(int planet) { return "planet/" + std::to_string(planet); }
+inline std::string Sky(int planet) {
+    return "light/" + std::to_string(planet);
+}
+inline std::string Ground(int planet) {
+    return "scroll/" + std::to_string(planet);
+}
+inline std::string Shadow(int planet) {
+    return "shadow/" + std::to_string(planet);
+}
+inline std::string Planet(int planet) {
+    return "planet/" + std::to_string(planet);
+}
 // The planet-change warp and the dark frame behind a planet in the move popup.
 constexpr const char* WARP = "warp";
 constexpr const char* SPACE_BACK = "space/back";
@@ -27,7 +35,9 @@ constexpr const char* DRILL = "drill";
 constexpr const char* STONE = "stone";
 constexpr const char* FACTORY = "factory";
 constexpr const char* CARGO = "cargo";
-inline std::string Level(const std::string& base, int level) { return base + "/" + std::to_string(level); }
+inline std::string Level(const std::string& base, int level) {
+    return base + "/" + std::to_string(level);
+}
 // The highest level (animation layer) each part has a drawing for: the ship's lines, the
 // factory and depot, and the stone (one layer per planet).
 constexpr int LINE_LEVELS = 20;
@@ -36,7 +46,9 @@ constexpr int PLANET_CNT = 5;
 
 // The 18 minerals, each with its own colour and outline.
 constexpr int MINERAL_CNT = 18;
-inline std::string Mineral(int mineral) { return "mineral/" + std::to_string(mineral); }
+inline std::string Mineral(int mineral) {
+    return "mineral/" + std::to_string(mineral);
+}
 
 // Icons.
 constexpr const char* GOLD = "icon/gold";

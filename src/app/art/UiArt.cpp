@@ -11,20 +11,24 @@ using platform::Color;
 using platform::Painter;
 
 // Corners stay the same size on wide and tall boxes.
-float Corner(float w, float h, float share) { return std::min(w, h) * share; }
+float Corner(float w, float h, float share) {
+    return std::min(w, h) * share;
+}
 
 void DrawButton(Painter& p, float w, float h) {
     const float r = Corner(w, h, 0.22f);
     p.FillRoundedRect(0, h * 0.06f, w, h * 0.94f, r, Color{0.45f, 0.45f, 0.45f, 1.0f});
     p.FillRoundedRect(0, 0, w, h * 0.9f, r, Color{0.85f, 0.85f, 0.85f, 1.0f});
-    p.FillLinearGradient(r * 0.5f, h * 0.06f, w - r, h * 0.35f, Color{1, 1, 1, 1}, Color{0.85f, 0.85f, 0.85f, 1});
+    p.FillLinearGradient(r * 0.5f, h * 0.06f, w - r, h * 0.35f, Color{1, 1, 1, 1},
+                         Color{0.85f, 0.85f, 0.85f, 1});
 }
 
 void DrawPopup(Painter& p, float w, float h) {
     const float r = Corner(w, h, 0.04f);
     p.FillRoundedRect(0, 0, w, h, r, Color{0.55f, 0.6f, 0.7f, 1.0f});
     p.FillRoundedRect(4, 4, w - 8, h - 8, r, Color{0.92f, 0.92f, 0.92f, 1.0f});
-    p.FillLinearGradient(8, 8, w - 16, std::min(56.0f, h * 0.2f), Color{1, 1, 1, 1}, Color{0.92f, 0.92f, 0.92f, 1});
+    p.FillLinearGradient(8, 8, w - 16, std::min(56.0f, h * 0.2f), Color{1, 1, 1, 1},
+                         Color{0.92f, 0.92f, 0.92f, 1});
 }
 
 void DrawPanel(Painter& p, float w, float h) {

@@ -45,16 +45,19 @@ void HoverHint::OnFirstFrame() {
             continue; // the whole ground is a button; a hint there would cover the game
         }
         platform::SceneObject* captionObject = button->FindChild("caption");
-        const platform::Text* caption = captionObject ? captionObject->GetComponent<platform::Text>() : nullptr;
+        const platform::Text* caption =
+            captionObject ? captionObject->GetComponent<platform::Text>() : nullptr;
         std::string key = "[";
         key.append(s.key).append("]");
         m_targets.push_back({button, [caption, key] {
-                                 return caption && !caption->GetText().empty() ? caption->GetText() + "  " + key
-                                                                               : key;
+                                 return caption && !caption->GetText().empty()
+                                            ? caption->GetText() + "  " + key
+                                            : key;
                              }});
     }
     for (int i = 0; i < GameManager::MINERAL_CNT; ++i) {
-        if (platform::SceneObject* cell = root.Find("HUD/MineralBar/mineralCell[" + std::to_string(i) + "]")) {
+        if (platform::SceneObject* cell =
+                root.Find("HUD/MineralBar/mineralCell[" + std::to_string(i) + "]")) {
             m_targets.push_back({cell, [i] { return TextManager::instance->GetMineralName(i); }});
         }
     }

@@ -27,7 +27,9 @@ constexpr std::array<KeyboardShortcuts::Shortcut, 11> SHORTCUTS{{
 
 } // namespace
 
-std::span<const KeyboardShortcuts::Shortcut> KeyboardShortcuts::All() { return SHORTCUTS; }
+std::span<const KeyboardShortcuts::Shortcut> KeyboardShortcuts::All() {
+    return SHORTCUTS;
+}
 
 std::string_view KeyboardShortcuts::KeyFor(std::string_view buttonPath) {
     for (const Shortcut& s : SHORTCUTS) {
@@ -38,7 +40,9 @@ std::string_view KeyboardShortcuts::KeyFor(std::string_view buttonPath) {
     return {};
 }
 
-platform::SceneObject* KeyboardShortcuts::Root() const { return &Owner().GetScene().Root(); }
+platform::SceneObject* KeyboardShortcuts::Root() const {
+    return &Owner().GetScene().Root();
+}
 
 void KeyboardShortcuts::OnFrame() {
     const platform::InputState& input = *GetServices().input;

@@ -23,7 +23,8 @@ void ShortcutHelp::OnEnable() {
     for (const KeyboardShortcuts::Shortcut& s : KeyboardShortcuts::All()) {
         const platform::SceneObject* button = root.Find(s.button);
         const platform::SceneObject* captionObject = button ? button->FindChild("caption") : nullptr;
-        const platform::Text* caption = captionObject ? captionObject->GetComponent<platform::Text>() : nullptr;
+        const platform::Text* caption =
+            captionObject ? captionObject->GetComponent<platform::Text>() : nullptr;
         if (!caption || caption->GetText().empty()) {
             continue;
         }

@@ -5,7 +5,7 @@
 namespace platform {
 class Scene;
 class SceneObject;
-}
+} // namespace platform
 
 // The keys of the main screen's actions, listed in the help popup as "caption: key" with
 // the buttons' own captions, so the list reads in the player's language.

@@ -26,15 +26,16 @@ public:
     std::vector<platform::PaintVertex> vertices;
 
 protected:
-    void DrawTriangles(const std::vector<platform::PaintVertex>& v, const std::vector<int>& indices) override {
+    void DrawTriangles(const std::vector<platform::PaintVertex>& v,
+                       const std::vector<int>& indices) override {
         for (int i : indices) {
             vertices.push_back(v[static_cast<std::size_t>(i)]);
         }
     }
 };
 
-std::vector<platform::PaintVertex> Draw(const platform::SpriteRegistry& sprites, const std::string& id, float w,
-                                        float h) {
+std::vector<platform::PaintVertex> Draw(const platform::SpriteRegistry& sprites, const std::string& id,
+                                        float w, float h) {
     RecordingPainter painter;
     const platform::SpriteRegistry::Drawer* drawer = sprites.Find(id);
     if (drawer) {
@@ -62,12 +63,12 @@ protected:
 
 // The ids the scene builders use, as SpriteIds names them.
 std::vector<std::string> PublishedIds() {
-    std::vector<std::string> ids = {SpriteIds::WARP,   SpriteIds::SPACE_BACK, SpriteIds::STATION, SpriteIds::DIGBOX, SpriteIds::GOLD,
-                                    SpriteIds::STAR,   SpriteIds::CUBE_ICON,  SpriteIds::LOCK,    SpriteIds::SHIP,
-                                    SpriteIds::CHECK,  SpriteIds::NOTICE,     SpriteIds::RAIN,    SpriteIds::UFO,
-                                    SpriteIds::HERO,   SpriteIds::CUBE,       SpriteIds::REPAIR,  SpriteIds::CANNON,
-                                    SpriteIds::SHELL,  SpriteIds::TOUCH,      SpriteIds::BUTTON,  SpriteIds::POPUP,
-                                    SpriteIds::PANEL,  SpriteIds::TAB};
+    std::vector<std::string> ids = {
+        SpriteIds::WARP,   SpriteIds::SPACE_BACK, SpriteIds::STATION, SpriteIds::DIGBOX, SpriteIds::GOLD,
+        SpriteIds::STAR,   SpriteIds::CUBE_ICON,  SpriteIds::LOCK,    SpriteIds::SHIP,   SpriteIds::CHECK,
+        SpriteIds::NOTICE, SpriteIds::RAIN,       SpriteIds::UFO,     SpriteIds::HERO,   SpriteIds::CUBE,
+        SpriteIds::REPAIR, SpriteIds::CANNON,     SpriteIds::SHELL,   SpriteIds::TOUCH,  SpriteIds::BUTTON,
+        SpriteIds::POPUP,  SpriteIds::PANEL,      SpriteIds::TAB};
     for (int p = 0; p < SpriteIds::PLANET_CNT; ++p) {
         for (const std::string& id : {SpriteIds::Sky(p), SpriteIds::Ground(p), SpriteIds::Shadow(p),
                                       SpriteIds::Planet(p), SpriteIds::Level(SpriteIds::STONE, p)}) {
@@ -102,7 +103,8 @@ TEST_F(ArtBookTest, EveryPublishedIdDrawsInsideItsBox) {
             // Strokes may reach half their width past the edge; nothing else leaves the box.
             const float slack = 0.1f * std::max(w, h);
             for (const auto& v : vertices) {
-                ASSERT_TRUE(v.pos.x >= -slack && v.pos.x <= w + slack && v.pos.y >= -slack && v.pos.y <= h + slack)
+                ASSERT_TRUE(v.pos.x >= -slack && v.pos.x <= w + slack && v.pos.y >= -slack &&
+                            v.pos.y <= h + slack)
                     << id << " at " << w << "x" << h << " draws at " << v.pos.x << "," << v.pos.y;
             }
         }
@@ -115,9 +117,10 @@ TEST_F(ArtBookTest, EveryLevelOfAPartLooksDifferentFromTheNext) {
         int levels;
     };
     // The pipe has a single layer in the scene; its levels only tint it.
-    for (const Part& part : {Part{SpriteIds::ENGINE, SpriteIds::LINE_LEVELS}, Part{SpriteIds::POWER, SpriteIds::LINE_LEVELS},
-                             Part{SpriteIds::DRILL, SpriteIds::LINE_LEVELS}, Part{SpriteIds::FACTORY, SpriteIds::FC_LEVELS},
-                             Part{SpriteIds::CARGO, SpriteIds::FC_LEVELS}, Part{SpriteIds::STONE, SpriteIds::PLANET_CNT - 1}}) {
+    for (const Part& part :
+         {Part{SpriteIds::ENGINE, SpriteIds::LINE_LEVELS}, Part{SpriteIds::POWER, SpriteIds::LINE_LEVELS},
+          Part{SpriteIds::DRILL, SpriteIds::LINE_LEVELS}, Part{SpriteIds::FACTORY, SpriteIds::FC_LEVELS},
+          Part{SpriteIds::CARGO, SpriteIds::FC_LEVELS}, Part{SpriteIds::STONE, SpriteIds::PLANET_CNT - 1}}) {
         std::set<double> prints;
         for (int lv = 0; lv <= part.levels; ++lv) {
             prints.insert(Fingerprint(Draw(sprites, SpriteIds::Level(part.id, lv), 160, 100)));

@@ -36,9 +36,11 @@ protected:
 
 TEST_F(InputAidsTest, EachKeyOpensItsPopup) {
     const std::vector<std::pair<std::string, int>> keys = {
-        {"P", GameManager::POPUP_MOVE}, {"T", GameManager::POPUP_STORE},    {"L", GameManager::POPUP_LAB},
-        {"Q", GameManager::POPUP_QUEST}, {"H", GameManager::POPUP_HELP},    {"O", GameManager::POPUP_SETUP},
-        {"U", GameManager::POPUP_UPGRADE}, {"F", GameManager::POPUP_UPGRADE}, {"C", GameManager::POPUP_UPGRADE}};
+        {"P", GameManager::POPUP_MOVE},    {"T", GameManager::POPUP_STORE},
+        {"L", GameManager::POPUP_LAB},     {"Q", GameManager::POPUP_QUEST},
+        {"H", GameManager::POPUP_HELP},    {"O", GameManager::POPUP_SETUP},
+        {"U", GameManager::POPUP_UPGRADE}, {"F", GameManager::POPUP_UPGRADE},
+        {"C", GameManager::POPUP_UPGRADE}};
     for (const auto& [key, popup] : keys) {
         world.PressKey(key);
         world.Step(2);
@@ -88,7 +90,8 @@ TEST_F(InputAidsTest, TheHelpListsTheKeysUnderTheButtonsCaptions) {
 namespace {
 
 TEST(UiScaleTest, StoredScalesComeBackInRange) {
-    const std::vector<std::pair<int, int>> cases = {{100, 100}, {150, 150}, {10, 50}, {500, 200}, {0, 100}, {-7, 100}};
+    const std::vector<std::pair<int, int>> cases = {{100, 100}, {150, 150}, {10, 50},
+                                                    {500, 200}, {0, 100},   {-7, 100}};
     for (const auto& [stored, used] : cases) {
         EXPECT_EQ(UiScale::Clamp(stored), used) << stored;
     }
