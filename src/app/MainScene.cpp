@@ -349,8 +349,10 @@ void Builder::BuildMenu() {
             [popup = std::string(entry.popup)] { GameManager::instance->ShowPopup(popup); }, 18,
             entry.caption);
     }
-    m_layout.ButtonBox("Button_Setup", m_hud, {1210, 80, 56, 56}, BUTTON_BLUE,
-                       [] { GameManager::instance->ShowPopup("gamesetup"); });
+    platform::Button* setup = m_layout.ButtonBox("Button_Setup", m_hud, {1210, 80, 56, 56}, BUTTON_BLUE,
+                                                 [] { GameManager::instance->ShowPopup("gamesetup"); });
+    m_layout.Panel("icon", &setup->Owner(), {8, 6, 40, 40}, WHITE, SpriteIds::SETTINGS)->raycastTarget =
+        false;
     // The upgrade buttons under the factory, the rig and the depot, each with its "!" mark.
     struct Upgrade {
         const char* name;

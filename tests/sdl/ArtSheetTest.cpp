@@ -66,9 +66,10 @@ TEST_F(ArtSheetTest, IconsAndFiguresShowOnScreen) {
         Place({SpriteIds::Mineral(m), 10.0f + (m % 9) * 70.0f, 10.0f + (m / 9) * 70.0f, 60, 60});
     }
     const std::vector<std::string> icons = {
-        SpriteIds::GOLD,   SpriteIds::STAR,   SpriteIds::CUBE_ICON, SpriteIds::LOCK,  SpriteIds::SHIP,
-        SpriteIds::CHECK,  SpriteIds::NOTICE, SpriteIds::UFO,       SpriteIds::HERO,  SpriteIds::CUBE,
-        SpriteIds::REPAIR, SpriteIds::CANNON, SpriteIds::SHELL,     SpriteIds::TOUCH, SpriteIds::STATION};
+        SpriteIds::GOLD,  SpriteIds::STAR,  SpriteIds::CUBE_ICON, SpriteIds::LOCK,
+        SpriteIds::SHIP,  SpriteIds::CHECK, SpriteIds::NOTICE,    SpriteIds::UFO,
+        SpriteIds::HERO,  SpriteIds::CUBE,  SpriteIds::REPAIR,    SpriteIds::CANNON,
+        SpriteIds::SHELL, SpriteIds::TOUCH, SpriteIds::STATION,   SpriteIds::SETTINGS};
     for (std::size_t i = 0; i < icons.size(); ++i) {
         Place({icons[i], 650.0f + (i % 6) * 100.0f, 10.0f + (i / 6) * 100.0f, 90, 90});
     }

@@ -164,6 +164,14 @@ void DrawNotice(Painter& p, float w, float h) {
     p.FillEllipse(w * 0.5f, h * 0.74f, w * 0.08f, h * 0.08f, Color{1, 1, 1, 1});
 }
 
+// A cog for the settings button.
+void DrawSettings(Painter& p, float w, float h) {
+    const Color steel = Color::FromRgba(0xE6EAF0FF);
+    p.FillPolygon(ArtShapes::Star(w / 2, h / 2, w * 0.44f, h * 0.44f, 8, 0.78f), steel);
+    p.FillEllipse(w / 2, h / 2, w * 0.32f, h * 0.32f, steel);
+    p.FillEllipse(w / 2, h / 2, w * 0.13f, h * 0.13f, Color::FromRgba(0x2A3A5AFF));
+}
+
 } // namespace
 
 IconArt::Outline IconArt::MineralOutline(int mineral) {
@@ -188,4 +196,5 @@ void IconArt::Register(platform::SpriteRegistry& sprites) {
     sprites.Register(SpriteIds::SHIP, &DrawShip);
     sprites.Register(SpriteIds::CHECK, &DrawCheck);
     sprites.Register(SpriteIds::NOTICE, &DrawNotice);
+    sprites.Register(SpriteIds::SETTINGS, &DrawSettings);
 }

@@ -58,6 +58,7 @@ constexpr const char* LOCK = "icon/lock";
 constexpr const char* SHIP = "icon/ship";
 constexpr const char* CHECK = "icon/check";
 constexpr const char* NOTICE = "icon/notice";
+constexpr const char* SETTINGS = "icon/settings";
 
 // Random events.
 constexpr const char* RAIN = "rain";

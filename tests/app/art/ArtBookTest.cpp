@@ -66,9 +66,9 @@ std::vector<std::string> PublishedIds() {
     std::vector<std::string> ids = {
         SpriteIds::WARP,   SpriteIds::SPACE_BACK, SpriteIds::STATION, SpriteIds::DIGBOX, SpriteIds::GOLD,
         SpriteIds::STAR,   SpriteIds::CUBE_ICON,  SpriteIds::LOCK,    SpriteIds::SHIP,   SpriteIds::CHECK,
-        SpriteIds::NOTICE, SpriteIds::RAIN,       SpriteIds::UFO,     SpriteIds::HERO,   SpriteIds::CUBE,
-        SpriteIds::REPAIR, SpriteIds::CANNON,     SpriteIds::SHELL,   SpriteIds::TOUCH,  SpriteIds::BUTTON,
-        SpriteIds::POPUP,  SpriteIds::PANEL,      SpriteIds::TAB};
+        SpriteIds::NOTICE, SpriteIds::SETTINGS,   SpriteIds::RAIN,    SpriteIds::UFO,    SpriteIds::HERO,
+        SpriteIds::CUBE,   SpriteIds::REPAIR,     SpriteIds::CANNON,  SpriteIds::SHELL,  SpriteIds::TOUCH,
+        SpriteIds::BUTTON, SpriteIds::POPUP,      SpriteIds::PANEL,   SpriteIds::TAB};
     for (int p = 0; p < SpriteIds::PLANET_CNT; ++p) {
         for (const std::string& id : {SpriteIds::Sky(p), SpriteIds::Ground(p), SpriteIds::Shadow(p),
                                       SpriteIds::Planet(p), SpriteIds::Level(SpriteIds::STONE, p)}) {
