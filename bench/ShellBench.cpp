@@ -46,6 +46,7 @@ void BM_ShellFrameSixWorkers(benchmark::State& state) {
     runner.LoadScene("Main");
     runner.StepFrame(TestServices::DEFAULT_DT);
     // Six workers: what a factory at level 35 shows (no game controller here, so set directly).
+    shell.workerGrpManager->Owner().SetActive(true);
     for (WorkerManager* worker : shell.workerGrpManager->workerManger) {
         worker->Owner().SetActive(state.range(0) != 0);
     }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ShopListBuilder.h"
 #include "platform/draw/Painter.h"
 #include "platform/draw/SpriteRegistry.h"
 
@@ -121,7 +122,7 @@ void Register(platform::SpriteRegistry& sprites) {
     }
     for (int kind = 0; kind < MINERAL_CNT; ++kind) {
         const Color colour = Rgba(GEMS[kind]);
-        sprites.Register("mineral/" + std::to_string(kind),
+        sprites.Register(ShopListBuilder::MineralSprite(kind),
                          [colour](Painter& p, float w, float h) { DrawGem(p, w, h, colour); });
     }
     sprites.Register("icon/gold", [](Painter& p, float w, float h) {

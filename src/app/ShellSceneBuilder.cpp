@@ -37,6 +37,8 @@ constexpr float OP_FADE_SECONDS = 1.0f;
 constexpr float OP_CLOSING_SECONDS = 2.5f;
 constexpr int WORKER_COUNT = 6;
 constexpr int WORKER_LOOKS = 6;
+// In front of the factory's picture when the scene's drawing layers put them on one level.
+constexpr int WORKER_SORTING_ORDER = 10;
 // Longer than a frame: a clip that ends in its first frame moves on without applying.
 constexpr float DRESS_SECONDS = 0.2f;
 // Music sits under the effects.
@@ -126,6 +128,9 @@ std::shared_ptr<AnimatorController> OpStory() {
                  {OP_FADE_SECONDS, 1.0f},
                  {OP_PAGE_SECONDS - OP_FADE_SECONDS, 1.0f},
                  {OP_PAGE_SECONDS - 0.1f, 0.0f}});
+    // The closing faded these out; a replay brings them back.
+    page->Tween("sky", Property::Alpha, {{0.0f, 1.0f}});
+    page->Tween("art", Property::Alpha, {{0.0f, 1.0f}});
     page->Tween("art", Property::ScaleX, {{0.0f, 1.0f}, {OP_PAGE_SECONDS, 1.08f}});
     page->Tween("art", Property::ScaleY, {{0.0f, 1.0f}, {OP_PAGE_SECONDS, 1.08f}});
     page->AddEvent(OP_PAGE_SECONDS - 0.05f, "NextEvent");
@@ -234,7 +239,9 @@ std::shared_ptr<const AnimatorController> WorkerLook(int look) {
 
 WorkerGrpManager* BuildWorkers(platform::Scene& scene, SceneObject* factory) {
     SceneObject* group = scene.CreateObject("workerGrp", factory);
-    // Shown once every worker is wired: showing it counts and dresses them.
+    group->localPosition = {0.0f, -0.55f, 0.0f};
+    // Hidden until the planet set-up shows it: showing counts the workers by the planet's
+    // factory level and dresses them.
     group->SetActive(false);
     auto* workers = group->AddComponent<WorkerGrpManager>();
     for (int look = 0; look < WORKER_LOOKS; ++look) {
@@ -242,8 +249,9 @@ WorkerGrpManager* BuildWorkers(platform::Scene& scene, SceneObject* factory) {
     }
     for (int i = 0; i < WORKER_COUNT; ++i) {
         const std::string name = "workerManger[" + std::to_string(i) + "]";
-        const float lane = -0.12f * static_cast<float>(i);
-        const platform::Vector3 points[3] = {{1.6f, lane, 0.0f}, {-1.6f, lane, 0.0f}, {1.9f, lane, 0.0f}};
+        // Each worker its own lane along the factory's front, a little lower than the one before.
+        const float lane = -0.06f * static_cast<float>(i);
+        const platform::Vector3 points[3] = {{1.2f, lane, 0.0f}, {-1.2f, lane, 0.0f}, {1.35f, lane, 0.0f}};
         SceneObject* object = scene.CreateObject(name, group);
         auto* worker = object->AddComponent<WorkerManager>();
         workers->workerManger.push_back(worker);
@@ -259,6 +267,7 @@ WorkerGrpManager* BuildWorkers(platform::Scene& scene, SceneObject* factory) {
             auto* renderer = picture->AddComponent<platform::SpriteRenderer>();
             renderer->sprite = ShellSprites::WorkerLook(look);
             renderer->sortingLayerName = worker->soringLayerName1;
+            renderer->sortingOrder = WORKER_SORTING_ORDER;
             worker->sr.push_back(renderer);
         }
         worker->anim = object->AddComponent<platform::Animator>();
@@ -266,7 +275,6 @@ WorkerGrpManager* BuildWorkers(platform::Scene& scene, SceneObject* factory) {
         worker->speed = 0.8f + 0.05f * static_cast<float>(i);
         worker->delayTime = 0.7f * static_cast<float>(i);
     }
-    group->SetActive(true);
     return workers;
 }
 

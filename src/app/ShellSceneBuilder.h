@@ -33,6 +33,7 @@ struct ShellObjects {
     UpgradeEffect* upgradeEffect = nullptr;
     // The celebration panel (inactive); showing it starts the celebration.
     platform::SceneObject* Panel_upgradeEff = nullptr;
+    // Its object is hidden; the planet set-up shows it.
     WorkerGrpManager* workerGrpManager = nullptr;
 };
 

@@ -38,11 +38,11 @@ void DrawBurst(Painter& p, float w, float h) {
                          Color{1.0f, 0.9f, 0.6f, 0.8f});
 }
 
-// A drilling ship hovering over a planet's curve under the stars.
+// A drilling ship hovering over a planet under the stars.
 void DrawOpening(Painter& p, float w, float h) {
-    p.FillLinearGradient(0.0f, 0.0f, w, h, Color::FromRgba(0x0B0E1AFF), Color::FromRgba(0x1B2A4AFF));
+    // No backdrop of its own: the planet fades out at its rim into the panel's sky.
     p.FillRadialGradient(w * 0.5f, h * 0.8f, w * 0.5f, h * 0.2f, Color::FromRgba(0x3A6EA5FF),
-                         Color::FromRgba(0x1B2A4AFF));
+                         Color::FromRgba(0x1B2A4A00));
     for (int i = 0; i < 9; ++i) {
         const float x = w * (0.08f + 0.105f * static_cast<float>(i));
         const float y = h * (0.08f + 0.07f * static_cast<float>((i * 5) % 4));

@@ -5,11 +5,13 @@
 
 #include "app/CommandLineOptions.h"
 #include "app/DataCheck.h"
+#include "app/EventsSprites.h"
 #include "app/GameSession.h"
 #include "app/HeadlessRunner.h"
 #include "app/MainSceneLinks.h"
 #include "app/MainSceneSprites.h"
 #include "app/ShellSprites.h"
+#include "app/SoundBank.h"
 #include "app/art/ArtBook.h"
 #include "app/input/UiScale.h"
 #include "platform/core/StderrLog.h"
@@ -44,6 +46,7 @@ int RunWindowed(const CommandLineOptions& options) {
     }
     MainSceneSprites::Register(front->Sprites());
     ShellSprites::Register(front->Sprites());
+    EventsSprites::Register(front->Sprites());
     // Last, so the game's art replaces any simpler drawing registered under the same id.
     ArtBook::Register(front->Sprites());
     auto session = GameSession::Create(options, error);
@@ -51,6 +54,8 @@ int RunWindowed(const CommandLineOptions& options) {
         std::fprintf(stderr, "stratovex: %s\n", error.c_str());
         return 1;
     }
+    // The game's sounds are made before the first frame plays them.
+    SoundBank::Register(front->Clips());
     GameServices& services = session->Services();
     services.SetAudio(front->CreateAudio(log));
     services.SetUrlOpener(std::make_unique<platform::XdgUrlOpener>());

@@ -1,7 +1,8 @@
 #include "game/state/GameDataCodec.h"
 
+#include <algorithm>
 #include <bit>
-#include <cmath>
+#include <deque>
 #include <limits>
 #include <unordered_map>
 
@@ -71,9 +72,9 @@ template <class T> std::string ListClass() {
 class GraphBuilder {
 public:
     Graph Build(const GameData& data) {
-        m_graph.objects.reserve(ObjectCount(data));
-        m_strings.reserve(64 + data.arLabHistoryData.size() * 6);
-        m_graph.values.reserve(ObjectCount(data) * 4);
+        m_graph.Reserve(ObjectCount(data), ObjectCount(data) * 4);
+        // Seven texts of the record and five per history entry: at most half the table.
+        m_strings.assign(std::bit_ceil(2 * (7 + 5 * data.arLabHistoryData.size())), TextSlot());
         m_iLibrary = m_graph.AddLibrary(LIBRARY);
         ClassInfo root{"GameData", m_iLibrary, {}, {}};
         for (const GameDataField& field : GAME_DATA_FIELDS) {
@@ -120,8 +121,12 @@ private:
     std::unordered_map<std::string_view, std::pair<int32_t, int32_t>>
         m_lists; // element class → list class, items type
     // Equal texts share one string object; the keys view the record's own texts.
-    std::unordered_map<std::string_view, int32_t> m_strings;
-    std::vector<Value> m_scratch;
+    struct TextSlot {
+        std::string_view text;
+        int32_t id = 0; // 0: free
+    };
+    std::vector<TextSlot> m_strings; // open addressing by the text's hash
+    std::vector<Value> m_entries;    // of the list being built; lists hold no lists
 
     // Root, arrays, strings at most one per text, lists with their item arrays and entries.
     static size_t ObjectCount(const GameData& data) {
@@ -162,19 +167,25 @@ private:
         if (!text) {
             return Value::Null();
         }
-        const auto [it, added] = m_strings.emplace(std::string_view(*text), 0);
-        if (added) {
-            it->second = m_graph.AddString(*text);
+        const size_t mask = m_strings.size() - 1;
+        for (size_t i = std::hash<std::string_view>()(*text) & mask;; i = (i + 1) & mask) {
+            TextSlot& slot = m_strings[i];
+            if (slot.id == 0) {
+                slot = {*text, m_graph.AddString(*text)};
+            }
+            if (slot.text == *text) {
+                return Value::Reference(slot.id);
+            }
         }
-        return Value::Reference(it->second);
     }
 
     template <class T> Value ArrayValue(const std::vector<T>& items) {
-        m_scratch.clear();
-        for (const T item : items) {
-            m_scratch.push_back(PrimitiveValue(item));
+        const int32_t id = m_graph.AddArray(m_primitiveArrays[size_t(PrimitiveOf<T>())], items.size());
+        Value* out = m_graph.Values(*m_graph.Find(id)).data();
+        for (size_t i = 0; i < items.size(); ++i) {
+            out[i] = PrimitiveValue(items[i]);
         }
-        return Value::Reference(m_graph.AddArray(m_primitiveArrays[size_t(PrimitiveOf<T>())], m_scratch));
+        return Value::Reference(id);
     }
 
     Value ElementValue(const GameDataState& item) {
@@ -210,13 +221,12 @@ private:
         // A list filled with Add after being cleared: its capacity doubles from 4, and
         // its version counts the clear and each Add.
         const size_t capacity = items.empty() ? 0 : std::max<size_t>(4, std::bit_ceil(items.size()));
-        std::vector<Value> entries;
-        entries.reserve(capacity);
+        m_entries.clear();
         for (const T& item : items) {
-            entries.push_back(ElementValue(item));
+            m_entries.push_back(ElementValue(item));
         }
-        entries.resize(capacity);
-        const Value members[] = {Value::Reference(m_graph.AddArray(it->second.second, entries)),
+        m_entries.resize(capacity);
+        const Value members[] = {Value::Reference(m_graph.AddArray(it->second.second, m_entries)),
                                  Value::Int32(int32_t(items.size())),
                                  Value::Int32(int32_t(items.size()) + 1)};
         return Value::Reference(m_graph.AddClassObject(it->second.first, members));
@@ -234,23 +244,69 @@ public:
 
     void Read(GameData& data) {
         const Object& root = ClassObject(m_graph.Find(m_graph.rootId), "GameData", "the root");
+        const std::vector<int32_t>& layout = LayoutOf(root, GAME_DATA_FIELDS.data(), GAME_DATA_FIELDS.size(),
+                                                      [](size_t i) { return GAME_DATA_FIELDS[i].name; });
         for (size_t i = 0; i < GAME_DATA_FIELDS.size(); ++i) {
             const GameDataField& field = GAME_DATA_FIELDS[i];
             m_sWhere = field.name;
-            if (const Value* value = m_graph.Member(root, field.name, i)) {
+            if (const Value* value = MemberAt(root, layout[i])) {
                 std::visit([&](auto member) { ReadValue(*value, data.*member); }, field.member);
             }
         }
     }
 
 private:
+    // Where each wanted member sits in one class, found once per class and member list.
+    struct Layout {
+        int32_t classIndex;
+        const void* fields;
+        std::vector<int32_t> positions; // -1 where the class lacks the member
+    };
+
     const Graph& m_graph;
+    std::deque<Layout> m_layouts; // a deque keeps handed-out layouts in place as it grows
     const char* m_sWhere = "";
     int32_t m_iCheckedClass = -1;
     const char* m_sCheckedName = nullptr;
 
     [[noreturn]] void Fail(const std::string& message) const {
         throw Failure{std::string(m_sWhere) + ": " + message};
+    }
+
+    template <class NameOf>
+    const std::vector<int32_t>& LayoutOf(const Object& object, const void* fields, size_t cnt,
+                                         NameOf nameOf) {
+        for (const Layout& layout : m_layouts) {
+            if (layout.classIndex == object.typeIndex && layout.fields == fields) {
+                return layout.positions;
+            }
+        }
+        const nrbf::ClassInfo& info = *m_graph.ClassOf(object);
+        Layout& layout =
+            m_layouts.emplace_back(Layout{object.typeIndex, fields, std::vector<int32_t>(cnt, -1)});
+        for (size_t f = 0; f < cnt; ++f) {
+            const std::string_view name = nameOf(f);
+            // Usually the member sits where this build declares it.
+            if (f < info.memberNames.size() && info.memberNames[f] == name) {
+                layout.positions[f] = int32_t(f);
+                continue;
+            }
+            const auto it = std::find(info.memberNames.begin(), info.memberNames.end(), name);
+            if (it != info.memberNames.end()) {
+                layout.positions[f] = int32_t(it - info.memberNames.begin());
+            }
+        }
+        return layout.positions;
+    }
+
+    int32_t StateLayout(const Object& element) {
+        static constexpr const char* STATE = "state";
+        return LayoutOf(element, &STATE, 1, [](size_t) { return STATE; })[0];
+    }
+
+    const Value* MemberAt(const Object& object, int32_t position) const {
+        return position < 0 || uint32_t(position) >= object.count ? nullptr
+                                                                  : &m_graph.Values(object)[size_t(position)];
     }
 
     // `name` is one of the class names above; the last class found to carry it is kept, as
@@ -414,19 +470,22 @@ private:
     }
 
     void ReadElement(const Object& element, GameDataState& out) {
-        if (const Value* state = m_graph.Member(element, "state")) {
+        if (const Value* state = MemberAt(element, StateLayout(element))) {
             ReadValue(*state, out.state);
         }
     }
     void ReadElement(const Object& element, GameDataQuestState& out) {
-        if (const Value* state = m_graph.Member(element, "state")) {
+        if (const Value* state = MemberAt(element, StateLayout(element))) {
             ReadValue(*state, out.state);
         }
     }
     void ReadElement(const Object& element, GameHistoryData& out) {
+        const std::vector<int32_t>& layout =
+            LayoutOf(element, GAME_HISTORY_FIELDS.data(), GAME_HISTORY_FIELDS.size(),
+                     [](size_t i) { return GAME_HISTORY_FIELDS[i].name; });
         for (size_t i = 0; i < GAME_HISTORY_FIELDS.size(); ++i) {
             const GameHistoryField& field = GAME_HISTORY_FIELDS[i];
-            if (const Value* value = m_graph.Member(element, field.name, i)) {
+            if (const Value* value = MemberAt(element, layout[i])) {
                 std::visit([&](auto member) { ReadValue(*value, out.*member); }, field.member);
             }
         }

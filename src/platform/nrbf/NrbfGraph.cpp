@@ -80,6 +80,15 @@ const Value* Graph::Member(const Object& object, std::string_view name, size_t h
     return nullptr;
 }
 
+void Graph::Reserve(size_t objectCnt, size_t valueCnt) {
+    objects.reserve(objectCnt);
+    values.reserve(valueCnt);
+    const size_t ids = std::min(objectCnt + 2, size_t(DENSE_IDS));
+    if (m_denseIndex.size() < ids) {
+        m_denseIndex.resize(ids, -1);
+    }
+}
+
 int32_t Graph::AddLibrary(std::string name) {
     const int32_t id = m_iNextId++;
     libraries.emplace(id, std::move(name));
@@ -111,6 +120,14 @@ int32_t Graph::AddClassObject(int32_t classIndex, std::span<const Value> members
 
 int32_t Graph::AddArray(int32_t elementType, std::span<const Value> elements) {
     return AddWithValues({Object::Kind::Array, 0, elementType, 0, 0}, elements);
+}
+
+int32_t Graph::AddArray(int32_t elementType, size_t cnt) {
+    const Object object{Object::Kind::Array, m_iNextId++, elementType, uint32_t(values.size()),
+                        uint32_t(cnt)};
+    values.resize(values.size() + cnt);
+    Insert(object);
+    return object.id;
 }
 
 int32_t Graph::AddString(std::string_view text) {

@@ -115,12 +115,17 @@ struct Graph {
     // at position `hint` first, where the member usually is.
     const Value* Member(const Object& object, std::string_view name, size_t hint = 0) const;
 
+    // Room for about this many objects and values, so that adding them moves nothing.
+    void Reserve(size_t objectCnt, size_t valueCnt);
+
     int32_t AddLibrary(std::string name);
     int32_t AddClass(ClassInfo info);
     int32_t AddElementType(TypeInfo type);
     // Each stores an object under the next free id and returns the id.
     int32_t AddClassObject(int32_t classIndex, std::span<const Value> members);
     int32_t AddArray(int32_t elementType, std::span<const Value> elements);
+    // An array of `cnt` null elements, for the caller to fill through Values().
+    int32_t AddArray(int32_t elementType, size_t cnt);
     int32_t AddString(std::string_view text);
     // Stores an object under its own id; false when the id is taken.
     bool Insert(const Object& object);

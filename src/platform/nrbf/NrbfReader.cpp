@@ -70,8 +70,8 @@ public:
 
     void ReadStream() {
         // Guesses that spare most regrowth: values take some 8 bytes of a stream, objects 24.
-        m_graph.values.reserve(std::min(m_limits.maxValues, m_bytes.size() / 8));
-        m_graph.objects.reserve(std::min(m_limits.maxObjects, m_bytes.size() / 24));
+        m_graph.Reserve(std::min(m_limits.maxObjects, m_bytes.size() / 24),
+                        std::min(m_limits.maxValues, m_bytes.size() / 8));
         m_graph.texts.reserve(m_bytes.size() / 4);
         if (ReadByte() != SERIALIZED_STREAM_HEADER) {
             Fail("not a binary-formatter stream: no stream header");
@@ -150,7 +150,7 @@ private:
         if (cnt < 0) {
             Fail(std::string("negative ") + what);
         }
-        if (size_t(cnt) > ceiling || (minSize > 0 && size_t(cnt) > Left() / minSize)) {
+        if (size_t(cnt) > ceiling || size_t(cnt) * minSize > Left()) { // minSize is at most 4
             Fail(std::string(what) + " too large for the stream");
         }
         return size_t(cnt);
@@ -425,7 +425,7 @@ private:
         object.typeIndex = ElementType(type);
         if (primitives) {
             const size_t size = FixedSize(primitive);
-            if (length > Left() / std::max<size_t>(1, size)) {
+            if (length * std::max<size_t>(1, size) > Left()) { // length is bounded: no overflow
                 Fail("array too large for the stream");
             }
             object.first = uint32_t(m_graph.values.size());

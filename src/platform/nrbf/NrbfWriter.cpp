@@ -298,6 +298,34 @@ private:
         }
     }
 
+    // Elements of one fixed size are copied in one pass; the others one by one.
+    void PrimitiveElements(PrimitiveType type, std::span<const Value> values) {
+        switch (type) {
+        case PrimitiveType::Int32:
+        case PrimitiveType::UInt32:
+        case PrimitiveType::Single:
+            return FixedElements<4>(values);
+        case PrimitiveType::Double:
+        case PrimitiveType::Int64:
+        case PrimitiveType::UInt64:
+        case PrimitiveType::TimeSpan:
+        case PrimitiveType::DateTime:
+            return FixedElements<8>(values);
+        default:
+            for (const Value& value : values) {
+                Primitive(value);
+            }
+        }
+    }
+
+    template <size_t SIZE> void FixedElements(std::span<const Value> values) {
+        uint8_t* out = Grow(SIZE * values.size());
+        for (const Value& value : values) {
+            std::memcpy(out, &value.bits, SIZE);
+            out += SIZE;
+        }
+    }
+
     void WriteArray(int32_t index, const Object& object) {
         const TypeInfo& type = m_graph.ElementType(object);
         const std::span<const Value> values = m_graph.Values(object);
@@ -309,9 +337,7 @@ private:
             Int32(id);
             Int32(int32_t(values.size()));
             Byte(uint8_t(type.primitive));
-            for (const Value& value : values) {
-                Primitive(value);
-            }
+            PrimitiveElements(type.primitive, values);
             return;
         }
         if (single && (type.binaryType == BinaryType::Object || type.binaryType == BinaryType::String)) {
@@ -336,9 +362,7 @@ private:
             AdditionalInfo(type);
         }
         if (type.binaryType == BinaryType::Primitive) {
-            for (const Value& value : values) {
-                Primitive(value);
-            }
+            PrimitiveElements(type.primitive, values);
         } else {
             ValueRecords(values);
         }

@@ -7,6 +7,7 @@
 #include "game/shell/OpManager.h"
 #include "game/shell/SoundManager.h"
 #include "platform/scene/Button.h"
+#include "platform/scene/Image.h"
 #include "platform/scene/SceneObject.h"
 
 namespace {
@@ -74,6 +75,10 @@ TEST_F(OpManagerTest, AReplayFromTheSettingsStartsOverAndNeitherSavesNorTouchesT
         world.shell.Panel_Op->SetActive(true);
         EXPECT_EQ(StoryText(), world.Text(180)) << viewing;
         EXPECT_TRUE(op->textInfo->Owner().ActiveSelf()) << viewing;
+        world.Step();
+        // The closing of the first viewing faded the backdrop; it is whole again.
+        EXPECT_EQ(world.shell.Panel_Op->FindChild("sky")->GetComponent<platform::Image>()->color.a, 1.0f)
+            << viewing;
         for (int step = 0; step < 6 && world.shell.Panel_Op->ActiveSelf(); ++step) {
             RunUntilChange();
         }

@@ -1,5 +1,6 @@
 #include "ShellWorld.h"
 
+#include "app/ShellLink.h"
 #include "game/shell/UpgradeEffect.h"
 #include "platform/scene/Scene.h"
 
@@ -10,14 +11,14 @@ void FakeGame::BuyUpgradeApply() {
     applyAlpha = effect->backCA.a;
 }
 
-ShellWorld::ShellWorld(float fixedDt) : services(fixedDt), runner(services.Get()) {
+ShellWorld::ShellWorld(float fixedDt, GameManager* linkTo) : services(fixedDt), runner(services.Get()) {
     texts.SetTableTexts(AssetStore::Embedded());
     texts.LoadLanguage("English");
     TextManager::instance = &texts;
     GameDataManager::instance = &data;
     ShellGameLink::instance = &game;
     game.time = &services.time;
-    runner.RegisterScene("Main", [this](platform::Scene& scene) {
+    runner.RegisterScene("Main", [this, linkTo](platform::Scene& scene) {
         ShellParents parents;
         parents.controllers = scene.CreateObject("controllers");
         parents.canvas = scene.CreateObject("canvas");
@@ -26,6 +27,9 @@ ShellWorld::ShellWorld(float fixedDt) : services(fixedDt), runner(services.Get()
         parents.factory = scene.CreateObject("factory");
         parents.factory->isWorldSpace = true;
         shell = BuildShellScene(scene, parents);
+        if (linkTo) {
+            LinkShell(scene, parents.controllers, *linkTo, shell);
+        }
     });
     runner.LoadScene("Main");
     game.effect = shell.upgradeEffect;

@@ -11,6 +11,7 @@
 #include "platform/scene/SceneRunner.h"
 #include "support/TestServices.h"
 
+class GameManager;
 class UpgradeEffect;
 
 // Stands in for the game controller: answers the planet and factory level, and records
@@ -38,7 +39,9 @@ public:
 // game record and the fake game controller.
 class ShellWorld {
 public:
-    explicit ShellWorld(float fixedDt = TestServices::DEFAULT_DT);
+    // With `linkTo`, the shell is linked to that game controller as the main scene does,
+    // and the fake answers nothing.
+    explicit ShellWorld(float fixedDt = TestServices::DEFAULT_DT, GameManager* linkTo = nullptr);
     ~ShellWorld();
     ShellWorld(const ShellWorld&) = delete;
     ShellWorld& operator=(const ShellWorld&) = delete;
