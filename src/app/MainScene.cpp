@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "app/EventsSceneBuilder.h"
 #include "app/MainSceneCaptions.h"
 #include "app/MainSceneClips.h"
 #include "app/MainSceneLayout.h"
@@ -40,10 +41,12 @@ constexpr std::array<const char*, 5> LINE_WORDS{"Drill", "Power", "Engine", "Fac
 constexpr std::array<const char*, 5> UPGRADE_PAGES{"upgradeDrill", "upgradePower", "upgradeEngine",
                                                    "upgradeFactory", "upgradeCargo"};
 // Title text numbers of the popups, by popup index.
-// Title text numbers of the popups, by popup index; NO_TITLE where the text table has none.
-constexpr int NO_TITLE = -1;
-constexpr std::array<int, GameManager::POPUP_CNT> POPUP_TITLES{45, 31,  NO_TITLE, 107,     81,
-                                                               85, 121, 66,       NO_TITLE};
+// Title text numbers of the popups, by popup index.
+constexpr std::array<int, GameManager::POPUP_CNT> POPUP_TITLES{45, 31, 1281, 107, 81, 85, 121, 66, 1282};
+// Captions of the confirm, cancel and "later" buttons.
+constexpr int TEXT_OK = 1283;
+constexpr int TEXT_CANCEL = 1284;
+constexpr int TEXT_LATER = 1285;
 // The upgrade popup's title per equipment line ("Drill Upgrades" ...).
 constexpr int UPGRADE_TITLE_FIRST = 31;
 
@@ -108,6 +111,7 @@ private:
     void BuildMessages();
     void BuildFullScreenPanels();
     void BuildShell();
+    void BuildEvents();
 
     platform::Scene& m_scene;
     MainSceneLayout m_layout;
@@ -120,7 +124,9 @@ private:
     SceneObject* m_world = nullptr;
     SceneObject* m_tipBar = nullptr;
     SceneObject* m_fullScreen = nullptr;
+    SceneObject* m_messages = nullptr;
     std::vector<SceneObject*> m_upgradePages;
+    ShellObjects m_shell;
     std::vector<platform::Text*> m_popupTitles;
 };
 
@@ -149,6 +155,7 @@ GameManager& Builder::Build() {
     BuildMessages();
     BuildFullScreenPanels();
     BuildShell();
+    BuildEvents();
     MainSceneLinks::Wire(*m_gm, *m_owner, m_config.dataFolder);
     return *m_gm;
 }
@@ -371,9 +378,7 @@ void Builder::BuildPopups() {
         SceneObject* popup =
             &m_layout.Panel(ListName("popups", i), group, {190, 80, 900, 560}, PANEL_POPUP)->Owner();
         platform::Text* title = m_layout.Label("title", popup, {0, 8, 900, 44}, 28);
-        if (POPUP_TITLES[i] != NO_TITLE) {
-            Caption(title, POPUP_TITLES[i]);
-        }
+        Caption(title, POPUP_TITLES[i]);
         m_popupTitles.push_back(title);
         m_layout.ButtonBox(
             "Button_Close", popup, {846, 10, 44, 44}, BUTTON_RED,
@@ -476,6 +481,7 @@ void Builder::BuildStore(SceneObject* popup) {
 
 void Builder::BuildMessages() {
     SceneObject* group = m_layout.Object("Messages", nullptr, {0, 0, 1280, 720});
+    m_messages = group;
     platform::Button* alarm = m_layout.ButtonBox("alarmPopup", group, {290, 300, 700, 120}, PANEL_DARK,
                                                  [] { GameManager::instance->CloseAlarmPopup(); });
     m_gm->alarmPopup = &alarm->Owner();
@@ -485,29 +491,29 @@ void Builder::BuildMessages() {
     m_gm->exitPopup = &m_layout.Panel("exitPopup", group, {390, 220, 500, 260}, PANEL_POPUP)->Owner();
     m_texts->textExit = {m_layout.Label("title", m_gm->exitPopup, {0, 20, 500, 50}, 28),
                          m_layout.Label("note", m_gm->exitPopup, {0, 80, 500, 40}, 20)};
-    m_layout.ButtonBox(
+    CaptionButton(
         "Button_ExitOK", m_gm->exitPopup, {60, 160, 170, 64}, BUTTON_GREEN,
-        [] { GameManager::instance->OnClickExit(); }, "O", 28);
-    m_layout.ButtonBox(
+        [] { GameManager::instance->OnClickExit(); }, 28, TEXT_OK);
+    CaptionButton(
         "Button_ExitCancel", m_gm->exitPopup, {270, 160, 170, 64}, BUTTON_RED,
-        [exit = m_gm->exitPopup] { exit->SetActive(false); }, "X", 28);
+        [exit = m_gm->exitPopup] { exit->SetActive(false); }, 28, TEXT_CANCEL);
     m_gm->exitPopup->SetActive(false);
 
     m_gm->reviewPopup = &m_layout.Panel("reviewPopup", group, {340, 200, 600, 300}, PANEL_POPUP)->Owner();
     m_texts->textReivew = {m_layout.Label("title", m_gm->reviewPopup, {0, 20, 600, 50}, 28),
                            m_layout.Label("note", m_gm->reviewPopup, {20, 80, 560, 80}, 20)};
-    m_layout.ButtonBox(
+    CaptionButton(
         "Button_ReviewClose", m_gm->reviewPopup, {215, 200, 170, 64}, BUTTON_BLUE,
-        [review = m_gm->reviewPopup] { review->SetActive(false); }, "X", 28);
+        [review = m_gm->reviewPopup] { review->SetActive(false); }, 28, TEXT_LATER);
     m_gm->reviewPopup->SetActive(false);
 
     SceneObject* confirm = &m_layout
                                 .Panel(ListName("subPopups", GameManager::SUB_POPUP_BUYOK), group,
                                        {440, 260, 400, 200}, PANEL_POPUP)
                                 ->Owner();
-    m_layout.ButtonBox(
+    CaptionButton(
         "Button_BuyOK", confirm, {115, 110, 170, 64}, BUTTON_GREEN, [] { GameManager::instance->BuyOK(); },
-        "O", 28);
+        28, TEXT_OK);
     confirm->SetActive(false);
     m_gm->subPopups.push_back(confirm);
 }
@@ -536,7 +542,25 @@ void Builder::BuildShell() {
     parents.canvas = m_fullScreen;
     parents.tipBar = m_tipBar;
     parents.factory = &m_gm->animFactory->Owner();
-    LinkShell(m_scene, parents.controllers, *m_gm, BuildShellScene(m_scene, parents));
+    m_shell = BuildShellScene(m_scene, parents);
+    LinkShell(m_scene, parents.controllers, *m_gm, m_shell);
+}
+
+void Builder::BuildEvents() {
+    EventsParents parents;
+    parents.controllers = m_scene.CreateObject("Events");
+    parents.world = m_world;
+    parents.ship = m_layout.Object("EventsShip", m_hud, {0, 64, 1280, 536});
+    parents.hud = m_hud;
+    // Above the popups and messages, below the full-screen panels.
+    parents.overlay = m_layout.Object("Overlay", nullptr, {0, 0, 1280, 720});
+    m_fullScreen->drawOrder = 1;
+    // The alarm of the credits hero's reward shows over the credits.
+    m_messages->drawOrder = 2;
+    parents.captions = m_captions;
+    parents.sound = m_shell.soundManager;
+    parents.settingsFile = m_config.dataFolder / MainSceneLinks::SETTINGS_FILE;
+    BuildEventsScene(m_scene, *m_gm, parents);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "app/CommandLineOptions.h"
 #include "app/DataCheck.h"
+#include "app/EventsSprites.h"
 #include "app/GameSession.h"
 #include "app/HeadlessRunner.h"
 #include "app/MainSceneSprites.h"
@@ -33,6 +34,7 @@ int RunWindowed(const CommandLineOptions& options) {
     }
     MainSceneSprites::Register(front->Sprites());
     ShellSprites::Register(front->Sprites());
+    EventsSprites::Register(front->Sprites());
     auto session = GameSession::Create(options, error);
     if (!session) {
         std::fprintf(stderr, "stratovex: %s\n", error.c_str());

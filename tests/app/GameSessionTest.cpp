@@ -59,12 +59,12 @@ TEST(GameSessionTest, AFixedClockAdvancesWithTheFramesAndTheLimitEndsTheRun) {
 }
 
 TEST(GameSessionTest, TheSameSeedGivesTheSameDraws) {
-    const auto options = Options({"--seed", "1234", "--data-folder", "/tmp/stratovex-save"});
+    const auto options = Options({"--seed", "1234", "--data-folder", TempPath("seeded").string()});
     std::string error;
     auto a = GameSession::Create(options, error);
     auto b = GameSession::Create(options, error);
     ASSERT_TRUE(a && b);
-    EXPECT_EQ(a->Services().Get().app->DataFolder(), "/tmp/stratovex-save");
+    EXPECT_EQ(a->Services().Get().app->DataFolder(), TempPath("seeded").string());
     for (int i = 0; i < 10; ++i) {
         EXPECT_EQ(a->Services().Get().random->RangeInt(0, 100), b->Services().Get().random->RangeInt(0, 100));
     }
@@ -132,4 +132,73 @@ TEST(StratovexProgramTest, ExitCodesOfTheCommandLine) {
     EXPECT_EQ(run("--headless --screenshot x.png"), 2);
     EXPECT_EQ(run("--check-data"), 0);
     EXPECT_EQ(run("--check-data --assets /nonexistent-folder"), 1);
+}
+
+namespace {
+
+// Plays a fixed stretch of game: the opening tapped away, then taps on the ground and
+// a sale now and then. Returns the scene dump every 300 frames and the save written at
+// the end.
+struct PlayRecord {
+    std::vector<std::string> dumps;
+    std::string save;
+};
+
+PlayRecord PlayScripted(const std::string& seed, const std::string& name) {
+    const auto folder = TempPath(name);
+    const auto script = TempPath(name + "-input.txt");
+    std::filesystem::remove_all(folder);
+    {
+        std::ofstream out(script);
+        for (int frame = 20; frame <= 140; frame += 20) {
+            out << frame << " tap 640 360\n";
+        }
+        for (int frame = 200; frame < 3000; frame += 7) {
+            out << frame << " tap 640 450\n";
+        }
+        for (int frame = 1000; frame < 3000; frame += 500) {
+            out << frame << " tap 1163 550\n";
+        }
+    }
+    std::string error;
+    auto session = GameSession::Create(Options({"--headless", "--seed", seed, "--fixed-dt", "0.016666",
+                                                "--clock", "2026-12-23T06:00:00Z", "--data-folder",
+                                                folder.string(), "--input-script", script.string()}),
+                                       error);
+    EXPECT_TRUE(session) << error;
+    PlayRecord record;
+    if (!session) {
+        return record;
+    }
+    for (int frame = 1; frame <= 3000; ++frame) {
+        session->BeginFrame();
+        session->StepFrame(0.016666f);
+        if (frame % 300 == 0) {
+            record.dumps.push_back(platform::SceneDump::Write(session->Runner().GetScene()));
+        }
+    }
+    EXPECT_TRUE(session->Finish(error)) << error;
+    record.save = ReadAll(folder / "savedGames.gd");
+    std::filesystem::remove_all(folder);
+    std::filesystem::remove(script);
+    return record;
+}
+
+} // namespace
+
+TEST(GameSessionTest, ASeedAFixedFrameTimeAndAFixedClockGiveTheSameGameFrameForFrame) {
+    const PlayRecord first = PlayScripted("42", "repeat-a");
+    const PlayRecord second = PlayScripted("42", "repeat-b");
+    ASSERT_EQ(first.dumps.size(), 10u);
+    ASSERT_FALSE(first.save.empty());
+    // The game moved on: what the player sees at the end is not what they saw early on.
+    EXPECT_NE(first.dumps.front(), first.dumps.back());
+    for (size_t i = 0; i < first.dumps.size(); ++i) {
+        EXPECT_EQ(first.dumps[i], second.dumps[i]) << "scene differs at frame " << (i + 1) * 300;
+    }
+    EXPECT_EQ(first.save, second.save);
+
+    // The seed is what the draws depend on: another seed gathers other minerals.
+    const PlayRecord other = PlayScripted("7", "repeat-c");
+    EXPECT_NE(first.save, other.save);
 }

@@ -154,6 +154,11 @@ TEST(BalanceContent, FactoryAndCargoBlocksSitAtPlanetTimesHundred) {
             const int row = p * 100 + lv;
             const long long factoryUnits = ExpectEquipmentRow(factory, row, "factory");
             const long long cargoUnits = ExpectEquipmentRow(cargo, row, "cargo");
+            if (lv == 0) {
+                // The tutorial asks a new player to gather 50 units before the first sale, on
+                // whichever planet it starts.
+                EXPECT_GE(cargo.Double(row, "value"), 50.0) << "starting depot of planet " << p;
+            }
             if (lv >= 1) {
                 // What a level asks for fits in the depot one level below it on the same planet.
                 const double depot = cargo.Double(row - 1, "value");

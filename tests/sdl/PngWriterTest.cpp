@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include "support/TempFolder.h"
 
 using namespace platform;
 
@@ -30,7 +31,8 @@ TEST(PngWriterTest, ImageMagickReadsBackEveryPixel) {
             p[3] = static_cast<uint8_t>(255 - x);
         }
     }
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "stratovex_png_test.png";
+    const TempFolder folder;
+    const std::filesystem::path file = folder / "test.png";
     ASSERT_TRUE(PngWriter::Write(file.string(), w, h, rgba));
 
     const std::string probe = "convert '" + file.string() + "' -format '%w %h' info:";
@@ -42,7 +44,6 @@ TEST(PngWriterTest, ImageMagickReadsBackEveryPixel) {
                         std::to_string(y) + " -depth 8 rgba:-");
         EXPECT_EQ(pixel, std::string(reinterpret_cast<const char*>(p), 4)) << "at " << x << "," << y;
     }
-    std::filesystem::remove(file);
 }
 
 TEST(PngWriterTest, RefusesMismatchedBuffersAndUnwritablePaths) {

@@ -7,6 +7,7 @@
 #include <SDL_syswm.h>
 
 #include <filesystem>
+#include "support/TempFolder.h"
 
 using namespace platform;
 
@@ -34,8 +35,8 @@ protected:
 };
 
 TEST_F(SdlFrontEndTest, ScreenshotIsWrittenAtItsFrameOnly) {
-    const std::filesystem::path shot = std::filesystem::temp_directory_path() / "stratovex_front_shot.png";
-    std::filesystem::remove(shot);
+    const TempFolder folder;
+    const std::filesystem::path shot = folder / "shot.png";
     options.screenshotPath = shot.string();
     options.screenshotFrame = 3;
     Open();
@@ -50,7 +51,6 @@ TEST_F(SdlFrontEndTest, ScreenshotIsWrittenAtItsFrameOnly) {
     EXPECT_EQ(ShellOutput("convert '" + shot.string() + "' -crop 1x1+640+340 -depth 8 rgb:-"),
               std::string("\xff\0\0", 3));
     EXPECT_EQ(ShellOutput("convert '" + shot.string() + "' -crop 1x1+10+10 -depth 8 rgb:-"), "\xff\xff\xff");
-    std::filesystem::remove(shot);
 
     // An unwritable path is reported, not fatal.
     options.screenshotPath = "/nonexistent-dir/shot.png";

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -17,9 +18,8 @@ std::string RunGame(const std::string& args) {
 
 TEST(WindowedRunTest, RunsItsFramesAndWritesTheScreenshot) {
     ASSERT_TRUE(EnsureTestDisplay());
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "stratovex_windowed_run";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    const TempFolder folder;
+    const std::filesystem::path& dir = folder.Path();
     const std::string shot = (dir / "shot.png").string();
 
     const std::string out =
@@ -35,5 +35,4 @@ TEST(WindowedRunTest, RunsItsFramesAndWritesTheScreenshot) {
     EXPECT_NE(late.find("before screenshot frame 5"), std::string::npos) << late;
     EXPECT_NE(late.find("exit 1"), std::string::npos) << late;
     EXPECT_FALSE(std::filesystem::exists(dir / "late.png"));
-    std::filesystem::remove_all(dir);
 }

@@ -8,13 +8,14 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include "support/TempFolder.h"
 
 using namespace platform;
 
 TEST(XdgUrlOpenerTest, PassesTheAddressAsOneArgumentWithoutAShell) {
     // A stand-in xdg-open on PATH that records its arguments, one a line.
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "stratovex_xdg_test";
-    std::filesystem::create_directories(dir);
+    const TempFolder folder;
+    const std::filesystem::path& dir = folder.Path();
     const std::filesystem::path record = dir / "args.txt";
     const std::filesystem::path marker = dir / "pwned";
     std::filesystem::remove(record);
@@ -41,7 +42,6 @@ TEST(XdgUrlOpenerTest, PassesTheAddressAsOneArgumentWithoutAShell) {
     EXPECT_FALSE(std::filesystem::exists(marker));
 
     setenv("PATH", oldPath.c_str(), 1);
-    std::filesystem::remove_all(dir);
 }
 
 TEST(XdgUrlOpenerTest, RefusesEmptyAddressesAndOptions) {

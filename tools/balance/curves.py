@@ -33,7 +33,9 @@ PLANET_PRICE_FACTOR = [1.0, 1.6, 2.5, 4.0, 6.0]
 GATHER_START, GATHER_DECAY = 2.0, 0.915
 
 # --- capacity growth: cargo units ---------------------------------------------
-CARGO_START, CARGO_GROWTH = 20.0, 1.24
+# The starting depot holds 50 units: the tutorial asks the player to gather that many
+# before the first sale.
+CARGO_START, CARGO_GROWTH = 50.0, 1.21
 
 # --- mineral prices and rarity ------------------------------------------------
 # Kinds 0..11 are drilled; 12..16 come from treasure cubes (12 + planet); 17 only

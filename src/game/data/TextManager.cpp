@@ -4,6 +4,7 @@
 
 #include "game/data/AssetStore.h"
 #include "game/data/ContentFiles.h"
+#include "game/data/GameDataManager.h"
 #include "platform/core/Services.h"
 #include "platform/core/SystemInfo.h"
 #include "platform/scene/Text.h"
@@ -40,6 +41,16 @@ void TextManager::SetLabel(platform::Text* label, int idx) const {
     }
 }
 
+void TextManager::SetShopTitles(const std::vector<DataGroupDrill>& rows, int firstName) const {
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].title) {
+            rows[i].title->SetText("<color=#FFFF00FF>No." + std::to_string(i + 1) + " </color>" +
+                                   GetTextValue(firstName + static_cast<int>(i)));
+        }
+        SetLabel(rows[i].textUpgradeComplete, 19);
+    }
+}
+
 void TextManager::SetLabel(const std::vector<platform::Text*>& labels, size_t i, int idx) const {
     if (i < labels.size()) {
         SetLabel(labels[i], idx);
@@ -54,8 +65,15 @@ void TextManager::SetText(const std::vector<platform::Text*>& text, int startIdx
 
 void TextManager::OnFirstFrame() {
     SetText(textUpgradeBase, 26);
-    // The titles of the shop rows, the quest board's refinery captions, the help pages and
-    // the skill charging labels belong to controllers that write them once they exist.
+    if (const GameDataManager* data = GameDataManager::instance) {
+        SetShopTitles(data->drill, 201);
+        SetShopTitles(data->power, 231);
+        SetShopTitles(data->engine, 261);
+        SetShopTitles(data->factory, 301);
+        SetShopTitles(data->cargo, 351);
+    }
+    // The quest board's refinery captions, the help pages and the skill charging labels
+    // belong to controllers that write them once they exist.
     SetLabel(textPlanetTab, 45);
     SetText(textPlanetName, 419);
     SetText(textPlanetInfo, 47);

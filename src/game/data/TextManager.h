@@ -15,6 +15,8 @@ class Text;
 
 // The player-visible words by text number, in the player's language, and the fixed
 // captions of the main scene.
+struct DataGroupDrill;
+
 class TextManager : public platform::Behaviour {
 public:
     // The system language, by its English name, that selects the Korean table.
@@ -83,4 +85,7 @@ private:
     void SetLabel(platform::Text* label, int idx) const;
     // Writes text `idx` into label i of the list, when it exists.
     void SetLabel(const std::vector<platform::Text*>& labels, size_t i, int idx) const;
+    // Row i of a shop list gets "No.<i + 1>" and level name firstName + i as its title, and
+    // the bought note.
+    void SetShopTitles(const std::vector<DataGroupDrill>& rows, int firstName) const;
 };

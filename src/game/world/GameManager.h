@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/world/EventLinks.h"
 #include "game/world/WorldLinks.h"
 #include "platform/core/Vector3.h"
 #include "platform/scene/Behaviour.h"
@@ -18,6 +19,7 @@ class Text;
 } // namespace platform
 
 struct GameData;
+class HeroManager;
 class MoveBackground;
 class StartEndRot;
 
@@ -242,28 +244,100 @@ public:
     void CompletePendingPurchase();
     bool IsPurchasePending() const { return isPurchasePending; }
 
-    // Random events, settings, shake and touch effects: their rules come with the event
-    // and settings controllers; the sequence calls them under these names.
-    void CheckCubeTime();
-    void CheckRepairTime();
-    void CheckTimeUFO();
-    void CheckTimeHero();
-    void CheckRainTime();
-    void CheckTilt();
-    void CheckFreeStarTime();
-    void CheckTouchEff();
+    // ---- Random events, settings, shake and touch effects ----------------------------
+    static constexpr int CUBE_SLOTS = 4;
+    static constexpr int SETTING_CNT = 6;
+    // Keys of the configured store addresses in the key-value settings.
+    static constexpr const char* ADDRESS_REVIEW = "address_review";
+    static constexpr const char* ADDRESS_PROMOTION = "address_promotion";
+    static constexpr const char* ADDRESS_PROMOTION_IPHONE = "address_promotion_iphone";
+    static constexpr const char* ADDRESS_PROMOTION_IPHONE_KO = "address_promotion_iphone_ko";
+
+    EventLinks eventLinks;
+    std::vector<platform::SceneObject*> gameSettingCheckIcon;
+    std::vector<platform::Animator*> animCube;
+    platform::SceneObject* gobCubeGet = nullptr;
+    platform::SceneObject* gobNotTouch = nullptr;
+    std::vector<platform::Image*> labCubeIcon;
+    platform::SceneObject* labRepair = nullptr;
+    std::vector<platform::SceneObject*> trfTouchEff;
+    int m_iTouchIdx = 0;
+    platform::SceneObject* gobUFO = nullptr;
+    platform::Animator* animUFO = nullptr;
+    platform::SceneObject* gobCannon = nullptr;
+    platform::Animator* animCannon = nullptr;
+    HeroManager* heroManager = nullptr;
+    platform::SceneObject* freeStar1 = nullptr;
+    platform::SceneObject* freeStar2 = nullptr;
+
+    // Rain.
     void CheckRain();
-    void CheckCube();
+    void CheckRainTime();
+    void CheckQuestType11();
+    // Breakdowns.
     void CheckRepair();
-    void CheckUFO();
-    void SetCubeOFF();
+    void CheckRepairTime();
+    void SetTouchRepair();
+    void OnClickRepair(platform::SceneObject* go);
+    void CheckQuestDrillRepair();
+    // Treasure cubes.
+    void CheckCube();
+    void CheckCubeFind(float meter);
+    std::vector<int>& GetCubeIdxs(std::vector<int>& ar) const;
+    void CheckCubeTime();
+    void CheckCubeFineEnable();
     void SetLab11Icon();
+    void SetCubeOFF();
+    void CheckTouchCubeEvent();
+    void OnClickCube(platform::SceneObject* go);
+    void OnCubeFadeEnd(platform::SceneObject* go);
+    void SetTouchCubeEvent();
+    void SetCubeGetEvent();
+    // The UFO and the cannon.
+    void CheckUFO();
+    void CheckTimeUFO();
+    void SetActionUFO();
+    void SetTouchUFODie();
+    void SetActionUFODie();
+    void SetActionUFOMoveoutEnd();
+    void ShowAlarmUFO(int kind, int mKind, double cnt);
     void ShowOffUFO();
-    void ShowOffHero();
+    void CheckQuestUFO();
     void CheckShowCannon();
-    void SetVib();
-    void SetGameSetingIcon();
+    void CheckCannonAtk();
+    void SetCannonAkt();
+    // The hero.
+    void CheckTimeHero();
+    void CheckHero();
+    void SetHeroTouch();
+    void HeroEnd();
+    void ShowOffHero();
+    void CheckQuestHero();
+    void HeroEndUI();
+    // Free stars and achievement counters.
+    void CheckFreeStarTime();
+    void OnClickFreeStar1();
+    void OnClickFreeStar2();
+    void SetFreeStarOFF1();
+    void SetFreeStarOFF2();
     void CheckUnlockAchievement(int aKind, int max);
+    // Settings and the small buttons of the main screen.
+    int ChangeGameSetting(int kind);
+    void OnClickGameSetting(int kind);
+    void SetGameSetingIcon();
+    void SetVib();
+    void FoldOnOFF();
+    void OnClickTip();
+    void CloseCredit();
+    void ShowAchievement();
+    void ShowRank();
+    void OnclickAdBanner();
+    void OnClickReview();
+    // Shake and touch effects.
+    void CheckTilt();
+    void CheckTouchEff();
+    void ShowTouchEff(const platform::Vector3& worldPos);
+    // ---- end of random events, settings, shake and touch effects ----------------------
 
 protected:
     void OnCreate() override;
@@ -290,4 +364,18 @@ private:
     void CheckEquipAchievements();
 
     bool isPurchasePending = false;
+
+    // Helpers of the random events.
+    bool IsLabOwned(int idx) const;
+    // With lab 12 an event plays its alert sound and vibrates.
+    void EventAlert();
+    // Adds one to the progress of every shown quest of that kind.
+    void AddQuestProgress(int questKind);
+    void EventTip(int idx) const { WorldLinks::Call(links.SetEventTip, idx); }
+    void EventTipOFF(int idx) const { WorldLinks::Call(links.SetEventTipOFF, idx); }
+    void QuestState(int kind) const { WorldLinks::Call(eventLinks.CheckQuestState_13_35, kind); }
+    bool IsSettingOn(int kind) const;
+    // A hit on the hovering UFO (a touch, a shake or the cannon's shot) makes it fall.
+    void HitUFO(int hKind);
+    void OpenAddress(const char* key) const;
 };

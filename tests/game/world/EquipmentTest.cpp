@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/data/GameDataManager.h"
+#include "game/data/TextManager.h"
 #include "game/world/GameManager.h"
 #include "platform/scene/Animator.h"
 #include "platform/scene/AnimatorController.h"
@@ -156,3 +157,27 @@ TEST(EquipmentTest, TheCelebrationEndingAfterAnEarlyCompletionEquipsNothingTwice
 }
 
 } // namespace
+
+TEST(EquipmentTest, ShopRowsAreTitledWithTheirNumberAndLevelName) {
+    TestWorld world;
+    world.Step(1);
+    const TextManager& texts = *TextManager::instance;
+    const struct {
+        const std::vector<DataGroupDrill>& rows;
+        int firstName;
+    } lists[] = {{world.Owner().drill, 201},
+                 {world.Owner().power, 231},
+                 {world.Owner().engine, 261},
+                 {world.Owner().factory, 301},
+                 {world.Owner().cargo, 351}};
+    for (const auto& list : lists) {
+        ASSERT_FALSE(list.rows.empty());
+        const size_t last = list.rows.size() - 1;
+        EXPECT_EQ(list.rows[0].title->GetText(),
+                  "<color=#FFFF00FF>No.1 </color>" + texts.GetTextValue(list.firstName));
+        EXPECT_EQ(list.rows[last].title->GetText(),
+                  "<color=#FFFF00FF>No." + std::to_string(last + 1) + " </color>" +
+                      texts.GetTextValue(list.firstName + static_cast<int>(last)));
+        EXPECT_EQ(list.rows[last].textUpgradeComplete->GetText(), texts.GetTextValue(19));
+    }
+}

@@ -1,0 +1,458 @@
+#include "app/EventsSceneBuilder.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/EventsSceneClips.h"
+#include "app/MainSceneCaptions.h"
+#include "game/shell/SoundManager.h"
+#include "game/shell/TutorialManager.h"
+#include "game/world/ActviteManager.h"
+#include "game/world/CannonManager.h"
+#include "game/world/CubeAniEventManager.h"
+#include "game/world/GameManager.h"
+#include "game/world/HeroEventManager.h"
+#include "game/world/HeroManager.h"
+#include "game/world/HeroManagerUI.h"
+#include "game/world/RainManager.h"
+#include "game/world/UfoManager.h"
+#include "platform/core/Canvas.h"
+#include "platform/core/Rect.h"
+#include "platform/scene/Animator.h"
+#include "platform/scene/Button.h"
+#include "platform/scene/Image.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/SpriteRenderer.h"
+#include "platform/scene/Text.h"
+#include "platform/scene/TouchArea.h"
+#include "platform/storage/SettingsStore.h"
+
+namespace {
+
+using platform::Color;
+using platform::Rect;
+using platform::SceneObject;
+using platform::Vector2;
+namespace Clips = EventsSceneClips;
+
+const Color PANEL = Color::FromRgba(0x2B3548F0);
+const Color BUTTON_BLUE = Color::FromRgba(0x3A6EA5FF);
+const Color BUTTON_GREEN = Color::FromRgba(0x3F9B5AFF);
+const Color BUTTON_ORANGE = Color::FromRgba(0xD9822BFF);
+const Color CHECK = Color::FromRgba(0x6BE07AFF);
+const Color STAR = Color::FromRgba(0xF5E663FF);
+const Color WHITE{1.0f, 1.0f, 1.0f, 1.0f};
+
+constexpr int TOUCH_POOL = 5;
+constexpr float TOUCH_EFFECT_SECONDS = 0.3f;
+// World-space places (the main camera shows x -6.4..6.4, y -3.6..3.6).
+constexpr Vector2 UFO_HOVER{2.0f, 2.4f};
+constexpr Vector2 CANNON_AT{-4.6f, -1.4f};
+// Canvas places of the cube slots inside the ship area, and the lab 11 indicator they fly
+// to (the top bar's, just above the ship area).
+constexpr std::array<Vector2, GameManager::CUBE_SLOTS> CUBE_HOMES{
+    {{230.0f, 140.0f}, {420.0f, 90.0f}, {820.0f, 90.0f}, {1000.0f, 140.0f}}};
+constexpr Vector2 CUBE_TARGET{320.0f, -50.0f};
+constexpr int TUTORIAL_TEXT = 430;
+constexpr int CREDITS_TEXT = 1268;
+constexpr int NEXT_TEXT = 1269;
+constexpr int SETTING_TEXT = 60;
+
+std::string ListName(const std::string& field, int idx) {
+    return field + "[" + std::to_string(idx) + "]";
+}
+
+// Words of a label: a text number, written once the text table is loaded, or a sign.
+struct Words {
+    int idx = -1;
+    const char* sign = "";
+};
+
+class Builder {
+public:
+    Builder(platform::Scene& scene, GameManager& gm, const EventsParents& parents)
+        : m_scene(scene), m_gm(gm), m_parents(parents) {}
+
+    EventsObjects Build();
+
+private:
+    static Words Caption(int idx) { return {idx, ""}; }
+    static Words Sign(const char* sign) { return {-1, sign}; }
+    SceneObject* Object(const std::string& name, SceneObject* parent, const Rect& rect);
+    platform::Image* Panel(const std::string& name, SceneObject* parent, const Rect& rect, const Color& color,
+                           const std::string& sprite = "");
+    platform::Text* Label(const std::string& name, SceneObject* parent, const Rect& rect, int fontSize,
+                          const Words& words);
+    platform::Button* ButtonBox(const std::string& name, SceneObject* parent, const Rect& rect,
+                                const Color& color, std::function<void()> onClick, const Words& caption = {},
+                                const Color& captionColor = WHITE);
+    SceneObject* WorldSprite(const std::string& name, SceneObject* parent, const Vector2& size,
+                             const std::string& sprite, const Color& color, int order);
+
+    void BuildRain();
+    void BuildRepair();
+    void BuildCubes();
+    void BuildUfoAndCannon();
+    void BuildHero();
+    void BuildTouchEffects();
+    void BuildButtons();
+    void BuildSettings();
+    void BuildCredits();
+    void BuildTutorial();
+    void WireLinks();
+
+    platform::Scene& m_scene;
+    GameManager& m_gm;
+    const EventsParents& m_parents;
+    TutorialManager* m_tutorial = nullptr;
+};
+
+SceneObject* Builder::Object(const std::string& name, SceneObject* parent, const Rect& rect) {
+    SceneObject* object = m_scene.CreateObject(name, parent);
+    object->pivot = {0.0f, 0.0f};
+    object->localPosition = {rect.x, rect.y, 0.0f};
+    object->size = {rect.w, rect.h};
+    return object;
+}
+
+platform::Image* Builder::Panel(const std::string& name, SceneObject* parent, const Rect& rect,
+                                const Color& color, const std::string& sprite) {
+    auto* image = Object(name, parent, rect)->AddComponent<platform::Image>();
+    image->color = color;
+    image->sprite = sprite;
+    return image;
+}
+
+platform::Text* Builder::Label(const std::string& name, SceneObject* parent, const Rect& rect, int fontSize,
+                               const Words& words) {
+    auto* label = Object(name, parent, rect)->AddComponent<platform::Text>();
+    label->SetFontSize(fontSize);
+    label->SetColor(WHITE);
+    if (words.idx >= 0) {
+        m_parents.captions->Add(label, words.idx);
+    } else {
+        label->SetText(words.sign);
+    }
+    return label;
+}
+
+platform::Button* Builder::ButtonBox(const std::string& name, SceneObject* parent, const Rect& rect,
+                                     const Color& color, std::function<void()> onClick, const Words& caption,
+                                     const Color& captionColor) {
+    SceneObject* object = &Panel(name, parent, rect, color)->Owner();
+    auto* button = object->AddComponent<platform::Button>();
+    button->onClick = std::move(onClick);
+    if (caption.idx >= 0 || *caption.sign != '\0') {
+        Label("caption", object, {0, 0, rect.w, rect.h}, 18, caption)->SetColor(captionColor);
+    }
+    return button;
+}
+
+SceneObject* Builder::WorldSprite(const std::string& name, SceneObject* parent, const Vector2& size,
+                                  const std::string& sprite, const Color& color, int order) {
+    SceneObject* object = m_scene.CreateObject(name, parent);
+    object->size = size;
+    auto* renderer = object->AddComponent<platform::SpriteRenderer>();
+    renderer->sprite = sprite;
+    renderer->color = color;
+    renderer->sortingOrder = order;
+    return object;
+}
+
+EventsObjects Builder::Build() {
+    BuildRain();
+    BuildRepair();
+    BuildCubes();
+    BuildUfoAndCannon();
+    BuildHero();
+    BuildTouchEffects();
+    BuildButtons();
+    BuildSettings();
+    BuildCredits();
+    BuildTutorial();
+    WireLinks();
+    return {m_tutorial};
+}
+
+void Builder::BuildRain() {
+    // The rain's ending clip takes it away through its relay.
+    SceneObject& rain = m_gm.animRain->Owner();
+    auto* relay = rain.AddComponent<RainManager>();
+    m_gm.animRain->SetController(Clips::Rain());
+    m_gm.animRain->BindEvent(Clips::RAIN_CLOSE, [relay] { relay->Close(); });
+    if (auto* image = rain.GetComponent<platform::Image>()) {
+        image->raycastTarget = false;
+    }
+}
+
+void Builder::BuildRepair() {
+    // Over the dig box, so it shows where the drill stopped.
+    platform::Button* sign =
+        ButtonBox("labRepair", m_parents.ship, {560, 380, 160, 60}, BUTTON_ORANGE, nullptr, Caption(1275));
+    SceneObject* object = &sign->Owner();
+    object->GetComponent<platform::Image>()->sprite = "event/repair";
+    sign->onClick = [object] { GameManager::instance->OnClickRepair(object); };
+    object->SetActive(false);
+    m_gm.labRepair = object;
+}
+
+void Builder::BuildCubes() {
+    for (int i = 0; i < GameManager::CUBE_SLOTS; ++i) {
+        const Vector2 home = CUBE_HOMES[i];
+        platform::Button* tap = ButtonBox(ListName("animCube", i), m_parents.ship, {home.x, home.y, 56, 56},
+                                          Color::FromRgba(0xC08A3AFF), nullptr);
+        SceneObject* cube = &tap->Owner();
+        cube->GetComponent<platform::Image>()->sprite = "event/cube";
+        tap->onClick = [cube] { GameManager::instance->OnClickCube(cube); };
+        auto* relay = cube->AddComponent<CubeAniEventManager>();
+        auto* anim = cube->AddComponent<platform::Animator>();
+        anim->SetController(Clips::Cube(home, CUBE_TARGET));
+        anim->BindEvent(Clips::CUBE_MOVE_END, [relay] { relay->CubeMoveEnd(); });
+        anim->BindEvent(Clips::CUBE_FADE_END, [relay] { relay->CubeFadeEnd(); });
+        cube->SetActive(false);
+        m_gm.animCube.push_back(anim);
+    }
+    // The lab 11 indicator's pictures turn half transparent while it cools down.
+    if (auto* icon = m_gm.labCube->GetComponent<platform::Image>()) {
+        m_gm.labCubeIcon.push_back(icon);
+    }
+
+    // The opening sits in the middle above everything; the blocker keeps the screen still.
+    m_gm.gobNotTouch =
+        &Panel("gobNotTouch", m_parents.overlay, {0, 0, platform::Canvas::WIDTH, platform::Canvas::HEIGHT},
+               Color(0.0f, 0.0f, 0.0f, 0.3f))
+             ->Owner();
+    m_gm.gobNotTouch->SetActive(false);
+    SceneObject* opening = &Panel("gobCubeGet", m_parents.overlay, {540, 260, 200, 200},
+                                  Color::FromRgba(0xE8B93AFF), "event/cube")
+                                ->Owner();
+    opening->pivot = {0.5f, 0.5f};
+    opening->localPosition = {640.0f, 360.0f, 0.0f};
+    auto* relay = opening->AddComponent<CubeAniEventManager>();
+    auto* anim = opening->AddComponent<platform::Animator>();
+    anim->SetController(Clips::CubeOpening());
+    anim->BindEvent(Clips::CUBE_GET_EVENT, [relay] { relay->CubeGetEvent(); });
+    opening->SetActive(false);
+    m_gm.gobCubeGet = opening;
+}
+
+void Builder::BuildUfoAndCannon() {
+    SceneObject* ufo =
+        WorldSprite("UFO", m_parents.world, {1.8f, 0.9f}, "event/ufo", Color::FromRgba(0x9AD0E0FF), 20);
+    ufo->localPosition = {UFO_HOVER.x, UFO_HOVER.y, 0.0f};
+    ufo->AddComponent<platform::TouchArea>()->size = {1.8f, 0.9f};
+    auto* relay = ufo->AddComponent<UfoManager>();
+    m_gm.animUFO = ufo->AddComponent<platform::Animator>();
+    m_gm.animUFO->SetController(Clips::Ufo(UFO_HOVER));
+    m_gm.animUFO->BindEvent(Clips::UFO_ARRIVED, [relay] { relay->SetActionUFO(); });
+    m_gm.animUFO->BindEvent(Clips::UFO_FALLEN, [relay] { relay->SetActionUFODie(); });
+    m_gm.animUFO->BindEvent(Clips::UFO_GONE, [relay] { relay->SetActionUFOMoveoutEnd(); });
+    ufo->SetActive(false);
+    m_gm.gobUFO = ufo;
+
+    SceneObject* cannon = WorldSprite("gobCannon", m_parents.world, {1.2f, 0.8f}, "event/cannon",
+                                      Color::FromRgba(0x707A88FF), 18);
+    cannon->localPosition = {CANNON_AT.x, CANNON_AT.y, 0.0f};
+    cannon->SetActive(false);
+    m_gm.gobCannon = cannon;
+    // The shot is a sibling of the cannon, so the last shell still flies after the empty
+    // cannon has been put away.
+    SceneObject* shot = m_scene.CreateObject("animCannon", m_parents.world);
+    SceneObject* shell =
+        WorldSprite("shell", shot, {0.3f, 0.3f}, "event/shell", Color::FromRgba(0xFFB347FF), 21);
+    shell->localPosition = {CANNON_AT.x, CANNON_AT.y, 0.0f};
+    auto* shotRelay = shot->AddComponent<CannonManager>();
+    m_gm.animCannon = shot->AddComponent<platform::Animator>();
+    m_gm.animCannon->SetController(Clips::CannonShot(CANNON_AT, UFO_HOVER));
+    m_gm.animCannon->BindEvent(Clips::CANNON_HIT, [shotRelay] { shotRelay->SetCannonAkt(); });
+}
+
+void Builder::BuildHero() {
+    SceneObject* hero =
+        WorldSprite("hero", m_parents.world, {0.9f, 1.2f}, "event/hero", Color::FromRgba(0xE05A5AFF), 22);
+    hero->AddComponent<platform::TouchArea>()->size = {0.9f, 1.2f};
+    auto* relay = hero->AddComponent<HeroEventManager>();
+    HeroManager* walker = hero->AddComponent<HeroManager>();
+    walker->trf = hero;
+    walker->animHero = hero->AddComponent<platform::Animator>();
+    walker->animHero->SetController(Clips::Hero());
+    walker->animHero->BindEvent(Clips::HERO_END, [relay] { relay->HeroEnd(); });
+    hero->SetActive(false);
+    m_gm.heroManager = walker;
+}
+
+void Builder::BuildTouchEffects() {
+    for (int i = 0; i < TOUCH_POOL; ++i) {
+        SceneObject* effect = WorldSprite(ListName("trfTouchEff", i), m_parents.world, {0.5f, 0.5f},
+                                          "event/touch", Color(1.0f, 1.0f, 1.0f, 0.8f), 30);
+        effect->AddComponent<ActviteManager>()->fTimeMax = TOUCH_EFFECT_SECONDS;
+        effect->SetActive(false);
+        m_gm.trfTouchEff.push_back(effect);
+    }
+}
+
+void Builder::BuildButtons() {
+    SceneObject* hud = m_parents.hud;
+    const Color dark = Color::FromRgba(0x202020FF);
+    m_gm.freeStar1 = &ButtonBox(
+                          "freeStar1", hud, {1060, 146, 140, 50}, STAR,
+                          [] { GameManager::instance->OnClickFreeStar1(); }, Caption(1273), dark)
+                          ->Owner();
+    m_gm.freeStar2 = &ButtonBox(
+                          "freeStar2", hud, {1060, 202, 140, 50}, STAR,
+                          [] { GameManager::instance->OnClickFreeStar2(); }, Caption(1273), dark)
+                          ->Owner();
+    ButtonBox(
+        "Button_Tip", hud, {1210, 146, 56, 50}, BUTTON_BLUE, [] { GameManager::instance->OnClickTip(); },
+        Sign("?"));
+    ButtonBox(
+        "Button_AdBanner", hud, {1060, 258, 206, 44}, BUTTON_ORANGE,
+        [] { GameManager::instance->OnclickAdBanner(); }, Caption(1276));
+
+    // The fold-out menu: one button opens and closes a column of the rarer buttons.
+    ButtonBox(
+        "Button_Fold", hud, {16, 416, 160, 48}, BUTTON_BLUE, [] { GameManager::instance->FoldOnOFF(); },
+        Caption(1274));
+    SceneObject* fold = Object("animFold", hud, {184, 300, 220, 170});
+    SceneObject* items = &Panel("items", fold, {0, 0, 220, 170}, PANEL)->Owner();
+    ButtonBox(
+        "Button_Achievement", items, {10, 10, 200, 44}, BUTTON_GREEN,
+        [] { GameManager::instance->ShowAchievement(); }, Caption(1270));
+    ButtonBox(
+        "Button_Rank", items, {10, 62, 200, 44}, BUTTON_GREEN, [] { GameManager::instance->ShowRank(); },
+        Caption(1271));
+    ButtonBox(
+        "Button_Review", items, {10, 114, 200, 44}, BUTTON_GREEN,
+        [] { GameManager::instance->OnClickReview(); }, Caption(1272));
+    items->SetActive(false);
+    m_gm.animFold = fold->AddComponent<platform::Animator>();
+    m_gm.animFold->SetController(Clips::Fold());
+}
+
+void Builder::BuildSettings() {
+    SceneObject* popup = m_gm.popups[GameManager::POPUP_SETUP];
+    m_gm.gameSettingCheckIcon.clear();
+    for (int i = 0; i < GameManager::SETTING_CNT; ++i) {
+        platform::Button* row = ButtonBox(
+            ListName("Button_Setting", i), popup, {100, 70.0f + static_cast<float>(i) * 62.0f, 700, 54},
+            PANEL, [i] { GameManager::instance->OnClickGameSetting(i); }, Caption(SETTING_TEXT + i));
+        SceneObject* box =
+            &Panel("checkBox", &row->Owner(), {640, 7, 40, 40}, Color::FromRgba(0x1B2230FF))->Owner();
+        SceneObject* mark =
+            &Panel(ListName("gameSettingCheckIcon", i), box, {6, 6, 28, 28}, CHECK, "icon/check")->Owner();
+        m_gm.gameSettingCheckIcon.push_back(mark);
+    }
+    for (int k = 0; k < 3; ++k) {
+        const int kind = GameManager::SETTING_HELP + k;
+        ButtonBox(
+            ListName("Button_Setting", kind), popup, {100.0f + static_cast<float>(k) * 240.0f, 460, 220, 60},
+            BUTTON_BLUE, [kind] { GameManager::instance->OnClickGameSetting(kind); },
+            Caption(SETTING_TEXT + kind));
+    }
+}
+
+void Builder::BuildCredits() {
+    SceneObject* credits = m_gm.Panel_Credit;
+    Label("textCredits", credits, {140, 120, 1000, 300}, 28, Caption(CREDITS_TEXT));
+    ButtonBox(
+        "Button_CloseCredit", credits, {1180, 30, 64, 64}, Color::FromRgba(0xB04A4AFF),
+        [] { GameManager::instance->CloseCredit(); }, Sign("X"));
+
+    // The credits hero strolls along the bottom of the credits; a tap pays once.
+    SceneObject* hero = m_gm.heroUI;
+    hero->pivot = {0.0f, 0.0f};
+    hero->localPosition = {200.0f, 480.0f, 0.0f};
+    hero->size = {110.0f, 150.0f};
+    if (auto* image = hero->GetComponent<platform::Image>()) {
+        image->color = Color::FromRgba(0xE05A5AFF);
+        image->sprite = "event/hero";
+    } else {
+        hero->AddComponent<platform::Image>()->color = Color::FromRgba(0xE05A5AFF);
+    }
+    auto* walker = hero->AddComponent<HeroManagerUI>();
+    walker->animHeroUI = hero->AddComponent<platform::Animator>();
+    walker->animHeroUI->SetController(Clips::HeroUI(200.0f, 970.0f));
+    walker->animHeroUI->BindEvent(Clips::HERO_UI_END, [walker] { walker->HeroUIEnd(); });
+    hero->AddComponent<platform::Button>()->onClick = [walker] { walker->HeroUITouch(); };
+}
+
+void Builder::BuildTutorial() {
+    m_tutorial =
+        m_scene.CreateObject("TutorialManager", m_parents.controllers)->AddComponent<TutorialManager>();
+    SceneObject* overlay = m_parents.overlay;
+    // The blocker of step 8 leaves the middle of the screen free for tapping.
+    SceneObject* blocker =
+        Object("notTouchStep8", overlay, {0, 0, platform::Canvas::WIDTH, platform::Canvas::HEIGHT});
+    const Color shade(0.0f, 0.0f, 0.0f, 0.45f);
+    Panel("top", blocker, {0, 0, 1280, 64}, shade);
+    Panel("left", blocker, {0, 64, 180, 456}, shade);
+    Panel("right", blocker, {1050, 64, 230, 456}, shade);
+    Panel("bottom", blocker, {0, 520, 1280, 200}, shade);
+    blocker->SetActive(false);
+    m_tutorial->notTouchStep8 = blocker;
+
+    // Steps without a trigger of their own move on by the panel's button.
+    constexpr std::array<int, TutorialManager::STEP_PANELS> NEXT{1, 2,  -1, 4,  -1, 6,  -1,
+                                                                 8, -1, -1, -1, 12, -1, 14};
+    TutorialManager* tutorial = m_tutorial;
+    for (int step = 0; step < TutorialManager::STEP_PANELS; ++step) {
+        // Along the top, clear of the popups' lists and the buttons the steps ask for.
+        platform::Image* frame =
+            Panel(ListName("tutorialStep", step), overlay, {340, 4, 600, 120}, Color::FromRgba(0x1B2230E8));
+        // Only the panel's own button takes presses; the screen under it stays usable.
+        frame->raycastTarget = false;
+        SceneObject* panel = &frame->Owner();
+        platform::Text* text = Label("text", panel, {16, 8, 568, 70}, 20, Caption(TUTORIAL_TEXT + step));
+        text->SetAlignment(platform::Text::HAlign::Left, platform::Text::VAlign::Middle);
+        if (NEXT[step] >= 0) {
+            const int next = NEXT[step];
+            ButtonBox(
+                "Button_Next", panel, {440, 78, 144, 36}, BUTTON_GREEN,
+                [tutorial, next] { tutorial->SetStep(next); }, Caption(NEXT_TEXT));
+        } else if (step == TutorialManager::STEP_BLOCKED) {
+            ButtonBox(
+                "Button_Next", panel, {440, 78, 144, 36}, BUTTON_GREEN,
+                [tutorial] { tutorial->OnClickTutorial8(); }, Caption(NEXT_TEXT));
+        }
+        m_tutorial->tutorialStep.push_back(panel);
+    }
+}
+
+void Builder::WireLinks() {
+    TutorialManager* tutorial = m_tutorial;
+    m_gm.links.SetStep = [tutorial](int step) { tutorial->SetStep(step); };
+    m_gm.links.GetTutorialStep = [tutorial] { return tutorial->m_iStep; };
+    // The upgrade tabs lead the tutorial on; the preview keeps its own handling of them.
+    m_gm.links.PreviewShowPopup = [tutorial,
+                                   previous = m_gm.links.PreviewShowPopup](const std::string& name) {
+        WorldLinks::Call(previous, name);
+        if (name == "upgradeDrill") {
+            tutorial->SetStep(3);
+        } else if (name == "upgradeFactory") {
+            tutorial->SetStep(5);
+        } else if (name == "upgradeCargo") {
+            tutorial->SetStep(7);
+        }
+    };
+    if (SoundManager* sound = m_parents.sound) {
+        EventLinks& events = m_gm.eventLinks;
+        events.PlayUFO = [sound] { sound->PlayUFO(); };
+        events.OffUFO = [sound] { sound->OffUFO(); };
+        events.PlayHERO = [sound] { sound->PlayHERO(); };
+        events.OffHERO = [sound] { sound->OffHERO(); };
+        events.SetMuteBGM = [sound](bool isMute) { sound->SetMuteBGM(isMute); };
+        events.SetMuteEFFECT = [sound](bool isMute) { sound->SetMuteEFFECT(isMute); };
+    }
+    // The store addresses are settings of this installation, never read from a save file.
+    auto settings = std::make_shared<SettingsStore>(m_parents.settingsFile);
+    m_gm.eventLinks.GetAddress = [settings](const std::string& key) { return settings->GetString(key); };
+}
+
+} // namespace
+
+EventsObjects BuildEventsScene(platform::Scene& scene, GameManager& gm, const EventsParents& parents) {
+    return Builder(scene, gm, parents).Build();
+}

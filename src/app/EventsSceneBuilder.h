@@ -1,0 +1,46 @@
+#pragma once
+
+#include <filesystem>
+
+class GameManager;
+class MainSceneCaptions;
+class SoundManager;
+class TutorialManager;
+
+namespace platform {
+class Scene;
+class SceneObject;
+} // namespace platform
+
+// Where the main scene puts the pieces of the random events, the settings popup, the
+// small menu buttons, the credits and the tutorial. The game controller's own views that
+// these pieces use (the rain, the dig box, the lab 11 indicator, the credits panel and its
+// hero, the settings popup) must be in place before the call.
+struct EventsParents {
+    // Holds the tutorial controller.
+    platform::SceneObject* controllers = nullptr;
+    // The world-space layer seen by the main camera: the UFO, the cannon, the hero and the
+    // touch effects.
+    platform::SceneObject* world = nullptr;
+    // The canvas-space ship area (its top-left corner is the origin): cubes, repair sign.
+    platform::SceneObject* ship = nullptr;
+    // The canvas-space main screen: free stars, the fold-out menu, tip and banner buttons.
+    platform::SceneObject* hud = nullptr;
+    // A canvas layer above the popups: the cube opening, its blocker, the tutorial panels.
+    platform::SceneObject* overlay = nullptr;
+    // Writes the pieces' captions once the text table is loaded.
+    MainSceneCaptions* captions = nullptr;
+    // Plays the UFO and hero loops and keeps the mutes.
+    SoundManager* sound = nullptr;
+    // The key-value settings file that holds the store addresses.
+    std::filesystem::path settingsFile;
+};
+
+// What the main scene may need afterwards.
+struct EventsObjects {
+    TutorialManager* tutorialManager = nullptr;
+};
+
+// Builds the pieces with their clips and bindings, and wires the game controller's calls
+// into the tutorial and the store addresses.
+EventsObjects BuildEventsScene(platform::Scene& scene, GameManager& gm, const EventsParents& parents);

@@ -1,0 +1,7 @@
+#include "game/world/CannonManager.h"
+
+#include "game/world/GameManager.h"
+
+void CannonManager::SetCannonAkt() {
+    GameManager::instance->SetCannonAkt();
+}

@@ -1,0 +1,131 @@
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "game/data/GameDataManager.h"
+#include "game/world/GameManager.h"
+#include "platform/core/InputState.h"
+#include "platform/core/Random.h"
+#include "platform/core/Services.h"
+#include "platform/core/SystemInfo.h"
+#include "platform/core/UrlOpener.h"
+#include "platform/scene/Animator.h"
+#include "platform/scene/SceneObject.h"
+
+int GameManager::ChangeGameSetting(int kind) {
+    int& value = Data().gameSetting[kind];
+    value = value != 0 ? 0 : 1;
+    gameSettingCheckIcon[kind]->SetActive(value == 0);
+    return value;
+}
+
+void GameManager::OnClickGameSetting(int kind) {
+    if (kind < 0 || kind > SETTING_CREDITS) {
+        return;
+    }
+    Effect(0);
+    switch (kind) {
+    case SETTING_BGM:
+        WorldLinks::Call(eventLinks.SetMuteBGM, ChangeGameSetting(kind) != 0);
+        break;
+    case SETTING_FX:
+        WorldLinks::Call(eventLinks.SetMuteEFFECT, ChangeGameSetting(kind) != 0);
+        break;
+    case SETTING_VIB:
+        if (ChangeGameSetting(kind) == 0) {
+            SetVib();
+        }
+        break;
+    case SETTING_HELP:
+        if (Data().m_iAchievement[1] == 0) {
+            WorldLinks::Call(links.UnlockAchievement, 1);
+        }
+        ClosePopup(m_sCurPopupName);
+        ShowPopup("help");
+        break;
+    case SETTING_STORY:
+        Panel_Op->SetActive(true);
+        break;
+    case SETTING_CREDITS:
+        Panel_Credit->SetActive(true);
+        heroUI->SetActive(GetServices().random->RangeInt(0, 100) < 30);
+        break;
+    default:
+        ChangeGameSetting(kind);
+        break;
+    }
+}
+
+void GameManager::SetGameSetingIcon() {
+    const std::vector<int>& settings = Data().gameSetting;
+    for (int i = 0;
+         i < static_cast<int>(settings.size()) && i < static_cast<int>(gameSettingCheckIcon.size()); ++i) {
+        gameSettingCheckIcon[i]->SetActive(settings[i] == 0);
+    }
+    if (settings.size() > SETTING_FX) {
+        WorldLinks::Call(eventLinks.SetMuteBGM, settings[SETTING_BGM] != 0);
+        WorldLinks::Call(eventLinks.SetMuteEFFECT, settings[SETTING_FX] != 0);
+    }
+}
+
+void GameManager::SetVib() {
+    if (IsSettingOn(SETTING_VIB)) {
+        GetServices().input->RequestVibration();
+    }
+}
+
+void GameManager::FoldOnOFF() {
+    animFold->SetInteger("state", animFold->GetInteger("state") == 0 ? 1 : 0);
+    Effect(0);
+}
+
+void GameManager::OnClickTip() {
+    Effect(0);
+    if (WorldLinks::Read(links.GetTutorialStep, 0) == 12) {
+        WorldLinks::Call(links.SetStep, 13);
+    }
+}
+
+void GameManager::CloseCredit() {
+    Effect(0);
+    Panel_Credit->SetActive(false);
+    heroUI->SetActive(false);
+}
+
+void GameManager::ShowAchievement() {
+    Effect(0);
+    WorldLinks::Call(eventLinks.ShowAchievementUI);
+}
+
+void GameManager::ShowRank() {
+    Effect(0);
+    float s = 0;
+    for (const float km : Data().m_fKMeter) {
+        s += km;
+    }
+    const float c = WorldLinks::Read(eventLinks.CompletedQuestCount, 0.0f);
+    const float score = s * (c < 1 ? 0.0f : c);
+    WorldLinks::Call(eventLinks.ReportScore, static_cast<std::int64_t>(score));
+    WorldLinks::Call(eventLinks.ShowLeaderboardUI);
+}
+
+void GameManager::OpenAddress(const char* key) const {
+    // Only a configured address opens: never one from a save file or a table.
+    const std::string address = eventLinks.GetAddress ? eventLinks.GetAddress(key) : std::string();
+    if (!address.empty()) {
+        GetServices().urls->OpenUrl(address);
+    }
+}
+
+void GameManager::OnclickAdBanner() {
+    const platform::SystemInfo& system = *GetServices().system;
+    if (system.platform == platform::PlatformKind::Android) {
+        OpenAddress(ADDRESS_PROMOTION);
+    } else if (system.platform == platform::PlatformKind::IPhone) {
+        OpenAddress(system.IsKorean() ? ADDRESS_PROMOTION_IPHONE_KO : ADDRESS_PROMOTION_IPHONE);
+    }
+}
+
+void GameManager::OnClickReview() {
+    OpenAddress(ADDRESS_REVIEW);
+}

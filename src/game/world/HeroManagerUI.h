@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/scene/Behaviour.h"
+
+namespace platform {
+class Animator;
+}
+
+// The hero that may walk over the credits: a tap plays its clip, whose end pays gold.
+class HeroManagerUI : public platform::Behaviour {
+public:
+    platform::Animator* animHeroUI = nullptr;
+
+    // Its button.
+    void HeroUITouch();
+    // The end of its clip.
+    void HeroUIEnd();
+};

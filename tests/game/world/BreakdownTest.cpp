@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "EventsWorld.h"
+#include "game/state/GameData.h"
+#include "game/world/GameManager.h"
+#include "platform/scene/SceneObject.h"
+
+namespace {
+
+struct BreakdownCase {
+    float km;
+    float cargo;
+    int roll;
+    float delay;
+    bool breaks;
+};
+
+class BreakdownStartTest : public ::testing::TestWithParam<BreakdownCase> {};
+
+TEST_P(BreakdownStartTest, StartsOnlyAtSixKmWithTheCargoUnderHalf) {
+    const BreakdownCase c = GetParam();
+    EventsWorld w;
+    GameManager& gm = w.Gm();
+    gm.m_fKMeter = c.km;
+    gm.m_fMineralTotalCount = c.cargo;
+    gm.m_fRepairDelayTime = c.delay;
+    w.services.random.Push(c.roll);
+    gm.CheckRepair();
+    EXPECT_EQ(gm.m_fRepairTime, c.breaks ? 1800.0f : 0.0f);
+    EXPECT_EQ(w.IsShown("HUD/Ship/labRepair"), c.breaks);
+    EXPECT_EQ(w.history.size(), c.breaks ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BreakdownStartTest,
+    ::testing::Values(BreakdownCase{6, 0, 49, 0, true}, BreakdownCase{12, 49.9f, 0, 0, true},
+                      BreakdownCase{7, 0, 0, 0, false}, BreakdownCase{6, 50, 0, 0, false},
+                      BreakdownCase{6, 0, 50, 0, false}, BreakdownCase{6, 0, 0, 5, false}));
+
+void BreakDown(EventsWorld& w) {
+    w.Gm().m_fKMeter = 6;
+    w.Gm().m_fRepairDelayTime = 0;
+    w.services.random.Push(0);
+    w.Gm().CheckRepair();
+    w.history.clear();
+}
+
+TEST(BreakdownTest, TappingTheSignRepairsSavesAndCounts) {
+    EventsWorld w;
+    w.shownQuests = {2};
+    w.questKinds = {{2, 8}};
+    BreakDown(w);
+    w.Frame();
+    ASSERT_FALSE(w.IsSaved());
+    w.Tap(w.Find("HUD/Ship/labRepair"));
+    EXPECT_FLOAT_EQ(w.Gm().m_fRepairTime, 0.0f);
+    EXPECT_FALSE(w.IsShown("HUD/Ship/labRepair"));
+    EXPECT_EQ(w.Alarm(), w.Text(149));
+    ASSERT_EQ(w.history.size(), 1u);
+    EXPECT_EQ(w.history[0].hKind, 3);
+    EXPECT_EQ(w.Data().m_iAchievement[28], 1);
+    EXPECT_DOUBLE_EQ(w.Data().arQuestState[2].state[1], 1.0);
+    EXPECT_TRUE(w.IsSaved());
+}
+
+TEST(BreakdownTest, AShakeRepairsOnlyWithTheEventOption) {
+    EventsWorld w;
+    BreakDown(w);
+    w.Run(1.0f);
+    w.Shake();
+    EXPECT_GT(w.Gm().m_fRepairTime, 0.0f);
+    w.Data().gameSetting[GameManager::SETTING_EVENT] = 0;
+    w.Run(1.0f);
+    w.Shake();
+    EXPECT_FLOAT_EQ(w.Gm().m_fRepairTime, 0.0f);
+    EXPECT_EQ(w.questStates.back(), 33);
+}
+
+TEST(BreakdownTest, RepairKitsFixTheNextFrameUntilTheLastIsUsed) {
+    EventsWorld w;
+    w.SetLab(13, 2);
+    for (int kitsLeft : {1, 0}) {
+        BreakDown(w);
+        w.Frame();
+        EXPECT_FLOAT_EQ(w.Gm().m_fRepairTime, 0.0f);
+        EXPECT_EQ(w.Data().arLabState[0].state[13], kitsLeft);
+        EXPECT_EQ(w.Alarm(), w.Text(149));
+    }
+    BreakDown(w);
+    w.Frame();
+    EXPECT_GT(w.Gm().m_fRepairTime, 1799.0f);
+    EXPECT_EQ(w.Data().arLabState[0].state[13], 0);
+}
+
+TEST(BreakdownTest, LastsHalfAnHourUnrepaired) {
+    EventsWorld w(0.5f);
+    BreakDown(w);
+    w.Run(1799.0f);
+    EXPECT_TRUE(w.IsShown("HUD/Ship/labRepair"));
+    w.Run(1.5f);
+    EXPECT_FLOAT_EQ(w.Gm().m_fRepairTime, 0.0f);
+    EXPECT_FALSE(w.IsShown("HUD/Ship/labRepair"));
+    // A breakdown that runs out is not a repair.
+    EXPECT_EQ(w.Data().m_iAchievement[28], 0);
+}
+
+} // namespace

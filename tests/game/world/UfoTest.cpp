@@ -1,0 +1,182 @@
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "EventsWorld.h"
+#include "game/state/GameData.h"
+#include "game/world/GameManager.h"
+#include "platform/scene/SceneObject.h"
+
+namespace {
+
+struct UfoCase {
+    float km;
+    double gold;
+    float cargo;
+    float delay;
+    bool comes;
+};
+
+class UfoGateTest : public ::testing::TestWithParam<UfoCase> {};
+
+TEST_P(UfoGateTest, ComesAtSevenKmToARichPlayerWithAHalfFullCargo) {
+    const UfoCase c = GetParam();
+    EventsWorld w;
+    GameManager& gm = w.Gm();
+    gm.m_fKMeter = c.km;
+    gm.m_fMineralTotalCount = c.cargo;
+    gm.m_fUFODelayTime = c.delay;
+    w.Data().m_dUserGold = c.gold;
+    gm.CheckUFO();
+    EXPECT_EQ(w.IsShown("World/UFO"), c.comes);
+    EXPECT_FLOAT_EQ(gm.m_fUFODelayTime, c.comes ? 120.0f : c.delay);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UfoGateTest,
+                         ::testing::Values(UfoCase{7, 1e5, 50, 0, true}, UfoCase{14, 1e9, 100, 0, true},
+                                           UfoCase{8, 1e5, 50, 0, false}, UfoCase{7, 99999, 50, 0, false},
+                                           UfoCase{7, 1e5, 49, 0, false}, UfoCase{7, 1e5, 50, 3, false}));
+
+// A UFO that has flown in and hovers.
+void Arrive(EventsWorld& w, double gold = 1e5) {
+    GameManager& gm = w.Gm();
+    gm.m_fKMeter = 7;
+    gm.m_fMineralTotalCount = 60;
+    w.Data().m_dUserGold = gold;
+    gm.CheckUFO();
+    w.Run(1.1f);
+}
+
+double FallReward(float km) {
+    double sum = 0;
+    for (int i = 0; i < static_cast<int>(km); ++i) {
+        sum += std::pow(1.002, i);
+    }
+    return 1000.0 * sum;
+}
+
+TEST(UfoTest, ATapShootsItDownOnceAndItsFallPays) {
+    EventsWorld w;
+    GameManager& gm = w.Gm();
+    w.shownQuests = {1};
+    w.questKinds = {{1, 9}};
+    Arrive(w);
+    ASSERT_TRUE(gm.isUFO);
+    EXPECT_NEAR(gm.m_fTimeUFO, 10.0f, 0.2f);
+    w.Tap(w.Find("World/UFO"));
+    w.Tap(w.Find("World/UFO"));
+    int hits = 0;
+    for (const auto& h : w.history) {
+        hits += h.hKind == 5 ? 1 : 0;
+    }
+    EXPECT_EQ(hits, 1);
+    w.Run(1.2f);
+    EXPECT_FALSE(w.IsShown("World/UFO"));
+    EXPECT_NEAR(w.Data().m_dUserGold, 1e5 + FallReward(7), 1e-6);
+    EXPECT_DOUBLE_EQ(w.Data().arQuestState[1].state[1], 1.0);
+    EXPECT_EQ(w.Data().m_iAchievement[30], 1);
+    EXPECT_TRUE(w.IsSaved());
+}
+
+TEST(UfoTest, AUfoHitJustBeforeItsTimeFallsWithoutStealing) {
+    EventsWorld w;
+    GameManager& gm = w.Gm();
+    Arrive(w);
+    w.Run(9.5f);
+    gm.SetTouchUFODie();
+    w.Run(2.0f);
+    EXPECT_FALSE(w.IsShown("World/UFO"));
+    EXPECT_GT(w.Data().m_dUserGold, 1e5);
+    for (const auto& h : w.history) {
+        EXPECT_NE(h.hKind, 7);
+    }
+}
+
+TEST(UfoTest, LeavingWithGoldTakesAFifthAndReportsWhatItTook) {
+    EventsWorld w;
+    Arrive(w, 1e6);
+    w.services.random.Push(49);
+    w.Run(11.0f);
+    EXPECT_FALSE(w.IsShown("World/UFO"));
+    const double left = 1e6 * static_cast<double>(0.8f);
+    EXPECT_DOUBLE_EQ(w.Data().m_dUserGold, left);
+    ASSERT_FALSE(w.history.empty());
+    EXPECT_EQ(w.history.back().hKind, 7);
+    EXPECT_EQ(w.history.back().mKind, -1);
+    EXPECT_DOUBLE_EQ(w.history.back().val, 1e6 - left);
+    EXPECT_NE(w.Alarm().find(w.numbers.GetNumber(1e6 - left, true)), std::string::npos) << w.Alarm();
+    EXPECT_NE(w.Alarm().find(w.Text(400)), std::string::npos);
+    EXPECT_TRUE(w.IsSaved());
+}
+
+TEST(UfoTest, LeavingWithMineralsTakesFromTheLargestStockHigherKindOnATie) {
+    EventsWorld w;
+    std::vector<int>& stock = w.Data().arMineralState[0].state;
+    stock[3] = 10;
+    stock[9] = 10;
+    stock[1] = 4;
+    Arrive(w);
+    w.services.random.Push(50);
+    w.Run(11.0f);
+    EXPECT_EQ(stock[9], 7);
+    EXPECT_EQ(stock[3], 10);
+    EXPECT_EQ(w.history.back().mKind, 9);
+    EXPECT_DOUBLE_EQ(w.history.back().val, 3.0);
+}
+
+TEST(UfoTest, LeavingWithMineralsFromAnEmptyCargoTakesAndReportsNothing) {
+    EventsWorld w;
+    Arrive(w);
+    w.services.random.Push(99);
+    w.Run(11.0f);
+    for (int count : w.Data().arMineralState[0].state) {
+        EXPECT_EQ(count, 0);
+    }
+    EXPECT_DOUBLE_EQ(w.history.back().val, 0.0);
+    EXPECT_DOUBLE_EQ(w.Data().m_dUserGold, 1e5);
+}
+
+TEST(UfoTest, TheCannonShootsOnArrivalAndIsPutAwayAfterItsLastShell) {
+    EventsWorld w;
+    GameManager& gm = w.Gm();
+    w.SetLab(14, 1);
+    gm.CheckShowCannon();
+    EXPECT_TRUE(w.IsShown("World/gobCannon"));
+    Arrive(w);
+    EXPECT_EQ(w.Data().arLabState[0].state[14], 0);
+    EXPECT_FALSE(w.IsShown("World/gobCannon"));
+    w.Run(2.0f);
+    EXPECT_FALSE(w.IsShown("World/UFO"));
+    EXPECT_GT(w.Data().m_dUserGold, 1e5);
+    bool shot = false;
+    for (const auto& h : w.history) {
+        shot = shot || h.hKind == 6;
+    }
+    EXPECT_TRUE(shot);
+}
+
+TEST(UfoTest, BuyingTheCannonWhileAUfoHoversFiresAtOnce) {
+    EventsWorld w;
+    GameManager& gm = w.Gm();
+    Arrive(w);
+    w.SetLab(14, 20);
+    gm.CheckShowCannon();
+    EXPECT_EQ(w.Data().arLabState[0].state[14], 19);
+    EXPECT_TRUE(w.IsShown("World/gobCannon"));
+    w.Run(2.0f);
+    EXPECT_FALSE(w.IsShown("World/UFO"));
+}
+
+TEST(UfoTest, FinishedAchievementsAreNotCountedAgain) {
+    EventsWorld w;
+    w.Data().m_iAchievement[30] = -1;
+    w.Data().m_iAchievement[27] = 9;
+    w.Gm().CheckUnlockAchievement(30, 100);
+    w.Gm().CheckUnlockAchievement(27, 10);
+    w.Gm().CheckUnlockAchievement(27, 10);
+    EXPECT_EQ(w.Data().m_iAchievement[30], -1);
+    EXPECT_EQ(w.Data().m_iAchievement[27], 10);
+    EXPECT_EQ(w.achievements, (std::vector<int>{27, 27}));
+}
+
+} // namespace
