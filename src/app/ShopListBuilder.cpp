@@ -9,6 +9,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/ScrollContent.h"
+#include "platform/scene/ScrollView.h"
 #include "platform/scene/Text.h"
 
 namespace {
@@ -106,6 +107,8 @@ std::vector<DataGroupDrill> ShopListBuilder::BuildList(platform::Scene& scene, p
                                                        std::string_view name, int rows) {
     const float width = page.size.x > 0 ? page.size.x : ROW_WIDTH;
     const float height = rows * ROW_HEIGHT;
+    // The page is the viewport: rows scrolled past its edges are cut off and cannot be pressed.
+    page.AddComponent<platform::ScrollView>();
     platform::SceneObject* content =
         Place(scene, page, std::string(name) + ".content", {0.0f, 0.0f}, {width, height});
     auto* scroll = content->AddComponent<platform::ScrollContent>();

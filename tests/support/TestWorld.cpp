@@ -127,6 +127,14 @@ void TestWorld::Tap(platform::SceneObject* object) {
     services.AdvanceClock();
 }
 
+void TestWorld::Wheel(const platform::Vector2& at, float notches) {
+    services.BeginInput();
+    services.input.SetMousePosition(at);
+    services.input.SetScrollDelta(notches);
+    m_runner->StepFrame(TestServices::DEFAULT_DT);
+    services.AdvanceClock();
+}
+
 void TestWorld::PressBack() {
     PressKey("Escape");
 }
