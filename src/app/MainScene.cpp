@@ -11,6 +11,13 @@
 #include "app/ShellLink.h"
 #include "app/ShellSceneBuilder.h"
 #include "app/ShopListBuilder.h"
+#include "app/art/IconArt.h"
+#include "app/art/LevelLook.h"
+#include "app/art/SpriteIds.h"
+#include "app/input/HoverHint.h"
+#include "app/input/KeyboardShortcuts.h"
+#include "app/input/ShortcutHelp.h"
+#include "app/input/UiScale.h"
 #include "game/data/AssetStore.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/NumberManager.h"
@@ -60,13 +67,9 @@ const Color CLEAR = Color::FromRgba(0x00000000);
 // Drawn pictures carry their own colours.
 const Color WHITE = Color::FromRgba(0xFFFFFFFF);
 
-// One colour per mineral kind, so the bar reads at a glance.
+// The mineral's own icon colour, so plain boxes match the icons.
 Color MineralColor(int kind) {
-    static constexpr std::array<std::uint32_t, GameManager::MINERAL_CNT> COLORS{
-        0x8C8C8CFF, 0xA0704BFF, 0x5C5C70FF, 0xC9C9D6FF, 0xD99A3CFF, 0x4FA3D9FF,
-        0x6FBF5AFF, 0xE0D24AFF, 0xB35AD9FF, 0xD94F4FFF, 0x4FD9C4FF, 0xF0F0F0FF,
-        0x3C5AD9FF, 0xD97AB3FF, 0x9AD94FFF, 0xF2A33CFF, 0x7A4FD9FF, 0xFFE36BFF};
-    return Color::FromRgba(COLORS[kind]);
+    return IconArt::MineralColor(kind);
 }
 
 std::string ListName(const std::string& field, int idx) {
@@ -100,6 +103,8 @@ private:
     void BuildWorld();
     platform::SpriteRenderer* Sprite(const std::string& name, SceneObject* parent, platform::Vector2 centre,
                                      platform::Vector2 size, std::uint32_t rgba, int order);
+    // The picture follows the animator's layers: level n shows as layer n.
+    static void ShowLevels(platform::SpriteRenderer* renderer, const std::string& sprite);
     void BuildShip();
     void BuildTopBar();
     void BuildMineralBar();
@@ -110,6 +115,7 @@ private:
     void BuildStore(SceneObject* popup);
     void BuildMessages();
     void BuildFullScreenPanels();
+    void BuildInputAids();
     void BuildShell();
     void BuildEvents();
 
@@ -156,8 +162,18 @@ GameManager& Builder::Build() {
     BuildFullScreenPanels();
     BuildShell();
     BuildEvents();
+    BuildInputAids();
     MainSceneLinks::Wire(*m_gm, *m_owner, m_config.dataFolder);
     return *m_gm;
+}
+
+// Keys for the main actions and the interface scale, their list in the help, and the hint
+// by the pointer, which is made last so it draws over everything.
+void Builder::BuildInputAids() {
+    m_scene.CreateObject("KeyboardShortcuts")->AddComponent<KeyboardShortcuts>();
+    m_scene.CreateObject("UiScale")->AddComponent<UiScale>();
+    ShortcutHelp::Attach(m_scene, *m_gm->popups[GameManager::POPUP_HELP]);
+    HoverHint::Attach(m_scene);
 }
 
 void Builder::BuildControllers() {
@@ -190,11 +206,10 @@ void Builder::BuildWorld() {
     m_gm->srLight = Sprite("srLight", m_world, {0.0f, 2.4f}, {12.8f, 2.4f}, 0xFFFFFFFF, 0);
     m_gm->srPlanet = Sprite("srPlanet", m_world, {3.0f, 2.3f}, {1.0f, 1.0f}, 0xFFFFFFFF, 2);
     for (int p = 0; p < GameManager::PLANET_CNT; ++p) {
-        const std::string n = std::to_string(p);
-        m_gm->sprScroll.push_back("scroll/" + n);
-        m_gm->sprShadow.push_back("shadow/" + n);
-        m_gm->sprLight.push_back("light/" + n);
-        m_gm->sprPlanet.push_back("planet/" + n);
+        m_gm->sprScroll.push_back(SpriteIds::Ground(p));
+        m_gm->sprShadow.push_back(SpriteIds::Shadow(p));
+        m_gm->sprLight.push_back(SpriteIds::Sky(p));
+        m_gm->sprPlanet.push_back(SpriteIds::Planet(p));
     }
 }
 
@@ -210,11 +225,15 @@ platform::SpriteRenderer* Builder::Sprite(const std::string& name, SceneObject* 
     return renderer;
 }
 
+void Builder::ShowLevels(platform::SpriteRenderer* renderer, const std::string& sprite) {
+    renderer->Owner().AddComponent<LevelLook>()->base = sprite;
+}
+
 void Builder::BuildShip() {
     // The station carries the rig; its clips raise the planet change's events.
     platform::SpriteRenderer* station =
         Sprite("animStation", m_world, {0.0f, 2.0f}, {3.4f, 0.9f}, 0xFFFFFFFF, 5);
-    station->sprite = "station";
+    station->sprite = SpriteIds::STATION;
     m_gm->animStation = m_layout.AnimatorOf(&station->Owner(), MainSceneClips::Station());
     auto* relay = station->Owner().AddComponent<ChagePlanet>();
     m_gm->animStation->BindEvent(MainSceneClips::SHOW_ON_DRILL, [relay] { relay->ShowOnDrill(); });
@@ -230,13 +249,15 @@ void Builder::BuildShip() {
                     platform::Vector2 size, int layers) {
         platform::SpriteRenderer* renderer = Sprite(name, rig, centre, size, 0xFFFFFFFF, 6);
         renderer->sprite = sprite;
+        ShowLevels(renderer, sprite);
         return m_layout.AnimatorOf(&renderer->Owner(), MainSceneClips::Layered(name, layers));
     };
-    m_gm->animEngine = part("animEngine", "engine", {0.0f, 1.0f}, {1.6f, 0.7f}, LINE_LEVELS + 1);
-    m_gm->animPower = part("animPower", "power", {0.0f, 0.2f}, {1.4f, 0.9f}, LINE_LEVELS + 1);
-    m_gm->animPipe = part("animPipe", "pipe", {0.0f, -0.7f}, {0.3f, 0.9f}, 1);
+    m_gm->animEngine = part("animEngine", SpriteIds::ENGINE, {0.0f, 1.0f}, {1.6f, 0.7f}, LINE_LEVELS + 1);
+    m_gm->animPower = part("animPower", SpriteIds::POWER, {0.0f, 0.2f}, {1.4f, 0.9f}, LINE_LEVELS + 1);
+    m_gm->animPipe = part("animPipe", SpriteIds::PIPE, {0.0f, -0.7f}, {0.3f, 0.9f}, 1);
     platform::SpriteRenderer* drill = Sprite("animDrill", rig, {0.0f, -1.45f}, {0.6f, 0.6f}, 0xFFFFFFFF, 7);
-    drill->sprite = "drill";
+    drill->sprite = SpriteIds::DRILL;
+    ShowLevels(drill, SpriteIds::DRILL);
     m_gm->animDrill =
         m_layout.AnimatorOf(&drill->Owner(), MainSceneClips::Spinning("Drill", LINE_LEVELS + 1));
     platform::SpriteRenderer* digbox = Sprite("digbox", m_world, {0.0f, -1.2f}, {2.8f, 0.3f}, 0xFFFFFFFF, 4);
@@ -244,18 +265,21 @@ void Builder::BuildShip() {
     m_gm->digbox = &digbox->Owner();
     platform::SpriteRenderer* stone =
         Sprite("animStone", m_world, {0.0f, -1.75f}, {1.6f, 0.4f}, 0xFFFFFFFF, 5);
-    stone->sprite = "stone";
+    stone->sprite = SpriteIds::STONE;
+    ShowLevels(stone, SpriteIds::STONE);
     m_gm->animStone =
         m_layout.AnimatorOf(&stone->Owner(), MainSceneClips::Layered("Stone", GameManager::PLANET_CNT));
 
     platform::SpriteRenderer* factory =
         Sprite("animFactory", m_world, {-3.2f, -0.3f}, {2.6f, 2.0f}, 0xFFFFFFFF, 3);
-    factory->sprite = "factory";
+    factory->sprite = SpriteIds::FACTORY;
+    ShowLevels(factory, SpriteIds::FACTORY);
     m_gm->animFactory =
         m_layout.AnimatorOf(&factory->Owner(), MainSceneClips::Layered("Factory", FC_LEVELS + 1));
     platform::SpriteRenderer* cargo =
         Sprite("animCargo", m_world, {3.2f, -0.3f}, {2.6f, 2.0f}, 0xFFFFFFFF, 3);
-    cargo->sprite = "cargo";
+    cargo->sprite = SpriteIds::CARGO;
+    ShowLevels(cargo, SpriteIds::CARGO);
     m_gm->animCargo = m_layout.AnimatorOf(&cargo->Owner(), MainSceneClips::Layered("Cargo", FC_LEVELS + 1));
 
     // The level labels sit on the canvas beside the parts they name.
@@ -277,12 +301,11 @@ void Builder::BuildTopBar() {
     m_tipBar = m_layout.Object("tipBar", bar, {470, 8, 380, 48});
     m_gm->textMeter = m_layout.Label("textMeter", bar, {16, 2, 280, 60}, 24);
     m_gm->textMeter->SetAlignment(platform::Text::HAlign::Left, platform::Text::VAlign::Middle);
-    m_layout.Panel("iconGold", bar, {860, 16, 32, 32}, WHITE, "icon/gold");
+    m_layout.Panel("iconGold", bar, {860, 16, 32, 32}, WHITE, SpriteIds::GOLD);
     m_gm->text_userGold = m_layout.Label("text_userGold", bar, {896, 10, 170, 44}, 24);
-    m_layout.Panel("iconStar", bar, {1080, 16, 32, 32}, WHITE, "icon/star");
+    m_layout.Panel("iconStar", bar, {1080, 16, 32, 32}, WHITE, SpriteIds::STAR);
     m_gm->text_userStar = m_layout.Label("text_userStar", bar, {1116, 10, 150, 44}, 24);
-    m_gm->labCube =
-        &m_layout.Panel("labCube", bar, {320, 14, 36, 36}, Color::FromRgba(0xC08A3AFF), "icon/cube")->Owner();
+    m_gm->labCube = &m_layout.Panel("labCube", bar, {320, 14, 36, 36}, WHITE, SpriteIds::CUBE_ICON)->Owner();
     m_gm->labCube->SetActive(false);
     m_gm->labIcon_10 = &m_layout.Panel("labIcon_10", bar, {370, 14, 90, 36}, BUTTON_GREEN)->Owner();
     m_gm->textLab10 = m_layout.Label("textLab10", m_gm->labIcon_10, {0, 0, 90, 36}, 20);
@@ -295,18 +318,19 @@ void Builder::BuildMineralBar() {
         const float x = 10.0f + static_cast<float>(i) * 70.0f;
         SceneObject* cell =
             &m_layout.Panel(ListName("mineralCell", i), bar, {x, 8, 64, 84}, PANEL_POPUP)->Owner();
-        m_layout.Panel("icon", cell, {16, 6, 32, 32}, WHITE, ShopListBuilder::MineralSprite(i));
+        m_layout.Panel("icon", cell, {16, 6, 32, 32}, WHITE, SpriteIds::Mineral(i));
         m_gm->textMinerals.push_back(m_layout.Label(ListName("textMinerals", i), cell, {0, 42, 64, 24}, 16));
         m_layout.ButtonBox(ListName("buttonLock", i), cell, {0, 0, 64, 84}, CLEAR,
                            [i] { GameManager::instance->SetLock(i); });
         SceneObject* lock =
-            &m_layout.Panel(ListName("mineralsRock", i), cell, {40, 62, 20, 20}, WHITE, "icon/lock")->Owner();
+            &m_layout.Panel(ListName("mineralsRock", i), cell, {40, 62, 20, 20}, WHITE, SpriteIds::LOCK)
+                 ->Owner();
         lock->SetActive(false);
         m_gm->mineralsRock.push_back(lock);
         SceneObject* box =
             &m_layout
                  .Panel(ListName("mineralsGetBox", i), bar, {x + 16, MainSceneClips::GET_BOX_Y, 32, 32},
-                        WHITE, ShopListBuilder::MineralSprite(i))
+                        WHITE, SpriteIds::Mineral(i))
                  ->Owner();
         m_layout.AnimatorOf(box, MainSceneClips::GetBox());
         box->SetActive(false);
@@ -340,8 +364,10 @@ void Builder::BuildMenu() {
             [popup = std::string(entry.popup)] { GameManager::instance->ShowPopup(popup); }, 18,
             entry.caption);
     }
-    m_layout.ButtonBox("Button_Setup", m_hud, {1210, 80, 56, 56}, BUTTON_BLUE,
-                       [] { GameManager::instance->ShowPopup("gamesetup"); });
+    platform::Button* setup = m_layout.ButtonBox("Button_Setup", m_hud, {1210, 80, 56, 56}, BUTTON_BLUE,
+                                                 [] { GameManager::instance->ShowPopup("gamesetup"); });
+    m_layout.Panel("icon", &setup->Owner(), {8, 6, 40, 40}, WHITE, SpriteIds::SETTINGS)->raycastTarget =
+        false;
     // The upgrade buttons under the factory, the rig and the depot, each with its "!" mark.
     struct Upgrade {
         const char* name;
@@ -397,19 +423,20 @@ void Builder::BuildPlanetMove(SceneObject* popup) {
             m_layout.ButtonBox(ListName("Button_Planet", p), popup, {20.0f + p * 174.0f, 70, 164, 470},
                                PANEL_DARK, [p] { GameManager::instance->ChangePlanet(p); });
         SceneObject* cell = &button->Owner();
-        SceneObject* back = &m_layout
-                                 .Panel(ListName("space_imgBack", p), cell, {22, 40, 120, 120},
-                                        Color::FromRgba(0x3A4A6AFF), "space/back")
-                                 ->Owner();
+        SceneObject* back =
+            &m_layout
+                 .Panel(ListName("space_imgBack", p), cell, {22, 40, 120, 120}, WHITE, SpriteIds::SPACE_BACK)
+                 ->Owner();
         // The current planet's backdrop turns, so it turns about its own centre, behind the globe.
         back->pivot = {0.5f, 0.5f};
         back->localPosition = {22 + 60, 40 + 60, 0.0f};
         m_gm->space_imgBack.push_back(back->AddComponent<StartEndRot>());
-        m_layout.Panel("planet", cell, {32, 50, 100, 100}, WHITE, "planet/" + std::to_string(p));
+        m_layout.Panel("planet", cell, {32, 50, 100, 100}, WHITE, SpriteIds::Planet(p));
         m_texts->textPlanetName.push_back(
             m_layout.Label(ListName("textPlanetName", p), cell, {0, 4, 164, 32}, 20));
         m_gm->space_icon.push_back(
-            &m_layout.Panel(ListName("space_icon", p), cell, {62, 170, 40, 40}, WHITE, "icon/ship")->Owner());
+            &m_layout.Panel(ListName("space_icon", p), cell, {62, 170, 40, 40}, WHITE, SpriteIds::SHIP)
+                 ->Owner());
         m_gm->space_selectBox.push_back(
             &m_layout.Panel(ListName("space_selectBox", p), cell, {0, 0, 164, 6}, GOLD)->Owner());
         m_texts->textPlanetInfo.push_back(
@@ -470,14 +497,14 @@ void Builder::BuildStore(SceneObject* popup) {
             &m_layout
                  .Panel(ListName("storeOffer", n), popup, {120.0f + n * 360.0f, 120, 300, 360}, PANEL_DARK)
                  ->Owner();
-        m_layout.Panel("iconGold", offer, {110, 30, 80, 80}, WHITE, "icon/gold");
+        m_layout.Panel("iconGold", offer, {110, 30, 80, 80}, WHITE, SpriteIds::GOLD);
         platform::Text* gold =
             m_layout.Label(n == 0 ? "textStoreGold1" : "textStoreGold2", offer, {0, 130, 300, 50}, 30);
         (n == 0 ? m_gm->textStoreGold1 : m_gm->textStoreGold2) = gold;
         const std::string name = "BuyOK_" + std::to_string(n);
         platform::Button* buy = m_layout.ButtonBox(name, offer, {50, 260, 200, 70}, BUTTON_GREEN, nullptr,
                                                    std::to_string(prices[n]), 26);
-        m_layout.Panel("iconStar", &buy->Owner(), {8, 19, 32, 32}, WHITE, "icon/star");
+        m_layout.Panel("iconStar", &buy->Owner(), {8, 19, 32, 32}, WHITE, SpriteIds::STAR);
         buy->onClick = [name] { GameManager::instance->ShowSubPopup(name); };
     }
 }

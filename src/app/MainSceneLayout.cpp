@@ -1,5 +1,7 @@
 #include "app/MainSceneLayout.h"
 
+#include "app/art/SpriteIds.h"
+
 #include "platform/scene/Animator.h"
 #include "platform/scene/Button.h"
 #include "platform/scene/Image.h"
@@ -37,7 +39,7 @@ platform::Button* MainSceneLayout::ButtonBox(const std::string& name, platform::
                                              const platform::Rect& rect, const platform::Color& color,
                                              std::function<void()> onClick, const std::string& caption,
                                              int fontSize, platform::Text** captionLabel) {
-    platform::Image* image = Panel(name, parent, rect, color);
+    platform::Image* image = Panel(name, parent, rect, color, color.a > 0.0f ? SpriteIds::BUTTON : "");
     platform::Button* button = image->Owner().AddComponent<platform::Button>();
     button->onClick = std::move(onClick);
     if (!caption.empty()) {

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "app/art/SpriteIds.h"
 #include "platform/core/Color.h"
 #include "platform/scene/Button.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/ScrollContent.h"
+#include "platform/scene/ScrollView.h"
 #include "platform/scene/Text.h"
 
 namespace {
@@ -66,7 +68,7 @@ DataGroupDrill BuildRow(platform::Scene& scene, platform::SceneObject& content, 
     const std::string id = Indexed(name, i);
     platform::SceneObject* row = Place(scene, content, id, {0.0f, i * ShopListBuilder::ROW_HEIGHT},
                                        {width, ShopListBuilder::ROW_HEIGHT - ShopListBuilder::ROW_GAP});
-    Picture(*row, "shopRow", ROW_COLOR);
+    Picture(*row, SpriteIds::PANEL, ROW_COLOR);
     const float right = width - RIGHT_X - PAD;
 
     DataGroupDrill grp;
@@ -85,16 +87,16 @@ DataGroupDrill BuildRow(platform::Scene& scene, platform::SceneObject& content, 
                                           {SLOT_STEP - 4.0f, 32.0f}, 18, HAlign::Center));
     }
     grp.iconGold = Place(scene, *row, id + ".iconGold", {RIGHT_X, 18.0f}, {32.0f, 32.0f});
-    Picture(*grp.iconGold, "gold");
+    Picture(*grp.iconGold, SpriteIds::GOLD);
     grp.textBuyCost = Label(scene, *row, id + ".textBuyCost", {RIGHT_X + 40.0f, 14.0f},
                             {right - 40.0f, 40.0f}, 26, HAlign::Left, PRICE_COLOR);
     platform::SceneObject* button = Place(scene, *row, id + ".imgBuyBtn", {RIGHT_X, 70.0f}, {right, 64.0f});
-    grp.imgBuyBtn = Picture(*button, "buttonBuy", BUTTON_COLOR);
+    grp.imgBuyBtn = Picture(*button, SpriteIds::BUTTON, BUTTON_COLOR);
     button->AddComponent<platform::Button>();
     grp.textBuyEquip =
         Label(scene, *button, id + ".textBuyEquip", {0.0f, 0.0f}, {right, 64.0f}, 24, HAlign::Center);
     grp.imgSelect = Place(scene, *row, id + ".imgSelect", {RIGHT_X - 36.0f, 86.0f}, {28.0f, 28.0f});
-    Picture(*grp.imgSelect, "selectMark");
+    Picture(*grp.imgSelect, SpriteIds::CHECK);
     grp.imgSelect->SetActive(false);
     return grp;
 }
@@ -105,6 +107,8 @@ std::vector<DataGroupDrill> ShopListBuilder::BuildList(platform::Scene& scene, p
                                                        std::string_view name, int rows) {
     const float width = page.size.x > 0 ? page.size.x : ROW_WIDTH;
     const float height = rows * ROW_HEIGHT;
+    // The page is the viewport: rows scrolled past its edges are cut off and cannot be pressed.
+    page.AddComponent<platform::ScrollView>();
     platform::SceneObject* content =
         Place(scene, page, std::string(name) + ".content", {0.0f, 0.0f}, {width, height});
     auto* scroll = content->AddComponent<platform::ScrollContent>();
@@ -133,7 +137,5 @@ void ShopListBuilder::Build(platform::Scene& scene, const std::array<platform::S
 }
 
 std::string ShopListBuilder::MineralSprite(int kind) {
-    std::string sprite = "mineral";
-    sprite += std::to_string(kind);
-    return sprite;
+    return SpriteIds::Mineral(kind);
 }

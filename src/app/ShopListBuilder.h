@@ -21,8 +21,8 @@ public:
     static constexpr float ROW_HEIGHT = 154.49994f;
     static constexpr float ROW_GAP = 4.0f;
 
-    // Builds list `name` of `rows` rows under `page`: a content object "<name>.content"
-    // that scrolls within the page, the rows below it.
+    // Builds list `name` of `rows` rows under `page`, which becomes the list's scroll view: a
+    // content object "<name>.content" that scrolls within the page, the rows below it.
     static std::vector<DataGroupDrill> BuildList(platform::Scene& scene, platform::SceneObject& page,
                                                  std::string_view name, int rows);
 

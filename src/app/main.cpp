@@ -8,12 +8,17 @@
 #include "app/EventsSprites.h"
 #include "app/GameSession.h"
 #include "app/HeadlessRunner.h"
+#include "app/MainSceneLinks.h"
 #include "app/MainSceneSprites.h"
 #include "app/ShellSprites.h"
 #include "app/SoundBank.h"
+#include "app/art/ArtBook.h"
+#include "app/input/UiScale.h"
 #include "platform/core/StderrLog.h"
 #include "platform/sdl/SdlFrontEnd.h"
 #include "platform/sdl/XdgUrlOpener.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/SettingsStore.h"
 
 namespace {
 
@@ -21,6 +26,13 @@ namespace {
 int RunWindowed(const CommandLineOptions& options) {
     platform::StderrLog log;
     platform::SdlFrontEnd::Options frontOptions;
+    // The window opens at the player's interface scale, a setting of this computer.
+    const SettingsStore settings(
+        DataFolder::Resolve("stratovex", options.dataFolder.value_or(std::string())) /
+        MainSceneLinks::SETTINGS_FILE);
+    const UiScale::Size size = UiScale::WindowSize(settings.GetInt(UiScale::KEY, UiScale::DEFAULT_PERCENT));
+    frontOptions.window.width = size.width;
+    frontOptions.window.height = size.height;
     if (options.screenshot) {
         frontOptions.screenshotPath = *options.screenshot;
         frontOptions.screenshotFrame = options.screenshotFrame.value_or(1);
@@ -35,6 +47,8 @@ int RunWindowed(const CommandLineOptions& options) {
     MainSceneSprites::Register(front->Sprites());
     ShellSprites::Register(front->Sprites());
     EventsSprites::Register(front->Sprites());
+    // Last, so the game's art replaces any simpler drawing registered under the same id.
+    ArtBook::Register(front->Sprites());
     auto session = GameSession::Create(options, error);
     if (!session) {
         std::fprintf(stderr, "stratovex: %s\n", error.c_str());

@@ -127,9 +127,21 @@ void TestWorld::Tap(platform::SceneObject* object) {
     services.AdvanceClock();
 }
 
-void TestWorld::PressBack() {
+void TestWorld::Wheel(const platform::Vector2& at, float notches) {
     services.BeginInput();
-    services.input.PressKey("Escape");
+    services.input.SetMousePosition(at);
+    services.input.SetScrollDelta(notches);
+    m_runner->StepFrame(TestServices::DEFAULT_DT);
+    services.AdvanceClock();
+}
+
+void TestWorld::PressBack() {
+    PressKey("Escape");
+}
+
+void TestWorld::PressKey(const std::string& key) {
+    services.BeginInput();
+    services.input.PressKey(key);
     m_runner->StepFrame(TestServices::DEFAULT_DT);
     services.AdvanceClock();
 }

@@ -43,7 +43,11 @@ public:
     // A press and release of the pointer on the middle of the named object (two frames).
     void Tap(const std::string& path);
     void Tap(platform::SceneObject* object);
+    // The mouse wheel turned by `notches` with the mouse at a canvas point (one frame).
+    void Wheel(const platform::Vector2& at, float notches);
     void PressBack();
+    // A key going down for one frame, named as in input scripts ("Escape", "P").
+    void PressKey(const std::string& key);
     // Rebuilds the scene over the same data folder, as a restart of the program does.
     void Restart();
 

@@ -87,6 +87,12 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
             }
             action.kind = Kind::Key;
             action.key = words[2];
+        } else if (verb == "wheel") {
+            if (words.size() != 5 || !ParseCoordinate(words[2], action.position.x) ||
+                !ParseCoordinate(words[3], action.position.y) || !ParseCoordinate(words[4], action.notches)) {
+                return fail("wheel needs two coordinates X Y and a number of notches");
+            }
+            action.kind = Kind::Wheel;
         } else if (verb == "shake") {
             if (words.size() != 2) {
                 return fail("shake takes no arguments");
@@ -131,6 +137,10 @@ void InputScript::Apply(std::int64_t frame, InputState& input) const {
             break;
         case Kind::Shake:
             input.Shake();
+            break;
+        case Kind::Wheel:
+            input.SetMousePosition(it->position);
+            input.SetScrollDelta(input.ScrollDelta() + it->notches);
             break;
         }
     }

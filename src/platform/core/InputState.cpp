@@ -37,6 +37,7 @@ void InputState::BeginFrame() {
     m_mouseDown.fill(false);
     m_mouseUp.fill(false);
     m_keysDown.clear();
+    m_fScrollDelta = 0.0f;
     if (isShaking) {
         m_acceleration = REST_ACCELERATION;
         isShaking = false;

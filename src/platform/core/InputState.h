@@ -21,7 +21,7 @@ public:
     static constexpr int MOUSE_BUTTONS = 3;
 
     // Ends the previous frame's edges: began and moved touches become stationary, ended
-    // ones disappear, key and button edges clear, a shake settles back to rest.
+    // ones disappear, key and button edges clear, the wheel stops, a shake settles back to rest.
     void BeginFrame();
 
     // The mouse stands in for the first finger: each call updates both the touch list
@@ -40,7 +40,7 @@ public:
     // A jolt of the accelerometer for this frame only.
     void Shake();
     // How far the mouse wheel turned this frame, in notches (positive away from the user).
-    // The backend sets it every frame; headless runs leave it at 0.
+    // The backend sets it every frame it turns.
     void SetScrollDelta(float notches) { m_fScrollDelta = notches; }
 
     const std::vector<Touch>& Touches() const { return m_touches; }

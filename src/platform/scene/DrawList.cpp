@@ -5,6 +5,7 @@
 
 #include "platform/scene/Camera.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/ScrollView.h"
 #include "platform/scene/SpriteRenderer.h"
 
 namespace platform {
@@ -31,29 +32,35 @@ struct Collector {
         return static_cast<int>(std::find(cameras.begin(), cameras.end(), camera) - cameras.begin());
     }
 
-    void Visit(SceneObject& object, bool inWorld) {
+    void Visit(SceneObject& object, bool inWorld, const std::optional<Rect>& clip) {
         if (!object.ActiveInHierarchy() || object.IsDestroyed()) {
             return;
         }
         inWorld = inWorld || object.isWorldSpace;
-        if (inWorld) {
+        const bool isViewport = object.GetComponent<ScrollView>() != nullptr;
+        const Rect rect = clip || isViewport ? object.CanvasRect() : Rect{};
+        const bool isShown = !clip || rect.Overlaps(*clip); // else scrolled out of view
+        if (isShown && inWorld) {
             Camera* camera = scene.CameraFor(object);
             const SpriteRenderer* sprite = object.GetComponent<SpriteRenderer>();
-            world.push_back({{&object, camera},
+            world.push_back({{&object, camera, clip},
                              camera ? camera->depth : 0,
                              camera ? CameraIndex(camera) : 0,
                              sprite ? scene.SortingLayerRank(sprite->sortingLayerName)
                                     : scene.SortingLayerRank("Default"),
                              sprite ? sprite->sortingOrder : 0,
                              treeIndex++});
-        } else {
-            canvas.push_back({&object, nullptr});
-            ++treeIndex;
+        } else if (isShown) {
+            canvas.push_back({&object, nullptr, clip});
         }
-        VisitChildren(object, inWorld);
+        if (isViewport) {
+            VisitChildren(object, inWorld, clip ? clip->Intersect(rect) : rect);
+        } else {
+            VisitChildren(object, inWorld, clip);
+        }
     }
 
-    void VisitChildren(SceneObject& object, bool inWorld) {
+    void VisitChildren(SceneObject& object, bool inWorld, const std::optional<Rect>& clip) {
         const std::size_t n = object.ChildCount();
         bool ordered = true;
         for (std::size_t i = 1; i < n && ordered; ++i) {
@@ -61,7 +68,7 @@ struct Collector {
         }
         if (ordered) {
             for (std::size_t i = 0; i < n; ++i) {
-                Visit(*object.Child(i), inWorld);
+                Visit(*object.Child(i), inWorld, clip);
             }
             return;
         }
@@ -71,7 +78,7 @@ struct Collector {
             return object.Child(a)->drawOrder < object.Child(b)->drawOrder;
         });
         for (std::size_t i : index) {
-            Visit(*object.Child(i), inWorld);
+            Visit(*object.Child(i), inWorld, clip);
         }
     }
 };
@@ -83,8 +90,8 @@ void DrawList::Build(const Scene& scene, std::vector<Item>& out) {
     std::vector<Item> canvas;
     std::vector<WorldEntry> world;
     Collector collector{scene, canvas, world};
-    collector.VisitChildren(scene.Root(), false);
-    collector.VisitChildren(scene.PersistentRoot(), false);
+    collector.VisitChildren(scene.Root(), false, std::nullopt);
+    collector.VisitChildren(scene.PersistentRoot(), false, std::nullopt);
     std::stable_sort(world.begin(), world.end(), [](const WorldEntry& a, const WorldEntry& b) {
         if (a.cameraDepth != b.cameraDepth) {
             return a.cameraDepth < b.cameraDepth;

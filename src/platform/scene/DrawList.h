@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <vector>
+
+#include "platform/core/Rect.h"
 
 namespace platform {
 
@@ -11,13 +14,17 @@ class SceneObject;
 // The objects that are active in the hierarchy in the order they are drawn, back to front:
 // world-space objects of the cameras of depth <= 0 (by sorting layer, then order, then
 // tree order), the canvas-space objects in tree order (siblings by drawOrder), then the
-// world-space objects of the cameras of higher depth. The renderer and the hit tests use it.
+// world-space objects of the cameras of higher depth. An object inside scroll views comes with
+// the part of the canvas they leave visible, and is left out when its rectangle lies wholly
+// outside that part (its children are judged on their own). The renderer and the hit tests use it.
 class DrawList {
 public:
     struct Item {
         SceneObject* object;
         // The camera that shows it; null for canvas-space objects.
         Camera* camera;
+        // The canvas area the scroll views holding it leave visible; none outside any view.
+        std::optional<Rect> clip;
     };
 
     static void Build(const Scene& scene, std::vector<Item>& out);

@@ -3,9 +3,12 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/scene/Button.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/DrawList.h"
+#include "platform/scene/Image.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/ScrollView.h"
 #include "platform/scene/TouchArea.h"
 
 namespace platform {
@@ -45,6 +48,16 @@ bool Contains(const SceneObject& object, const TouchArea& area, const Camera* ca
     return sign != 0.0f;
 }
 
+bool InClip(const DrawList::Item& item, const Vector2& point) {
+    return !item.clip || item.clip->Contains(point);
+}
+
+bool CatchesPointer(const SceneObject& object) {
+    const Image* image = object.GetComponent<Image>();
+    return (image && image->enabled && image->raycastTarget) || object.GetComponent<Button>() ||
+           object.GetComponent<ScrollView>();
+}
+
 } // namespace
 
 SceneObject* HitTest::OverlapCanvasPoint(const Scene& scene, const Vector2& canvasPoint) {
@@ -52,7 +65,20 @@ SceneObject* HitTest::OverlapCanvasPoint(const Scene& scene, const Vector2& canv
     DrawList::Build(scene, items);
     for (auto it = items.rbegin(); it != items.rend(); ++it) {
         const TouchArea* area = it->object->GetComponent<TouchArea>();
-        if (area && area->enabled && Contains(*it->object, *area, it->camera, canvasPoint)) {
+        if (area && area->enabled && InClip(*it, canvasPoint) &&
+            Contains(*it->object, *area, it->camera, canvasPoint)) {
+            return it->object;
+        }
+    }
+    return nullptr;
+}
+
+SceneObject* HitTest::PointerTarget(const Scene& scene, const Vector2& canvasPoint) {
+    std::vector<DrawList::Item> items;
+    DrawList::Build(scene, items);
+    for (auto it = items.rbegin(); it != items.rend(); ++it) {
+        if (CatchesPointer(*it->object) && InClip(*it, canvasPoint) &&
+            it->object->CanvasRect().Contains(canvasPoint)) {
             return it->object;
         }
     }

@@ -10,6 +10,7 @@
 #include "platform/scene/CloneMap.h"
 #include "platform/scene/Routine.h"
 #include "platform/scene/SceneRunner.h"
+#include "platform/scene/ScrollView.h"
 
 namespace platform {
 
@@ -429,7 +430,11 @@ void Scene::CompactLists() {
     if (m_selected && m_selected->isDestroyed) {
         m_selected = nullptr;
     }
-    std::erase_if(m_pressed, [](const auto& entry) { return entry.second->isDestroyed; });
+    std::erase_if(m_pressed, [](const auto& entry) {
+        const Press& press = entry.second;
+        return (press.control && press.control->isDestroyed) ||
+               (press.viewport && press.viewport->Owner().isDestroyed);
+    });
     ++m_iDestroyRevision;
 }
 

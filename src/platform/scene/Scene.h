@@ -15,9 +15,11 @@ namespace platform {
 class Animator;
 class Behaviour;
 class Camera;
+class PointerRouter;
 class Routine;
 class SceneLoadOperation;
 class SceneRunner;
+class ScrollView;
 
 // The live scene tree: the current scene's objects under Root() and the objects kept
 // across scene changes under PersistentRoot(). The two roots are always active and do not
@@ -98,6 +100,7 @@ public:
 private:
     friend class SceneObject;
     friend class SceneRunner;
+    friend class PointerRouter;
     friend class Behaviour;
 
     struct PendingMove {
@@ -107,6 +110,15 @@ private:
     struct PendingCreate {
         std::unique_ptr<SceneObject> object;
         SceneObject* parent;
+    };
+    // What a finger pressed: the control that clicks on release, and the scroll view the
+    // press may drag, with where the finger and the view's content were when it went down.
+    struct Press {
+        SceneObject* control = nullptr;
+        ScrollView* viewport = nullptr;
+        Vector2 start;
+        Vector2 contentStart;
+        bool isDragging = false;
     };
     struct RoutineEntry {
         Behaviour* owner;
@@ -151,8 +163,7 @@ private:
     std::vector<SceneObject*> m_pendingDestroys;
     std::vector<std::string> m_sortingLayers;
     SceneObject* m_selected = nullptr;
-    // The control each finger pressed, for the click on release.
-    std::map<int, SceneObject*> m_pressed;
+    std::map<int, Press> m_pressed;
     int m_iWalkDepth = 0;
     std::uint64_t m_iDestroyRevision = 0;
 };

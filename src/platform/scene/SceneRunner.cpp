@@ -7,9 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/scene/Animator.h"
 #include "platform/scene/Behaviour.h"
-#include "platform/scene/Button.h"
-#include "platform/scene/DrawList.h"
-#include "platform/scene/Image.h"
+#include "platform/scene/PointerRouter.h"
 #include "platform/scene/Routine.h"
 
 namespace platform {
@@ -18,25 +16,6 @@ namespace {
 
 bool Runs(const Component* c) {
     return c->IsAwake() && !c->Owner().IsDestroyed() && c->Owner().ActiveInHierarchy();
-}
-
-// The button under a canvas point: the topmost object that catches the pointer (an
-// enabled image that is a raycast target, or a button's own rectangle) decides, and the
-// button is found on it or its parents.
-Button* ButtonAt(const Scene& scene, const Vector2& point) {
-    std::vector<DrawList::Item> items;
-    DrawList::Build(scene, items);
-    for (auto it = items.rbegin(); it != items.rend(); ++it) {
-        SceneObject* o = it->object;
-        const Image* image = o->GetComponent<Image>();
-        const bool catches = (image && image->enabled && image->raycastTarget) || o->GetComponent<Button>();
-        if (!catches || !o->CanvasRect().Contains(point)) {
-            continue;
-        }
-        Button* button = o->GetComponentInParent<Button>();
-        return button && button->interactable && button->Owner().ActiveInHierarchy() ? button : nullptr;
-    }
-    return nullptr;
 }
 
 } // namespace
@@ -87,7 +66,7 @@ void SceneRunner::StepFrame(float measuredSeconds) {
     {
         Scene::WalkGuard guard(m_scene);
         m_scene.RunPendingCreation();
-        PointerStep();
+        PointerRouter::Step(m_scene, *m_services.input);
         auto& behaviours = m_scene.m_behaviours;
         for (std::size_t i = 0; i < behaviours.size(); ++i) {
             Behaviour* b = behaviours[i];
@@ -143,35 +122,6 @@ void SceneRunner::ProgressLoads() {
             load->m_fProgress = std::min(0.9f, load->m_fProgress + 0.9f / LOAD_FRAMES);
         } else if (load->allowSceneActivation && m_sRequestedScene.empty()) {
             m_sRequestedScene = load->m_sSceneName;
-        }
-    }
-}
-
-void SceneRunner::PointerStep() {
-    for (const Touch& touch : m_services.input->Touches()) {
-        if (touch.phase == TouchPhase::Began) {
-            Button* button = ButtonAt(m_scene, touch.position);
-            SceneObject* pressed = button ? &button->Owner() : nullptr;
-            m_scene.SetSelectedControl(pressed);
-            if (pressed) {
-                m_scene.m_pressed[touch.fingerId] = pressed;
-            } else {
-                m_scene.m_pressed.erase(touch.fingerId);
-            }
-        } else if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {
-            const auto it = m_scene.m_pressed.find(touch.fingerId);
-            if (it == m_scene.m_pressed.end()) {
-                continue;
-            }
-            SceneObject* pressed = it->second;
-            m_scene.m_pressed.erase(it);
-            if (touch.phase == TouchPhase::Canceled) {
-                continue;
-            }
-            Button* button = ButtonAt(m_scene, touch.position);
-            if (button && &button->Owner() == pressed && button->onClick) {
-                button->onClick();
-            }
         }
     }
 }

@@ -13,7 +13,8 @@ namespace platform {
 // Builds scenes by name and runs their frames. One frame:
 //   1. the frame time advances;
 //   2. creation steps of objects that became active since the last frame;
-//   3. the pointer step: presses select controls, releases over the pressed button click;
+//   3. the pointer step (see PointerRouter): presses select controls, releases over the
+//      pressed button click, drags and the mouse wheel scroll scroll views;
 //   4. first-frame steps of every active controller that has not had one, then the
 //      per-frame steps of every active controller, in registration order;
 //   5. animators advance (scaled or unscaled time) and raise their events;
@@ -48,7 +49,6 @@ public:
 
 private:
     void SwitchScene(const std::string& name);
-    void PointerStep();
     void ProgressLoads();
     static constexpr int LOAD_FRAMES = 3;
 

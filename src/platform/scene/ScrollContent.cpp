@@ -15,18 +15,22 @@ void ScrollContent::SetAnchoredPosition(const Vector2& position) {
     Owner().localPosition.y = position.y;
 }
 
-void ScrollContent::ScrollBy(const Vector2& delta) {
+void ScrollContent::ScrollTo(const Vector2& position) {
     const auto clampAxis = [](float v, float a, float b) {
         return std::clamp(v, std::min(a, b), std::max(a, b));
     };
     Vector2 p = AnchoredPosition();
     if (isHorizontal) {
-        p.x = clampAxis(p.x + delta.x, minPosition.x, maxPosition.x);
+        p.x = clampAxis(position.x, minPosition.x, maxPosition.x);
     }
     if (isVertical) {
-        p.y = clampAxis(p.y + delta.y, minPosition.y, maxPosition.y);
+        p.y = clampAxis(position.y, minPosition.y, maxPosition.y);
     }
     SetAnchoredPosition(p);
+}
+
+void ScrollContent::ScrollBy(const Vector2& delta) {
+    ScrollTo(AnchoredPosition() + delta);
 }
 
 } // namespace platform

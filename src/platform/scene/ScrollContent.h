@@ -6,7 +6,8 @@
 namespace platform {
 
 // The moving content of a scroll view. Its anchored position is the owner's local
-// position; scrolling keeps it between the two limits.
+// position; scrolling keeps it between the two limits. Setting the anchored position
+// directly places it as given, limits or not.
 class ScrollContent : public Component {
 public:
     std::string_view Kind() const override { return "ScrollContent"; }
@@ -14,7 +15,9 @@ public:
 
     Vector2 AnchoredPosition() const;
     void SetAnchoredPosition(const Vector2& position);
-    // Moves the content by a drag, clamped to the limits.
+    // Moves the content to `position` along the axes it scrolls on, clamped to the limits.
+    void ScrollTo(const Vector2& position);
+    // Moves the content by `delta` the same way.
     void ScrollBy(const Vector2& delta);
 
     Vector2 minPosition;

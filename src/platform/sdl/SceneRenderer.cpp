@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace platform {
 
@@ -56,16 +57,20 @@ Painter::Transform SceneRenderer::BoxToCanvas(const SceneObject& object, const C
 
 void SceneRenderer::Draw(const Scene& scene, const Vector2& offset) {
     DrawList::Build(scene, m_items);
-    const Camera* clipCamera = nullptr;
+    std::optional<SDL_Rect> clip;
     bool isClipSet = false;
     for (const DrawList::Item& item : m_items) {
         const SceneObject& object = *item.object;
         if (object.Components().empty() || (item.camera == nullptr && object.IsInWorldSpace())) {
             continue; // nothing to draw, or a world no camera looks at
         }
-        if (item.camera != clipCamera || !isClipSet) {
-            SetCameraClip(item.camera, offset);
-            clipCamera = item.camera;
+        const std::optional<SDL_Rect> itemClip = ClipRect(item, offset);
+        if (itemClip && (itemClip->w <= 0 || itemClip->h <= 0)) {
+            continue; // nothing of it shows
+        }
+        if (!isClipSet || !SameClip(itemClip, clip)) {
+            SDL_RenderSetClipRect(m_renderer, itemClip ? &*itemClip : nullptr);
+            clip = itemClip;
             isClipSet = true;
         }
         const Painter::Transform box =
@@ -86,16 +91,27 @@ void SceneRenderer::Draw(const Scene& scene, const Vector2& offset) {
     m_spriteCache.EndFrame();
 }
 
-void SceneRenderer::SetCameraClip(const Camera* camera, const Vector2& offset) {
-    if (camera == nullptr) {
-        SDL_RenderSetClipRect(m_renderer, nullptr);
-        return;
+std::optional<SDL_Rect> SceneRenderer::ClipRect(const DrawList::Item& item, const Vector2& offset) {
+    // A camera draws only in its viewport; a scroll view's content only in the view.
+    std::optional<Rect> area = item.clip;
+    if (item.camera != nullptr) {
+        area = area ? area->Intersect(item.camera->viewport) : item.camera->viewport;
     }
-    const Rect& v = camera->viewport;
-    const SDL_Rect clip{static_cast<int>(std::lround(v.x + offset.x)),
-                        static_cast<int>(std::lround(v.y + offset.y)), static_cast<int>(std::lround(v.w)),
-                        static_cast<int>(std::lround(v.h))};
-    SDL_RenderSetClipRect(m_renderer, &clip);
+    if (!area) {
+        return std::nullopt;
+    }
+    const int x0 = static_cast<int>(std::lround(area->x + offset.x));
+    const int y0 = static_cast<int>(std::lround(area->y + offset.y));
+    const int x1 = static_cast<int>(std::lround(area->x + area->w + offset.x));
+    const int y1 = static_cast<int>(std::lround(area->y + area->h + offset.y));
+    return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+bool SceneRenderer::SameClip(const std::optional<SDL_Rect>& a, const std::optional<SDL_Rect>& b) {
+    if (!a || !b) {
+        return !a && !b;
+    }
+    return a->x == b->x && a->y == b->y && a->w == b->w && a->h == b->h;
 }
 
 void SceneRenderer::DrawSprite(const std::string& sprite, const Color& color, const Painter::Transform& box,

@@ -11,6 +11,7 @@
 
 #include <SDL.h>
 
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -22,7 +23,8 @@ class SpriteRenderer;
 class Text;
 
 // Draws a scene on the 1280x720 canvas in the draw list's order: world-space sprite
-// renderers through their cameras, images and labels of the canvas. Sprites are drawn by
+// renderers through their cameras, images and labels of the canvas, each clipped to its
+// camera's viewport and to the scroll views holding it. Sprites are drawn by
 // the routines of the sprite registry; an empty or unregistered sprite is a plain
 // rectangle of the colour.
 class SceneRenderer {
@@ -37,7 +39,10 @@ public:
     static Painter::Transform BoxToCanvas(const SceneObject& object, const Camera* camera);
 
 private:
-    void SetCameraClip(const Camera* camera, const Vector2& offset);
+    // Where an item may paint on the canvas, moved by `offset`: its camera's viewport and the scroll views
+    // holding it; none when neither limits it.
+    static std::optional<SDL_Rect> ClipRect(const DrawList::Item& item, const Vector2& offset);
+    static bool SameClip(const std::optional<SDL_Rect>& a, const std::optional<SDL_Rect>& b);
     void DrawImage(const SceneObject& object, const Image& image, const Painter::Transform& box);
     void DrawSpriteRenderer(const SceneObject& object, const SpriteRenderer& sprite,
                             const Painter::Transform& box);

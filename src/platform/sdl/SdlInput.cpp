@@ -26,7 +26,6 @@ int ButtonIndex(Uint8 button) {
 
 SdlInput::Outcome SdlInput::Pump(InputState& input, Application& app) {
     Outcome outcome;
-    input.SetScrollDelta(0.0f);
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         const Outcome one = Handle(event, input, app);

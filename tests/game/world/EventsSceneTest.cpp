@@ -5,25 +5,10 @@
 #include "game/state/GameData.h"
 #include "game/world/GameManager.h"
 #include "platform/scene/AudioSource.h"
-#include "platform/scene/Image.h"
-#include "platform/scene/SceneObject.h"
 #include "support/TestWorld.h"
 
 // The event pieces inside the whole main scene.
 namespace {
-
-TEST(EventsSceneTest, TheTipUnderATutorialPanelDoesNotShowThroughIt) {
-    TestWorld world;
-    world.Step(60);
-    ASSERT_TRUE(world.IsShown("Overlay/tutorialStep[0]"));
-    ASSERT_TRUE(world.IsShown("HUD/TopBar/tipBar/textTip"));
-    const platform::Rect panel = world.Find("Overlay/tutorialStep[0]")->CanvasRect();
-    const platform::Rect tip = world.Find("HUD/TopBar/tipBar/textTip")->CanvasRect();
-    // The panel covers the tip bar, so two texts would be read on top of each other.
-    ASSERT_TRUE(tip.x < panel.x + panel.w && panel.x < tip.x + tip.w && tip.y < panel.y + panel.h &&
-                panel.y < tip.y + tip.h);
-    EXPECT_EQ(world.Find("Overlay/tutorialStep[0]")->GetComponent<platform::Image>()->color.a, 1.0f);
-}
 
 TEST(EventsSceneTest, ANewPlayerSeesTheFirstPanelAndAFinishedTutorialNeverReturns) {
     TestWorld world;

@@ -14,11 +14,12 @@ TEST(InputScriptTest, ReadsEveryActionAndSpreadsATapOverTwoFrames) {
                                            "150 move 610 310\r\n"
                                            "190 release 640 360\n"
                                            "300 key Escape\n"
-                                           "400 shake\n",
+                                           "400 shake\n"
+                                           "500 wheel 300 200 -1.5\n",
                                            error);
     ASSERT_TRUE(script) << error;
-    ASSERT_EQ(script->Actions().size(), 7u);
-    EXPECT_EQ(script->LastFrame(), 400);
+    ASSERT_EQ(script->Actions().size(), 8u);
+    EXPECT_EQ(script->LastFrame(), 500);
 
     InputState input;
     script->Apply(120, input);
@@ -38,6 +39,12 @@ TEST(InputScriptTest, ReadsEveryActionAndSpreadsATapOverTwoFrames) {
     input.BeginFrame();
     script->Apply(400, input);
     EXPECT_FALSE(input.Acceleration().ApproximatelyEquals(InputState::REST_ACCELERATION));
+    input.BeginFrame();
+    script->Apply(500, input);
+    EXPECT_FLOAT_EQ(input.ScrollDelta(), -1.5f);
+    EXPECT_EQ(input.MousePosition(), (Vector2{300, 200}));
+    input.BeginFrame();
+    EXPECT_FLOAT_EQ(input.ScrollDelta(), 0.0f); // a turn lasts its frame
 }
 
 TEST(InputScriptTest, NamesTheLineOfEveryFault) {
@@ -52,6 +59,8 @@ TEST(InputScriptTest, NamesTheLineOfEveryFault) {
         {"5\n", "line 1: missing action"},
         {"5 key\n", "line 1: key needs one key name"},
         {"5 shake now\n", "line 1: shake takes no arguments"},
+        {"5 wheel 1 2\n", "line 1: wheel needs two coordinates X Y and a number of notches"},
+        {"5 wheel 1 2 inf\n", "line 1: wheel needs"},
         {"5 tap 1 nan\n", "line 1: tap needs two coordinates"},
         {"5 tap 1 2 3\n", "line 1: tap needs two coordinates"},
         {"99999999999 shake\n", "line 1: expected a frame number"},

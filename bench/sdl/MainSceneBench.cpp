@@ -1,0 +1,124 @@
+// The main scene in a real window, with the game's art. Run under Xvfb, e.g.
+//   xvfb-run -a build/release/stratovex_bench_sdl --benchmark_filter=MainScene
+//
+// MainSceneUpgradeFrame: one frame (game step and draw) with the upgrade popup open over
+// the main scene, the busiest screen, unpaced; with SDL's software renderer and with its
+// OpenGL one (on Xvfb that is Mesa's llvmpipe, which also renders on the CPU).
+// MainSceneIdle: the main screen paced at 60 frames a second as the game runs it; reports
+// the process's CPU time over wall time (cpu_share, 1 = one core) and its resident memory.
+#include "app/MainSceneSprites.h"
+#include "app/ShellSprites.h"
+#include "app/art/ArtBook.h"
+#include "game/world/GameManager.h"
+#include "platform/core/MemoryLog.h"
+#include "platform/sdl/SdlFrontEnd.h"
+#include "support/TestWorld.h"
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <sys/resource.h>
+
+namespace {
+
+std::unique_ptr<platform::SdlFrontEnd> OpenWindow(bool isPaced, platform::Log& log, benchmark::State& state) {
+    platform::SdlFrontEnd::Options options;
+    options.window.isVsync = isPaced;
+    options.window.isPaced = isPaced;
+    std::string error;
+    auto front = platform::SdlFrontEnd::Open(options, log, error);
+    if (!front) {
+        state.SkipWithError(error.c_str());
+        return nullptr;
+    }
+    SDL_RendererInfo info;
+    SDL_GetRendererInfo(front->Window().GetRenderer(), &info);
+    state.SetLabel(info.name);
+    MainSceneSprites::Register(front->Sprites());
+    ShellSprites::Register(front->Sprites());
+    ArtBook::Register(front->Sprites());
+    return front;
+}
+
+bool Frame(platform::SdlFrontEnd& front, TestWorld& world, std::int64_t frame) {
+    world.Step(1);
+    std::string error;
+    return front.DrawFrame(world.Find("HUD")->GetScene(), frame, world.services.input, 1.0f / 60.0f, error);
+}
+
+double CpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+double ResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmRSS:", 0) == 0) {
+            return std::atof(line.c_str() + 6) / 1024.0;
+        }
+    }
+    return 0.0;
+}
+
+void MainSceneUpgradeFrame(benchmark::State& state, const char* driver) {
+    // Asked for by name, as the game gets it where no other renderer starts.
+    setenv("SDL_RENDER_DRIVER", driver, 1);
+    platform::MemoryLog log;
+    auto front = OpenWindow(false, log, state);
+    if (!front) {
+        return;
+    }
+    TestWorld world;
+    world.Step(2);
+    world.Tap("HUD/Button_UpgradeShip");
+    std::int64_t frame = 0;
+    for (int warm = 0; warm < 30; ++warm) {
+        Frame(*front, world, ++frame);
+    }
+    if (!world.Gm().popups[GameManager::POPUP_UPGRADE]->ActiveInHierarchy()) {
+        state.SkipWithError("the upgrade popup did not open");
+        return;
+    }
+    for (auto _ : state) {
+        Frame(*front, world, ++frame);
+    }
+}
+
+void MainSceneIdle(benchmark::State& state, const char* driver) {
+    setenv("SDL_RENDER_DRIVER", driver, 1);
+    platform::MemoryLog log;
+    auto front = OpenWindow(true, log, state);
+    if (!front) {
+        return;
+    }
+    TestWorld world;
+    std::int64_t frame = 0;
+    for (int warm = 0; warm < 30; ++warm) {
+        Frame(*front, world, ++frame);
+    }
+    const double cpuStart = CpuSeconds();
+    const auto wallStart = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        Frame(*front, world, ++frame);
+    }
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    state.counters["cpu_share"] = wall > 0.0 ? (CpuSeconds() - cpuStart) / wall : 0.0;
+    state.counters["fps"] = wall > 0.0 ? static_cast<double>(state.iterations()) / wall : 0.0;
+    state.counters["rss_mb"] = ResidentMegabytes();
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(MainSceneUpgradeFrame, software, "software")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MainSceneUpgradeFrame, opengl, "opengl")->Unit(benchmark::kMillisecond);
+// A fixed number of paced frames (five seconds at 60 a second) so the share is measured over
+// a steady stretch.
+BENCHMARK_CAPTURE(MainSceneIdle, software, "software")->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK_CAPTURE(MainSceneIdle, opengl, "opengl")->Unit(benchmark::kMillisecond)->Iterations(300);

@@ -1,0 +1,15 @@
+#include "app/art/ArtBook.h"
+
+#include "app/art/EventArt.h"
+#include "app/art/IconArt.h"
+#include "app/art/MachineArt.h"
+#include "app/art/SceneryArt.h"
+#include "app/art/UiArt.h"
+
+void ArtBook::Register(platform::SpriteRegistry& sprites) {
+    SceneryArt::Register(sprites);
+    MachineArt::Register(sprites);
+    IconArt::Register(sprites);
+    EventArt::Register(sprites);
+    UiArt::Register(sprites);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "platform/scene/Behaviour.h"
+
+// Shows a part's level on its picture: each frame the owner's sprite becomes
+// "<base>/<n>", n being the highest animator layer with a weight of at least one half
+// (0 when none is), so level n shows as layer n whichever way the layers are weighted.
+class LevelLook : public platform::Behaviour {
+public:
+    std::string_view Kind() const override { return "LevelLook"; }
+
+    std::string base;
+
+    // The level the animator's layers show now.
+    int ShownLevel() const;
+
+protected:
+    void OnFrame() override;
+};

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <string>
+
+// The ids of every procedurally drawn picture. Scene builders give an element one of
+// these; ArtBook registers a drawer for each, so an id missing here draws as a plain box.
+namespace SpriteIds {
+
+// Each planet's backdrop, in planet order (Stone, Darkiron, Dryope, Gaia, Hellawillis).
+inline std::string Sky(int planet) {
+    return "light/" + std::to_string(planet);
+}
+inline std::string Ground(int planet) {
+    return "scroll/" + std::to_string(planet);
+}
+inline std::string Shadow(int planet) {
+    return "shadow/" + std::to_string(planet);
+}
+inline std::string Planet(int planet) {
+    return "planet/" + std::to_string(planet);
+}
+// The planet-change warp and the dark frame behind a planet in the move popup.
+constexpr const char* WARP = "warp";
+constexpr const char* SPACE_BACK = "space/back";
+// The shaft the drill cuts into the ground.
+constexpr const char* DIGBOX = "digbox";
+
+// Parts that change with their level: LevelLook turns the base id into "<base>/<n>" for
+// the animator's heaviest layer n, so level n shows as layer n.
+constexpr const char* STATION = "station";
+constexpr const char* ENGINE = "engine";
+constexpr const char* POWER = "power";
+constexpr const char* PIPE = "pipe";
+constexpr const char* DRILL = "drill";
+constexpr const char* STONE = "stone";
+constexpr const char* FACTORY = "factory";
+constexpr const char* CARGO = "cargo";
+inline std::string Level(const std::string& base, int level) {
+    return base + "/" + std::to_string(level);
+}
+// The highest level (animation layer) each part has a drawing for: the ship's lines, the
+// factory and depot, and the stone (one layer per planet).
+constexpr int LINE_LEVELS = 20;
+constexpr int FC_LEVELS = 35;
+constexpr int PLANET_CNT = 5;
+
+// The 18 minerals, each with its own colour and outline.
+constexpr int MINERAL_CNT = 18;
+inline std::string Mineral(int mineral) {
+    return "mineral/" + std::to_string(mineral);
+}
+
+// Icons.
+constexpr const char* GOLD = "icon/gold";
+constexpr const char* STAR = "icon/star";
+constexpr const char* CUBE_ICON = "icon/cube";
+constexpr const char* LOCK = "icon/lock";
+constexpr const char* SHIP = "icon/ship";
+constexpr const char* CHECK = "icon/check";
+constexpr const char* NOTICE = "icon/notice";
+constexpr const char* SETTINGS = "icon/settings";
+
+// Random events.
+constexpr const char* RAIN = "rain";
+constexpr const char* UFO = "event/ufo";
+constexpr const char* HERO = "event/hero";
+constexpr const char* CUBE = "event/cube";
+constexpr const char* REPAIR = "event/repair";
+constexpr const char* CANNON = "event/cannon";
+constexpr const char* SHELL = "event/shell";
+constexpr const char* TOUCH = "event/touch";
+
+// Interface frames, drawn light so the image colour tints them.
+constexpr const char* BUTTON = "ui/button";
+constexpr const char* POPUP = "ui/popup";
+constexpr const char* PANEL = "ui/panel";
+constexpr const char* TAB = "ui/tab";
+
+} // namespace SpriteIds

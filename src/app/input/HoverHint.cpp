@@ -1,0 +1,102 @@
+#include "app/input/HoverHint.h"
+
+#include <algorithm>
+
+#include "app/input/KeyboardShortcuts.h"
+#include "game/data/TextManager.h"
+#include "game/world/GameManager.h"
+#include "platform/core/InputState.h"
+#include "platform/core/Services.h"
+#include "platform/scene/Image.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Text.h"
+
+namespace {
+
+constexpr float PLATE_W = 240.0f;
+constexpr float PLATE_H = 32.0f;
+constexpr int FONT_SIZE = 18;
+constexpr int GOLD_TEXT = 400;
+
+} // namespace
+
+HoverHint* HoverHint::Attach(platform::Scene& scene) {
+    platform::SceneObject* plate = scene.CreateObject("hoverHint");
+    plate->pivot = {0.0f, 0.0f};
+    plate->size = {PLATE_W, PLATE_H};
+    auto* back = plate->AddComponent<platform::Image>();
+    back->color = platform::Color::FromRgba(0x101826E6);
+    back->raycastTarget = false; // the hint never takes a click
+    platform::SceneObject* caption = scene.CreateObject("caption", plate);
+    caption->pivot = {0.0f, 0.0f};
+    caption->size = {PLATE_W, PLATE_H};
+    caption->AddComponent<platform::Text>()->SetFontSize(FONT_SIZE);
+    HoverHint* hint = plate->AddComponent<HoverHint>();
+    return hint;
+}
+
+void HoverHint::OnFirstFrame() {
+    m_label = Owner().FindChild("caption")->GetComponent<platform::Text>();
+    platform::SceneObject& root = Owner().GetScene().Root();
+    for (const KeyboardShortcuts::Shortcut& s : KeyboardShortcuts::All()) {
+        platform::SceneObject* button = root.Find(s.button);
+        if (!button || s.button == "HUD/Button_TouchScreen") {
+            continue; // the whole ground is a button; a hint there would cover the game
+        }
+        platform::SceneObject* captionObject = button->FindChild("caption");
+        const platform::Text* caption =
+            captionObject ? captionObject->GetComponent<platform::Text>() : nullptr;
+        std::string key = "[";
+        key.append(s.key).append("]");
+        m_targets.push_back({button, [caption, key] {
+                                 return caption && !caption->GetText().empty()
+                                            ? caption->GetText() + "  " + key
+                                            : key;
+                             }});
+    }
+    for (int i = 0; i < GameManager::MINERAL_CNT; ++i) {
+        if (platform::SceneObject* cell =
+                root.Find("HUD/MineralBar/mineralCell[" + std::to_string(i) + "]")) {
+            m_targets.push_back({cell, [i] { return TextManager::instance->GetMineralName(i); }});
+        }
+    }
+    if (platform::SceneObject* gold = root.Find("HUD/TopBar/iconGold")) {
+        m_targets.push_back({gold, [] { return TextManager::instance->GetTextValue(GOLD_TEXT); }});
+    }
+}
+
+std::string HoverHint::HintAt(float x, float y) const {
+    const GameManager* gm = GameManager::instance;
+    // Over a popup the main screen's controls are out of reach, so are their hints.
+    if (gm && gm->panel_Popup && gm->panel_Popup->ActiveInHierarchy()) {
+        return {};
+    }
+    for (const Target& t : m_targets) {
+        if (!t.object->ActiveInHierarchy()) {
+            continue;
+        }
+        const platform::Rect r = t.object->CanvasRect();
+        if (x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h) {
+            return TextManager::instance ? t.hint() : std::string();
+        }
+    }
+    return {};
+}
+
+void HoverHint::OnFrame() {
+    const platform::Vector2 mouse = GetServices().input->MousePosition();
+    const std::string hint = HintAt(mouse.x, mouse.y);
+    auto* plate = Owner().GetComponent<platform::Image>();
+    plate->enabled = !hint.empty();
+    if (m_label->GetText() != hint) {
+        m_label->SetText(hint);
+    }
+    if (hint.empty()) {
+        return;
+    }
+    // Below and right of the pointer, kept on the canvas.
+    const float x = std::clamp(mouse.x + 16.0f, 0.0f, 1280.0f - PLATE_W);
+    const float y = mouse.y + 24.0f + PLATE_H > 720.0f ? mouse.y - 8.0f - PLATE_H : mouse.y + 24.0f;
+    Owner().localPosition = {x, y, 0.0f};
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Rect.h"
+#include "platform/scene/Behaviour.h"
+
+namespace platform {
+class Scene;
+class SceneObject;
+class Text;
+} // namespace platform
+
+// A small label by the mouse pointer naming what it rests on: a mineral, the gold, or a
+// button with its key. It lives on its own object drawn over everything.
+class HoverHint : public platform::Behaviour {
+public:
+    std::string_view Kind() const override { return "HoverHint"; }
+
+    // Makes the hint's object (a dark plate with a label) as the last child of the scene top.
+    static HoverHint* Attach(platform::Scene& scene);
+
+    // What the hint says over that canvas point, empty when nothing named is there.
+    std::string HintAt(float x, float y) const;
+
+protected:
+    void OnFirstFrame() override;
+    void OnFrame() override;
+
+private:
+    struct Target {
+        platform::SceneObject* object = nullptr;
+        // Read when shown, so captions written later or in another language are current.
+        std::function<std::string()> hint;
+    };
+    std::vector<Target> m_targets;
+    platform::Text* m_label = nullptr;
+};

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "app/MainSceneLinks.h"
+#include "app/input/UiScale.h"
+#include "game/data/TextManager.h"
+#include "game/state/GameData.h"
+#include "game/world/GameManager.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Text.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+class InputAidsTest : public ::testing::Test {
+protected:
+    void SetUp() override { world.Step(3); }
+
+    bool IsPopupShown(int idx) const { return world.Gm().popups[idx]->ActiveInHierarchy(); }
+
+    // Where the hint is over the middle of that object.
+    std::string HintOver(const std::string& path) {
+        const platform::Rect r = world.Find(path)->CanvasRect();
+        world.services.input.SetMousePosition({r.x + r.w / 2, r.y + r.h / 2});
+        world.Step(1);
+        return world.Find("hoverHint")->ActiveInHierarchy() && world.Find("hoverHint/caption")
+                   ? world.TextOf("hoverHint/caption")
+                   : "";
+    }
+
+    TestWorld world;
+};
+
+TEST_F(InputAidsTest, EachKeyOpensItsPopup) {
+    const std::vector<std::pair<std::string, int>> keys = {
+        {"P", GameManager::POPUP_MOVE},    {"T", GameManager::POPUP_STORE},
+        {"L", GameManager::POPUP_LAB},     {"Q", GameManager::POPUP_QUEST},
+        {"H", GameManager::POPUP_HELP},    {"O", GameManager::POPUP_SETUP},
+        {"U", GameManager::POPUP_UPGRADE}, {"F", GameManager::POPUP_UPGRADE},
+        {"C", GameManager::POPUP_UPGRADE}};
+    for (const auto& [key, popup] : keys) {
+        world.PressKey(key);
+        world.Step(2);
+        EXPECT_TRUE(IsPopupShown(popup)) << key;
+        // Under an open popup the main screen's keys do nothing, as its buttons do.
+        world.PressKey(key == "T" ? "P" : "T");
+        world.Step(2);
+        EXPECT_FALSE(IsPopupShown(key == "T" ? GameManager::POPUP_MOVE : GameManager::POPUP_STORE)) << key;
+        world.Tap(world.Gm().popups[popup]->FindChild("Button_Close"));
+        world.Step(2);
+        EXPECT_FALSE(IsPopupShown(popup)) << key << " stays after its close button";
+    }
+}
+
+TEST_F(InputAidsTest, SpaceGathersAndReturnSells) {
+    world.Data().m_dUserGold = 0;
+    world.PressKey("Space");
+    world.PressKey("Space");
+    world.Step(30);
+    world.PressKey("Return");
+    world.Step(2);
+    EXPECT_GT(world.Data().m_dUserGold, 0.0) << "nothing was sold";
+}
+
+TEST_F(InputAidsTest, TheHintNamesMineralsGoldAndButtonsWithTheirKeys) {
+    EXPECT_EQ(HintOver("HUD/MineralBar/mineralCell[3]"), TextManager::instance->GetMineralName(3));
+    EXPECT_EQ(HintOver("HUD/TopBar/iconGold"), TextManager::instance->GetTextValue(400));
+    EXPECT_EQ(HintOver("HUD/Menu/Button_Store"), world.TextOf("HUD/Menu/Button_Store/caption") + "  [T]");
+    EXPECT_EQ(HintOver("HUD/animSelling"), world.TextOf("HUD/animSelling/caption") + "  [Return]");
+    // The open ground is the gather button, but no hint covers it; over a popup there is none.
+    EXPECT_EQ(HintOver("HUD/Button_TouchScreen"), "");
+    world.PressKey("T");
+    world.Step(2);
+    EXPECT_EQ(HintOver("HUD/MineralBar/mineralCell[3]"), "");
+}
+
+TEST_F(InputAidsTest, TheHelpListsTheKeysUnderTheButtonsCaptions) {
+    world.PressKey("H");
+    world.Step(2);
+    const std::string& list = world.TextOf("Popups/popups[7]/textShortcuts");
+    EXPECT_NE(list.find(world.TextOf("HUD/animSelling/caption") + ": Return"), std::string::npos) << list;
+    EXPECT_NE(list.find(world.TextOf("HUD/Menu/Button_Quest/caption") + ": Q"), std::string::npos) << list;
+}
+
+} // namespace
+
+namespace {
+
+TEST(UiScaleTest, StoredScalesComeBackInRange) {
+    const std::vector<std::pair<int, int>> cases = {{100, 100}, {150, 150}, {10, 50},
+                                                    {500, 200}, {0, 100},   {-7, 100}};
+    for (const auto& [stored, used] : cases) {
+        EXPECT_EQ(UiScale::Clamp(stored), used) << stored;
+    }
+    EXPECT_EQ(UiScale::WindowSize(150).width, 1920);
+    EXPECT_EQ(UiScale::WindowSize(150).height, 1080);
+}
+
+TEST(UiScaleTest, TheKeysStepTheScaleInTheSettingsNotInTheRecord) {
+    TestWorld world;
+    world.Step(2);
+    world.PressKey("=");
+    world.PressKey("=");
+    EXPECT_EQ(world.Gm().links.GetSetting(UiScale::KEY, 0), 120);
+    for (int i = 0; i < 20; ++i) {
+        world.PressKey("-");
+    }
+    EXPECT_EQ(world.Gm().links.GetSetting(UiScale::KEY, 0), UiScale::MIN_PERCENT);
+    std::ifstream settings(world.DataFolder() / MainSceneLinks::SETTINGS_FILE);
+    const std::string text((std::istreambuf_iterator<char>(settings)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find(UiScale::KEY), std::string::npos);
+}
+
+} // namespace
