@@ -399,22 +399,24 @@ void Builder::BuildTutorial() {
                                                                  8, -1, -1, -1, 12, -1, 14};
     TutorialManager* tutorial = m_tutorial;
     for (int step = 0; step < TutorialManager::STEP_PANELS; ++step) {
-        // Below the top bar, clear of the popups' lists and the buttons the steps ask for.
+        // One strip between the top bar and the upgrade popup's tabs, clear of the lists and
+        // the buttons the steps ask for; its button sits beside the text. Opaque, so no
+        // caption beneath shows through its words.
         platform::Image* frame =
-            Panel(ListName("tutorialStep", step), overlay, {340, 72, 600, 120}, Color::FromRgba(0x1B2230E8));
+            Panel(ListName("tutorialStep", step), overlay, {340, 66, 600, 70}, Color::FromRgba(0x1B2230FF));
         // Only the panel's own button takes presses; the screen under it stays usable.
         frame->raycastTarget = false;
         SceneObject* panel = &frame->Owner();
-        platform::Text* text = Label("text", panel, {16, 8, 568, 70}, 20, Caption(TUTORIAL_TEXT + step));
+        platform::Text* text = Label("text", panel, {12, 4, 448, 62}, 18, Caption(TUTORIAL_TEXT + step));
         text->SetAlignment(platform::Text::HAlign::Left, platform::Text::VAlign::Middle);
         if (NEXT[step] >= 0) {
             const int next = NEXT[step];
             ButtonBox(
-                "Button_Next", panel, {440, 78, 144, 36}, BUTTON_GREEN,
+                "Button_Next", panel, {468, 17, 120, 36}, BUTTON_GREEN,
                 [tutorial, next] { tutorial->SetStep(next); }, Caption(NEXT_TEXT));
         } else if (step == TutorialManager::STEP_BLOCKED) {
             ButtonBox(
-                "Button_Next", panel, {440, 78, 144, 36}, BUTTON_GREEN,
+                "Button_Next", panel, {468, 17, 120, 36}, BUTTON_GREEN,
                 [tutorial] { tutorial->OnClickTutorial8(); }, Caption(NEXT_TEXT));
         }
         m_tutorial->tutorialStep.push_back(panel);
