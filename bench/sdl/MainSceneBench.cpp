@@ -118,6 +118,7 @@ void MainSceneIdle(benchmark::State& state, const char* driver) {
         Frame(*front, world, ++frame);
     }
     WriteShot(*front, world, std::string("idle-") + driver);
+    const uint64_t drawnStart = front->GetDrawnFrames();
     const double cpuStart = CpuSeconds();
     const auto wallStart = std::chrono::steady_clock::now();
     for (auto _ : state) {
@@ -127,6 +128,8 @@ void MainSceneIdle(benchmark::State& state, const char* driver) {
     state.counters["cpu_share"] = wall > 0.0 ? (CpuSeconds() - cpuStart) / wall : 0.0;
     state.counters["fps"] = wall > 0.0 ? static_cast<double>(state.iterations()) / wall : 0.0;
     state.counters["rss_mb"] = ResidentMegabytes();
+    // Frames that showed a changed picture; the others were skipped.
+    state.counters["drawn"] = static_cast<double>(front->GetDrawnFrames() - drawnStart);
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/Text.h"
 
+#include <tuple>
+
 using namespace platform;
 
 namespace {
@@ -277,4 +279,35 @@ TEST_F(SceneRendererTest, AColourTweenOnABigSpriteStaysWithinTheCacheBudget) {
         EXPECT_LE(cache.GetBytes(), SpriteCache::MAX_BYTES);
     }
     EXPECT_GE(cache.GetRenderCount(), 30u);
+}
+
+TEST_F(SceneRendererTest, BigTranslucentRectanglesBlendOverWhatLiesBelow) {
+    // Big enough to be drawn as a copy rather than a fill; the small one stays a fill.
+    Image* dim = Box("dim", 0, 0, 1280, 720)->AddComponent<Image>();
+    dim->color = {0, 0, 0, 0.6f};
+    Box("red", 100.6f, 100.6f, 400, 200)->AddComponent<Image>()->color = {1, 0, 0, 0.5f};
+    Box("small", 700.6f, 100.6f, 20, 20)->AddComponent<Image>()->color = {1, 0, 0, 0.5f};
+    auto near = [](const Rgb& c, int r, int g, int b) {
+        return std::abs(c.r - r) <= 2 && std::abs(c.g - g) <= 2 && std::abs(c.b - b) <= 2;
+    };
+    std::vector<uint8_t> px = Capture();
+    EXPECT_TRUE(near(Pixel(px, 50, 50), 10, 10, 20));   // the backdrop dimmed to 40 %
+    EXPECT_TRUE(near(Pixel(px, 300, 200), 133, 5, 10)); // half red over that
+    EXPECT_TRUE(near(Pixel(px, 710, 110), 133, 5, 10)); // the same as a fill
+    // Both cover the same whole pixels.
+    for (const auto& [x, y, isRed] : {std::tuple{100, 200, true},
+                                      {499, 200, true},
+                                      {500, 200, false},
+                                      {300, 100, true},
+                                      {300, 300, false},
+                                      {700, 110, true},
+                                      {719, 110, true},
+                                      {720, 110, false}}) {
+        EXPECT_EQ(Pixel(px, x, y).r > 100, isRed) << x << "," << y;
+    }
+
+    // A new colour is used at once, not the one the copy was made from.
+    dim->color = {1, 1, 1, 0.5f};
+    px = Capture();
+    EXPECT_TRUE(near(Pixel(px, 50, 50), 140, 140, 153));
 }
