@@ -311,3 +311,20 @@ TEST_F(SceneRendererTest, BigTranslucentRectanglesBlendOverWhatLiesBelow) {
     px = Capture();
     EXPECT_TRUE(near(Pixel(px, 50, 50), 140, 140, 153));
 }
+
+TEST_F(SceneRendererTest, PicturesMatchWholePixelSizesAndStepBetweenThem) {
+    SpriteCache& cache = front->Renderer().Sprites();
+    for (const auto& [pixels, side] : {std::pair{50.0f, 50},
+                                       {50.004f, 50},
+                                       {49.996f, 50},
+                                       {50.5f, 52},
+                                       {49.2f, 52},
+                                       {1.0f, 1},
+                                       {0.3f, 4},
+                                       {5000.0f, SpriteCache::MAX_SIDE}}) {
+        const SpriteCache::Entry* entry = cache.Get("test/glass", 10, 10, pixels, pixels, {1, 1, 1, 1});
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->width, side) << pixels;
+        EXPECT_EQ(entry->height, side) << pixels;
+    }
+}

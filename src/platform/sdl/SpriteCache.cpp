@@ -12,7 +12,15 @@ namespace platform {
 
 namespace {
 
+constexpr float WHOLE_PIXEL_SLACK = 0.01f;
+
 int Stepped(float pixels) {
+    // A sprite shown at a whole number of pixels gets a picture of exactly that size, so
+    // it is copied without scaling, which the software renderer does far faster.
+    const float whole = std::round(pixels);
+    if (whole >= 1.0f && std::fabs(pixels - whole) < WHOLE_PIXEL_SLACK) {
+        return std::min(static_cast<int>(whole), SpriteCache::MAX_SIDE);
+    }
     const int p =
         static_cast<int>(std::ceil(std::max(pixels, 1.0f) / SpriteCache::SIZE_STEP)) * SpriteCache::SIZE_STEP;
     return std::min(p, SpriteCache::MAX_SIDE);
