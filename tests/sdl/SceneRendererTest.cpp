@@ -328,3 +328,32 @@ TEST_F(SceneRendererTest, PicturesMatchWholePixelSizesAndStepBetweenThem) {
         EXPECT_EQ(entry->height, side) << pixels;
     }
 }
+
+TEST_F(SceneRendererTest, PicturesCoveringTheirWholeBoxAreOpaque) {
+    front->Sprites().Register("test/block", [](Painter& p, float w, float h) {
+        p.FillLinearGradient(0, 0, w, h, {1, 0, 0, 1}, {0, 0, 1, 1});
+        p.FillEllipse(w / 2, h / 2, w / 4, h / 4, {1, 1, 1, 0.3f}); // blended over opaque: still opaque
+    });
+    front->Sprites().Register("test/nearly", [](Painter& p, float w, float h) {
+        p.FillRect(0, 0, w, h, {1, 1, 1, 0.9f});
+    });
+    front->Sprites().Register("test/inset", [](Painter& p, float w, float h) {
+        p.FillRect(1, 1, w - 2, h - 2, {1, 1, 1, 1});
+    });
+    SpriteCache& cache = front->Renderer().Sprites();
+    for (const auto& [sprite, isOpaque] : {std::pair{"test/block", true},
+                                           {"test/nearly", false},
+                                           {"test/inset", false},
+                                           {"test/disc", false}}) {
+        const SpriteCache::Entry* entry = cache.Get(sprite, 64, 64, 64, 64, {1, 1, 1, 1});
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->isOpaque, isOpaque) << sprite;
+    }
+    // An opaque picture drawn without blending still fades with its colour.
+    Image* block = Box("block", 100, 100, 64, 64)->AddComponent<Image>();
+    block->sprite = "test/block";
+    block->color.a = 0.5f;
+    const Rgb faded = Pixel(Capture(), 102, 101); // near the red top
+    EXPECT_NEAR(faded.r, (255 + 26) / 2, 6);
+    EXPECT_NEAR(faded.b, 51 / 2, 6);
+}

@@ -13,6 +13,7 @@ namespace platform {
 namespace {
 
 constexpr float WHOLE_PIXEL_SLACK = 0.01f;
+constexpr uint32_t OPAQUE_ENOUGH = 250;
 
 int Stepped(float pixels) {
     // A sprite shown at a whole number of pixels gets a picture of exactly that size, so
@@ -120,11 +121,15 @@ SpriteCache::Entry SpriteCache::Render(const SpriteRegistry::Drawer& drawer, flo
         for (int x = 0; x < w; ++x) {
             const uint32_t p = row[x];
             const uint32_t a = p >> 24;
-            opaque = opaque && a == 255;
+            // Blending over an opaque pixel loses up to a few alpha levels to rounding; such a
+            // pixel is opaque, so that the picture may be copied without blending.
+            const uint32_t shown = a >= OPAQUE_ENOUGH ? 255 : a;
+            opaque = opaque && shown == 255;
             empty = empty && a == 0;
             if (a != 0 && a != 255) {
                 auto un = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
-                row[x] = (a << 24) | (un((p >> 16) & 0xFF) << 16) | (un((p >> 8) & 0xFF) << 8) | un(p & 0xFF);
+                row[x] =
+                    (shown << 24) | (un((p >> 16) & 0xFF) << 16) | (un((p >> 8) & 0xFF) << 8) | un(p & 0xFF);
             }
         }
     }
