@@ -357,3 +357,15 @@ TEST_F(SceneRendererTest, PicturesCoveringTheirWholeBoxAreOpaque) {
     EXPECT_NEAR(faded.r, (255 + 26) / 2, 6);
     EXPECT_NEAR(faded.b, 51 / 2, 6);
 }
+
+TEST_F(SceneRendererTest, PicturesWithinAPixelOfTheirSizeAreCopiedOnWholePixels) {
+    // Shown at 63.5 pixels from 100.6: a 64-pixel picture, copied unscaled from pixel 101 (its
+    // own last row and column are left empty by the rasterizer).
+    Image* block = Box("block", 100.6f, 100.6f, 63.5f, 63.5f)->AddComponent<Image>();
+    block->sprite = "test/glass";
+    const std::vector<uint8_t> px = Capture();
+    for (const auto& [x, isInside] : {std::pair{100, false}, {101, true}, {163, true}, {165, false}}) {
+        EXPECT_EQ(Backdrop(px, x, 130), !isInside) << x;
+        EXPECT_EQ(Backdrop(px, 130, x), !isInside) << x;
+    }
+}

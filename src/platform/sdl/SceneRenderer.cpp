@@ -289,6 +289,12 @@ void SceneRenderer::DrawTextureRegion(SDL_Texture* texture, int tw, int th, cons
             dst.h = -dst.h;
             flip |= SDL_FLIP_VERTICAL;
         }
+        // Within a pixel of the picture's own size, copy it at that size on whole pixels: the
+        // software renderer copies unscaled pictures several times faster than it stretches.
+        if (std::fabs(dst.w - src.w) <= 1.0f && std::fabs(dst.h - src.h) <= 1.0f) {
+            dst = {std::round(dst.x), std::round(dst.y), static_cast<float>(src.w),
+                   static_cast<float>(src.h)};
+        }
         if (flip == SDL_FLIP_NONE) {
             SDL_RenderCopyF(m_renderer, texture, &src, &dst);
         } else {
