@@ -399,9 +399,9 @@ void Builder::BuildTutorial() {
                                                                  8, -1, -1, -1, 12, -1, 14};
     TutorialManager* tutorial = m_tutorial;
     for (int step = 0; step < TutorialManager::STEP_PANELS; ++step) {
-        // Along the top, clear of the popups' lists and the buttons the steps ask for.
+        // Below the top bar, clear of the popups' lists and the buttons the steps ask for.
         platform::Image* frame =
-            Panel(ListName("tutorialStep", step), overlay, {340, 4, 600, 120}, Color::FromRgba(0x1B2230E8));
+            Panel(ListName("tutorialStep", step), overlay, {340, 72, 600, 120}, Color::FromRgba(0x1B2230E8));
         // Only the panel's own button takes presses; the screen under it stays usable.
         frame->raycastTarget = false;
         SceneObject* panel = &frame->Owner();

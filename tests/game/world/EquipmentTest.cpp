@@ -181,3 +181,20 @@ TEST(EquipmentTest, ShopRowsAreTitledWithTheirNumberAndLevelName) {
         EXPECT_EQ(list.rows[last].textUpgradeComplete->GetText(), texts.GetTextValue(19));
     }
 }
+
+TEST(EquipmentTest, ALoadedGameShowsItsEquippedLevelsOnTheMachines) {
+    TestWorld::Options options;
+    options.prepare = [](GameData& data) {
+        data.m_iDrillLv = 3;
+        data.arDrillState[0].state[2] = GameDataManager::BUY_EQUIP;
+        data.m_iFactoryLv[0] = 2;
+        data.arFactoryState[0].state[1] = GameDataManager::BUY_EQUIP;
+    };
+    TestWorld world(options);
+    // The rig shows itself, with its levels, when its start clip ends.
+    world.Step(120);
+    EXPECT_FLOAT_EQ(world.Gm().animDrill->GetLayerWeight(3), 1.0f);
+    EXPECT_FLOAT_EQ(world.Gm().animDrill->GetLayerWeight(1), 0.0f);
+    EXPECT_FLOAT_EQ(world.Gm().animFactory->GetLayerWeight(2), 1.0f);
+    EXPECT_EQ(world.TextOf("HUD/Levels/textDrillLv"), "3");
+}
