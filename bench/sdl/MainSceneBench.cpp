@@ -6,11 +6,14 @@
 // OpenGL one (on Xvfb that is Mesa's llvmpipe, which also renders on the CPU).
 // MainSceneIdle: the main screen paced at 60 frames a second as the game runs it; reports
 // the process's CPU time over wall time (cpu_share, 1 = one core) and its resident memory.
+// With STRATOVEX_BENCH_SHOTS=DIR set, each benchmark writes its scene's canvas to
+// DIR/<benchmark>.png after the warm-up, so pictures can be compared across changes.
 #include "app/MainSceneSprites.h"
 #include "app/ShellSprites.h"
 #include "app/art/ArtBook.h"
 #include "game/world/GameManager.h"
 #include "platform/core/MemoryLog.h"
+#include "platform/sdl/PngWriter.h"
 #include "platform/sdl/SdlFrontEnd.h"
 #include "support/TestWorld.h"
 
@@ -50,6 +53,16 @@ bool Frame(platform::SdlFrontEnd& front, TestWorld& world, std::int64_t frame) {
     return front.DrawFrame(world.Find("HUD")->GetScene(), frame, world.services.input, 1.0f / 60.0f, error);
 }
 
+void WriteShot(platform::SdlFrontEnd& front, TestWorld& world, const std::string& name) {
+    const char* folder = std::getenv("STRATOVEX_BENCH_SHOTS");
+    if (folder == nullptr || *folder == '\0') {
+        return;
+    }
+    platform::PngWriter::Write(std::string(folder) + "/" + name + ".png", platform::SdlWindow::CANVAS_WIDTH,
+                               platform::SdlWindow::CANVAS_HEIGHT,
+                               front.CaptureFrame(world.Find("HUD")->GetScene()));
+}
+
 double CpuSeconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -86,6 +99,7 @@ void MainSceneUpgradeFrame(benchmark::State& state, const char* driver) {
         state.SkipWithError("the upgrade popup did not open");
         return;
     }
+    WriteShot(*front, world, std::string("upgrade-") + driver);
     for (auto _ : state) {
         Frame(*front, world, ++frame);
     }
@@ -103,6 +117,8 @@ void MainSceneIdle(benchmark::State& state, const char* driver) {
     for (int warm = 0; warm < 30; ++warm) {
         Frame(*front, world, ++frame);
     }
+    WriteShot(*front, world, std::string("idle-") + driver);
+    const uint64_t drawnStart = front->GetDrawnFrames();
     const double cpuStart = CpuSeconds();
     const auto wallStart = std::chrono::steady_clock::now();
     for (auto _ : state) {
@@ -112,6 +128,8 @@ void MainSceneIdle(benchmark::State& state, const char* driver) {
     state.counters["cpu_share"] = wall > 0.0 ? (CpuSeconds() - cpuStart) / wall : 0.0;
     state.counters["fps"] = wall > 0.0 ? static_cast<double>(state.iterations()) / wall : 0.0;
     state.counters["rss_mb"] = ResidentMegabytes();
+    // Frames that showed a changed picture; the others were skipped.
+    state.counters["drawn"] = static_cast<double>(front->GetDrawnFrames() - drawnStart);
 }
 
 } // namespace

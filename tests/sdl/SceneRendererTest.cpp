@@ -5,6 +5,8 @@
 #include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/Text.h"
 
+#include <tuple>
+
 using namespace platform;
 
 namespace {
@@ -277,4 +279,93 @@ TEST_F(SceneRendererTest, AColourTweenOnABigSpriteStaysWithinTheCacheBudget) {
         EXPECT_LE(cache.GetBytes(), SpriteCache::MAX_BYTES);
     }
     EXPECT_GE(cache.GetRenderCount(), 30u);
+}
+
+TEST_F(SceneRendererTest, BigTranslucentRectanglesBlendOverWhatLiesBelow) {
+    // Big enough to be drawn as a copy rather than a fill; the small one stays a fill.
+    Image* dim = Box("dim", 0, 0, 1280, 720)->AddComponent<Image>();
+    dim->color = {0, 0, 0, 0.6f};
+    Box("red", 100.6f, 100.6f, 400, 200)->AddComponent<Image>()->color = {1, 0, 0, 0.5f};
+    Box("small", 700.6f, 100.6f, 20, 20)->AddComponent<Image>()->color = {1, 0, 0, 0.5f};
+    auto near = [](const Rgb& c, int r, int g, int b) {
+        return std::abs(c.r - r) <= 2 && std::abs(c.g - g) <= 2 && std::abs(c.b - b) <= 2;
+    };
+    std::vector<uint8_t> px = Capture();
+    EXPECT_TRUE(near(Pixel(px, 50, 50), 10, 10, 20));   // the backdrop dimmed to 40 %
+    EXPECT_TRUE(near(Pixel(px, 300, 200), 133, 5, 10)); // half red over that
+    EXPECT_TRUE(near(Pixel(px, 710, 110), 133, 5, 10)); // the same as a fill
+    // Both cover the same whole pixels.
+    for (const auto& [x, y, isRed] : {std::tuple{100, 200, true},
+                                      {499, 200, true},
+                                      {500, 200, false},
+                                      {300, 100, true},
+                                      {300, 300, false},
+                                      {700, 110, true},
+                                      {719, 110, true},
+                                      {720, 110, false}}) {
+        EXPECT_EQ(Pixel(px, x, y).r > 100, isRed) << x << "," << y;
+    }
+
+    // A new colour is used at once, not the one the copy was made from.
+    dim->color = {1, 1, 1, 0.5f};
+    px = Capture();
+    EXPECT_TRUE(near(Pixel(px, 50, 50), 140, 140, 153));
+}
+
+TEST_F(SceneRendererTest, PicturesMatchWholePixelSizesAndStepBetweenThem) {
+    SpriteCache& cache = front->Renderer().Sprites();
+    for (const auto& [pixels, side] : {std::pair{50.0f, 50},
+                                       {50.004f, 50},
+                                       {49.996f, 50},
+                                       {50.5f, 52},
+                                       {49.2f, 52},
+                                       {1.0f, 1},
+                                       {0.3f, 4},
+                                       {5000.0f, SpriteCache::MAX_SIDE}}) {
+        const SpriteCache::Entry* entry = cache.Get("test/glass", 10, 10, pixels, pixels, {1, 1, 1, 1});
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->width, side) << pixels;
+        EXPECT_EQ(entry->height, side) << pixels;
+    }
+}
+
+TEST_F(SceneRendererTest, PicturesCoveringTheirWholeBoxAreOpaque) {
+    front->Sprites().Register("test/block", [](Painter& p, float w, float h) {
+        p.FillLinearGradient(0, 0, w, h, {1, 0, 0, 1}, {0, 0, 1, 1});
+        p.FillEllipse(w / 2, h / 2, w / 4, h / 4, {1, 1, 1, 0.3f}); // blended over opaque: still opaque
+    });
+    front->Sprites().Register("test/nearly", [](Painter& p, float w, float h) {
+        p.FillRect(0, 0, w, h, {1, 1, 1, 0.9f});
+    });
+    front->Sprites().Register("test/inset", [](Painter& p, float w, float h) {
+        p.FillRect(1, 1, w - 2, h - 2, {1, 1, 1, 1});
+    });
+    SpriteCache& cache = front->Renderer().Sprites();
+    for (const auto& [sprite, isOpaque] : {std::pair{"test/block", true},
+                                           {"test/nearly", false},
+                                           {"test/inset", false},
+                                           {"test/disc", false}}) {
+        const SpriteCache::Entry* entry = cache.Get(sprite, 64, 64, 64, 64, {1, 1, 1, 1});
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->isOpaque, isOpaque) << sprite;
+    }
+    // An opaque picture drawn without blending still fades with its colour.
+    Image* block = Box("block", 100, 100, 64, 64)->AddComponent<Image>();
+    block->sprite = "test/block";
+    block->color.a = 0.5f;
+    const Rgb faded = Pixel(Capture(), 102, 101); // near the red top
+    EXPECT_NEAR(faded.r, (255 + 26) / 2, 6);
+    EXPECT_NEAR(faded.b, 51 / 2, 6);
+}
+
+TEST_F(SceneRendererTest, PicturesWithinAPixelOfTheirSizeAreCopiedOnWholePixels) {
+    // Shown at 63.5 pixels from 100.6: a 64-pixel picture, copied unscaled from pixel 101 (its
+    // own last row and column are left empty by the rasterizer).
+    Image* block = Box("block", 100.6f, 100.6f, 63.5f, 63.5f)->AddComponent<Image>();
+    block->sprite = "test/glass";
+    const std::vector<uint8_t> px = Capture();
+    for (const auto& [x, isInside] : {std::pair{100, false}, {101, true}, {163, true}, {165, false}}) {
+        EXPECT_EQ(Backdrop(px, x, 130), !isInside) << x;
+        EXPECT_EQ(Backdrop(px, 130, x), !isInside) << x;
+    }
 }

@@ -6,8 +6,9 @@
 
 #include <SDL_syswm.h>
 
-#include <filesystem>
 #include "support/TempFolder.h"
+#include <filesystem>
+#include <functional>
 
 using namespace platform;
 
@@ -154,4 +155,36 @@ TEST_F(SdlFrontEndTest, F11TogglesFullScreen) {
         front->PumpEvents(services.input, services.app);
         EXPECT_EQ(front->Window().IsFullscreen(), expected);
     }
+}
+
+TEST_F(SdlFrontEndTest, OnlyFramesThatChangeThePictureAreDrawn) {
+    AddRedSquare();
+    SceneObject* square = scene->Find("square");
+    ASSERT_NE(square, nullptr);
+    Text* label = Box("label", 10, 10, 300, 40)->AddComponent<Text>();
+    label->SetText("one");
+
+    DrawFrames(1, 3);
+    EXPECT_EQ(front->GetDrawnFrames(), 1u);
+    EXPECT_EQ(front->GetSkippedFrames(), 2u);
+
+    // Each kind of change shows on the next frame: colour, position, text, visibility.
+    const std::vector<std::function<void()>> changes = {
+        [&] {
+            square->GetComponent<Image>()->color = {0, 0, 1, 1};
+        },
+        [&] { square->localPosition.x += 1.0f; },
+        [&] { label->SetText("two"); },
+        [&] { square->SetActive(false); },
+    };
+    for (size_t i = 0; i < changes.size(); ++i) {
+        changes[i]();
+        DrawFrames(1, 2);
+        EXPECT_EQ(front->GetDrawnFrames(), 2u + i) << "change " << i;
+    }
+
+    // A still picture is still repainted now and then.
+    const uint64_t drawn = front->GetDrawnFrames();
+    DrawFrames(1, SdlFrontEnd::REFRESH_FRAMES);
+    EXPECT_EQ(front->GetDrawnFrames(), drawn + 1);
 }

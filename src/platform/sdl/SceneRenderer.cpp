@@ -1,5 +1,7 @@
 #include "platform/sdl/SceneRenderer.h"
 
+#include "platform/sdl/FrameSignature.h"
+
 #include "platform/scene/Camera.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/Scene.h"
@@ -34,7 +36,16 @@ float Wrap01(float v) {
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontSet& fonts, const SpriteRegistry& sprites)
     : m_renderer(renderer), m_fonts(fonts), m_sprites(sprites), m_painter(renderer),
-      m_labels(renderer, fonts), m_spriteCache(renderer, sprites) {}
+      m_labels(renderer, fonts), m_spriteCache(renderer, sprites) {
+    SDL_RendererInfo info;
+    isSoftware = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+SceneRenderer::~SceneRenderer() {
+    if (m_veil != nullptr) {
+        SDL_DestroyTexture(m_veil);
+    }
+}
 
 Painter::Transform SceneRenderer::BoxToCanvas(const SceneObject& object, const Camera* camera) {
     const Vector2 size = object.size;
@@ -89,6 +100,68 @@ void SceneRenderer::Draw(const Scene& scene, const Vector2& offset) {
     m_painter.SetClip({});
     m_labels.EndFrame();
     m_spriteCache.EndFrame();
+}
+
+uint64_t SceneRenderer::Signature(const Scene& scene, const Vector2& offset) {
+    DrawList::Build(scene, m_items);
+    FrameSignature sig;
+    sig.Add(offset.x);
+    sig.Add(offset.y);
+    auto addColor = [&sig](const Color& c) {
+        for (const float v : {c.r, c.g, c.b, c.a}) {
+            sig.Add(v);
+        }
+    };
+    for (const DrawList::Item& item : m_items) {
+        const SceneObject& object = *item.object;
+        if (object.Components().empty()) {
+            continue;
+        }
+        sig.Add(&object);
+        sig.Add(item.camera);
+        sig.Add(static_cast<uint64_t>(object.IsInWorldSpace()));
+        if (item.clip) {
+            for (const float v : {item.clip->x, item.clip->y, item.clip->w, item.clip->h}) {
+                sig.Add(v);
+            }
+        }
+        if (item.camera != nullptr) {
+            const Rect& v = item.camera->viewport;
+            for (const float f : {v.x, v.y, v.w, v.h}) {
+                sig.Add(f);
+            }
+        }
+        const Painter::Transform box = BoxToCanvas(object, item.camera);
+        for (const float v : {box.a, box.b, box.c, box.d, box.tx, box.ty, object.size.x, object.size.y}) {
+            sig.Add(v);
+        }
+        for (const auto& component : object.Components()) {
+            sig.Add(component.get());
+            if (const auto* image = dynamic_cast<const Image*>(component.get())) {
+                sig.Add(static_cast<uint64_t>(image->enabled));
+                sig.Add(image->sprite);
+                addColor(image->color);
+                sig.Add(image->fillAmount);
+                sig.Add(static_cast<uint64_t>(image->fillMethod));
+            } else if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(component.get())) {
+                sig.Add(static_cast<uint64_t>(sprite->enabled));
+                sig.Add(sprite->sprite);
+                addColor(sprite->color);
+                sig.Add(static_cast<uint64_t>(sprite->flipX));
+                sig.Add(sprite->textureOffset.x);
+                sig.Add(sprite->textureOffset.y);
+            } else if (const auto* text = dynamic_cast<const Text*>(component.get())) {
+                sig.Add(static_cast<uint64_t>(text->IsEnabled()));
+                sig.Add(text->GetText());
+                addColor(text->GetColor());
+                sig.Add(static_cast<uint64_t>(text->FontSize()));
+                sig.Add(static_cast<uint64_t>(text->GetHAlign()));
+                sig.Add(static_cast<uint64_t>(text->GetVAlign()));
+                sig.Add(static_cast<uint64_t>(text->IsRichText()));
+            }
+        }
+    }
+    return sig.Value();
 }
 
 std::optional<SDL_Rect> SceneRenderer::ClipRect(const DrawList::Item& item, const Vector2& offset) {
@@ -151,6 +224,9 @@ void SceneRenderer::DrawPlainRegion(const Color& color, const Painter::Transform
             rect.h = -rect.h;
         }
         const SDL_Color c = ToSdlColor(color);
+        if (isSoftware && c.a != 255 && rect.w * rect.h > VEIL_MIN_AREA && DrawVeil(c, rect)) {
+            return;
+        }
         SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
         SDL_SetRenderDrawBlendMode(m_renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_RenderFillRectF(m_renderer, &rect);
@@ -160,6 +236,33 @@ void SceneRenderer::DrawPlainRegion(const Color& color, const Painter::Transform
     m_painter.SetTransform(box);
     m_painter.SetTint(color);
     m_painter.FillRect(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0, Color{});
+}
+
+bool SceneRenderer::DrawVeil(const SDL_Color& c, const SDL_FRect& rect) {
+    // The copy covers the pixels the fill would (the renderer truncates both alike) and is
+    // not stretched at the canvas's own scale.
+    const SDL_Rect src{0, 0, std::max(static_cast<int>(rect.w), 1), std::max(static_cast<int>(rect.h), 1)};
+    if (src.w > VEIL_WIDTH || src.h > VEIL_HEIGHT) {
+        return false;
+    }
+    const uint32_t rgb = (static_cast<uint32_t>(c.r) << 16) | (static_cast<uint32_t>(c.g) << 8) | c.b;
+    if (m_veil == nullptr) {
+        m_veil = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, VEIL_WIDTH,
+                                   VEIL_HEIGHT);
+        m_iVeilColor.reset();
+        if (m_veil == nullptr) {
+            return false;
+        }
+    }
+    if (m_iVeilColor != rgb) {
+        std::vector<uint32_t> pixels(static_cast<size_t>(VEIL_WIDTH) * VEIL_HEIGHT, 0xFF000000u | rgb);
+        SDL_UpdateTexture(m_veil, nullptr, pixels.data(), VEIL_WIDTH * 4);
+        m_iVeilColor = rgb;
+    }
+    SDL_SetTextureBlendMode(m_veil, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(m_veil, c.a);
+    SDL_RenderCopyF(m_renderer, m_veil, &src, &rect);
+    return true;
 }
 
 void SceneRenderer::DrawTextureRegion(SDL_Texture* texture, int tw, int th, const Painter::Transform& box,
@@ -185,6 +288,12 @@ void SceneRenderer::DrawTextureRegion(SDL_Texture* texture, int tw, int th, cons
             dst.y += dst.h;
             dst.h = -dst.h;
             flip |= SDL_FLIP_VERTICAL;
+        }
+        // Within a pixel of the picture's own size, copy it at that size on whole pixels: the
+        // software renderer copies unscaled pictures several times faster than it stretches.
+        if (std::fabs(dst.w - src.w) <= 1.0f && std::fabs(dst.h - src.h) <= 1.0f) {
+            dst = {std::round(dst.x), std::round(dst.y), static_cast<float>(src.w),
+                   static_cast<float>(src.h)};
         }
         if (flip == SDL_FLIP_NONE) {
             SDL_RenderCopyF(m_renderer, texture, &src, &dst);

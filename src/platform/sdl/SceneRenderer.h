@@ -11,6 +11,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -30,9 +31,15 @@ class Text;
 class SceneRenderer {
 public:
     SceneRenderer(SDL_Renderer* renderer, FontSet& fonts, const SpriteRegistry& sprites);
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
 
     // Draws every visible object, the whole picture moved by `offset` canvas pixels.
     void Draw(const Scene& scene, const Vector2& offset = {});
+    // A hash of everything Draw would show with these arguments: equal values draw the same
+    // picture, so an unchanged frame can be skipped.
+    uint64_t Signature(const Scene& scene, const Vector2& offset = {});
     LabelCache& Labels() { return m_labels; }
     SpriteCache& Sprites() { return m_spriteCache; }
     // Maps the object's layout box, (0,0)-(width,height) with y downwards, onto the canvas.
@@ -59,11 +66,21 @@ private:
     void DrawTextureRegion(SDL_Texture* texture, int tw, int th, const Painter::Transform& box,
                            const Region& r);
     void DrawPlainRegion(const Color& color, const Painter::Transform& box, const Region& r);
+    // A big translucent rectangle as a copy of a texture of its colour, which the software
+    // renderer blends about three times faster than it fills; false when it cannot.
+    bool DrawVeil(const SDL_Color& color, const SDL_FRect& rect);
     // A wedge of the picture clockwise from twelve o'clock (radial fill).
     void DrawRadial(const std::string& sprite, const Color& color, const Painter::Transform& box, float w,
                     float h, float fill);
 
+    static constexpr int VEIL_WIDTH = 1280;
+    static constexpr int VEIL_HEIGHT = 720;
+    static constexpr float VEIL_MIN_AREA = 4096.0f; // smaller fills are cheap enough
+
     SDL_Renderer* m_renderer;
+    bool isSoftware = false;
+    SDL_Texture* m_veil = nullptr;
+    std::optional<uint32_t> m_iVeilColor;
     FontSet& m_fonts;
     const SpriteRegistry& m_sprites;
     SdlPainter m_painter;

@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlFrontEnd.h"
 
+#include "platform/sdl/FrameSignature.h"
 #include "platform/sdl/PngWriter.h"
 #include "platform/sdl/SdlAudio.h"
 
@@ -61,7 +62,20 @@ std::unique_ptr<AudioOutput> SdlFrontEnd::CreateAudio(Log& log) {
     return audio;
 }
 
+uint64_t SdlFrontEnd::FrameSignatureNow(const Scene& scene) {
+    const SDL_Rect canvas = m_window->GetCanvasRect();
+    FrameSignature sig;
+    sig.Add(m_renderer->Signature(scene, m_shake.Offset()));
+    for (const int v : {canvas.x, canvas.y, canvas.w, canvas.h}) {
+        sig.Add(static_cast<uint64_t>(static_cast<uint32_t>(v)));
+    }
+    return sig.Value();
+}
+
 std::vector<uint8_t> SdlFrontEnd::CaptureFrame(const Scene& scene) {
+    m_lastSignature = FrameSignatureNow(scene);
+    m_iSinceDrawn = 0;
+    ++m_iDrawnFrames;
     m_window->BeginFrame(true);
     m_renderer->Draw(scene, m_shake.Offset());
     std::vector<uint8_t> pixels = m_window->ReadCanvas();
@@ -96,9 +110,18 @@ bool SdlFrontEnd::DrawFrame(const Scene& scene, std::int64_t frame, InputState& 
             isScreenshotWritten = true;
         }
     } else {
-        m_window->BeginFrame(false);
-        m_renderer->Draw(scene, m_shake.Offset());
-        m_window->EndFrame();
+        const uint64_t signature = FrameSignatureNow(scene);
+        if (signature == m_lastSignature && ++m_iSinceDrawn < REFRESH_FRAMES) {
+            ++m_iSkippedFrames;
+            m_window->SkipFrame();
+        } else {
+            m_lastSignature = signature;
+            m_iSinceDrawn = 0;
+            ++m_iDrawnFrames;
+            m_window->BeginFrame(false);
+            m_renderer->Draw(scene, m_shake.Offset());
+            m_window->EndFrame();
+        }
     }
     m_shake.Advance(unscaledSeconds);
     return ok;

@@ -55,7 +55,10 @@ public:
     // act here. Returns the application's pause when the window was minimised or restored.
     std::optional<bool> PumpEvents(InputState& input, Application& app);
     // Draws frame number `frame`: vibration requests taken from the input start a shake,
-    // and at the screenshot frame the canvas is written. False, with the reason, only when
+    // and at the screenshot frame the canvas is written. A frame that would show the same
+    // picture as the last one drawn, in a window of the same size, is neither drawn nor
+    // presented (the window keeps showing it), except once every REFRESH_FRAMES frames so
+    // that a window the system damaged is repainted. False, with the reason, only when
     // the screenshot cannot be written.
     bool DrawFrame(const Scene& scene, std::int64_t frame, InputState& input, float unscaledSeconds,
                    std::string& error);
@@ -64,13 +67,20 @@ public:
     // pixels (RGBA rows, top first); empty when they cannot be read.
     std::vector<uint8_t> CaptureFrame(const Scene& scene);
 
+    static constexpr int REFRESH_FRAMES = SdlWindow::FRAMES_PER_SECOND;
+
     SdlWindow& Window() { return *m_window; }
+    // Frames drawn and presented so far, and frames skipped as unchanged.
+    uint64_t GetDrawnFrames() const { return m_iDrawnFrames; }
+    uint64_t GetSkippedFrames() const { return m_iSkippedFrames; }
     SceneRenderer& Renderer() { return *m_renderer; }
     const FontSet& Fonts() const { return *m_fonts; }
     bool IsScreenshotWritten() const { return isScreenshotWritten; }
 
 private:
     SdlFrontEnd() = default;
+    // The signature of what a frame would show now, with the window's size.
+    uint64_t FrameSignatureNow(const Scene& scene);
 
     Options m_options;
     bool isSdl = false;
@@ -83,6 +93,10 @@ private:
     SdlInput m_input;
     ScreenShake m_shake;
     bool isScreenshotWritten = false;
+    std::optional<uint64_t> m_lastSignature; // of the picture the window shows
+    int m_iSinceDrawn = 0;
+    uint64_t m_iDrawnFrames = 0;
+    uint64_t m_iSkippedFrames = 0;
 };
 
 } // namespace platform

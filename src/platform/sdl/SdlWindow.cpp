@@ -135,6 +135,14 @@ void SdlWindow::EndFrame() {
         isToTexture = false;
     }
     SDL_RenderPresent(m_renderer);
+    WaitOutFrame();
+}
+
+void SdlWindow::SkipFrame() {
+    WaitOutFrame();
+}
+
+void SdlWindow::WaitOutFrame() {
     if (isPaced) {
         const uint64_t frequency = SDL_GetPerformanceFrequency();
         const uint64_t frameTicks = frequency / FRAMES_PER_SECOND;

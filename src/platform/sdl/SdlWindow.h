@@ -47,8 +47,13 @@ public:
     std::vector<uint8_t> ReadCanvas() const;
     // Shows the frame and waits out the rest of the frame time.
     void EndFrame();
+    // Keeps the picture shown and only waits out the frame time, for a frame that would
+    // draw the same picture again.
+    void SkipFrame();
 
 private:
+    void WaitOutFrame();
+
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_renderer = nullptr;
     SDL_Texture* m_canvas = nullptr;

@@ -12,7 +12,16 @@ namespace platform {
 
 namespace {
 
+constexpr float WHOLE_PIXEL_SLACK = 0.01f;
+constexpr uint32_t OPAQUE_ENOUGH = 250;
+
 int Stepped(float pixels) {
+    // A sprite shown at a whole number of pixels gets a picture of exactly that size, so
+    // it is copied without scaling, which the software renderer does far faster.
+    const float whole = std::round(pixels);
+    if (whole >= 1.0f && std::fabs(pixels - whole) < WHOLE_PIXEL_SLACK) {
+        return std::min(static_cast<int>(whole), SpriteCache::MAX_SIDE);
+    }
     const int p =
         static_cast<int>(std::ceil(std::max(pixels, 1.0f) / SpriteCache::SIZE_STEP)) * SpriteCache::SIZE_STEP;
     return std::min(p, SpriteCache::MAX_SIDE);
@@ -112,11 +121,15 @@ SpriteCache::Entry SpriteCache::Render(const SpriteRegistry::Drawer& drawer, flo
         for (int x = 0; x < w; ++x) {
             const uint32_t p = row[x];
             const uint32_t a = p >> 24;
-            opaque = opaque && a == 255;
+            // Blending over an opaque pixel loses up to a few alpha levels to rounding; such a
+            // pixel is opaque, so that the picture may be copied without blending.
+            const uint32_t shown = a >= OPAQUE_ENOUGH ? 255 : a;
+            opaque = opaque && shown == 255;
             empty = empty && a == 0;
             if (a != 0 && a != 255) {
                 auto un = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
-                row[x] = (a << 24) | (un((p >> 16) & 0xFF) << 16) | (un((p >> 8) & 0xFF) << 8) | un(p & 0xFF);
+                row[x] =
+                    (shown << 24) | (un((p >> 16) & 0xFF) << 16) | (un((p >> 8) & 0xFF) << 8) | un(p & 0xFF);
             }
         }
     }

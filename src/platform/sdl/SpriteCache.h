@@ -26,8 +26,8 @@ public:
         uint64_t m_iLastFrame = 0;
     };
 
-    // Screen sizes are rounded up to this step, so a pulsing sprite reuses a few pictures
-    // scaled slightly instead of drawing a new one every frame.
+    // Screen sizes between whole pixels are rounded up to this step, so a pulsing sprite
+    // reuses a few pictures scaled slightly instead of drawing a new one every frame.
     static constexpr int SIZE_STEP = 4;
     static constexpr int MAX_SIDE = 2048;
     static constexpr uint64_t KEEP_FRAMES = 120;
