@@ -369,3 +369,39 @@ TEST_F(SceneRendererTest, PicturesWithinAPixelOfTheirSizeAreCopiedOnWholePixels)
         EXPECT_EQ(Backdrop(px, 130, x), !isInside) << x;
     }
 }
+
+TEST_F(SceneRendererTest, OpaqueCoversLeaveWhatShowsAroundAndThroughThemAsItWas) {
+    front->Sprites().Register("test/solid", [](Painter& p, float w, float h) {
+        p.FillRect(0, 0, w, h, {0, 1, 0, 1});
+    });
+    // A translucent veil over everything, an opaque picture over part of it, a translucent
+    // pane over that, and a red strip half under an opaque rectangle.
+    Box("veil", 0, 0, 1280, 720)->AddComponent<Image>()->color = {0, 0, 0, 0.5f};
+    Box("strip", 100, 500, 400, 40)->AddComponent<Image>()->color = {1, 0, 0, 1};
+    Box("bar", 300.4f, 450, 400, 140)->AddComponent<Image>()->color = {0, 0, 1, 1};
+    Image* frame = Box("frame", 400.5f, 100.5f, 300, 200)->AddComponent<Image>();
+    frame->sprite = "test/solid";
+    Box("pane", 450, 150, 100, 100)->AddComponent<Image>()->color = {1, 1, 1, 0.5f};
+    const std::vector<uint8_t> px = Capture();
+    const Rgb dimmed{13, 13, 26};
+    auto near = [](const Rgb& c, const Rgb& want) {
+        return std::abs(c.r - want.r) <= 2 && std::abs(c.g - want.g) <= 2 && std::abs(c.b - want.b) <= 2;
+    };
+    // The veil shows right up to the picture's edges, and the picture keeps its own.
+    for (const auto& [x, y, isFrame] : {std::tuple{400, 200, false}, // 400.5 lands on whole pixels at 401
+                                        {401, 200, true},
+                                        {700, 200, true},
+                                        {701, 200, false},
+                                        {550, 100, false},
+                                        {550, 101, true},
+                                        {550, 300, true},
+                                        {550, 301, false}}) {
+        EXPECT_TRUE(isFrame ? Pixel(px, x, y).g == 255 : near(Pixel(px, x, y), dimmed)) << x << "," << y;
+    }
+    EXPECT_TRUE(near(Pixel(px, 500, 200), {128, 255, 128})); // the pane blends over the picture
+    // The strip's uncovered part shows; under the bar only blue.
+    EXPECT_EQ(Pixel(px, 150, 520).r, 255);
+    EXPECT_EQ(Pixel(px, 299, 520).r, 255);
+    EXPECT_EQ(Pixel(px, 301, 520).b, 255);
+    EXPECT_EQ(Pixel(px, 301, 520).r, 0);
+}

@@ -68,31 +68,31 @@ Painter::Transform SceneRenderer::BoxToCanvas(const SceneObject& object, const C
 
 void SceneRenderer::Draw(const Scene& scene, const Vector2& offset) {
     DrawList::Build(scene, m_items);
+    FindVisibleParts(offset);
     std::optional<SDL_Rect> clip;
     bool isClipSet = false;
-    for (const DrawList::Item& item : m_items) {
-        const SceneObject& object = *item.object;
-        if (object.Components().empty() || (item.camera == nullptr && object.IsInWorldSpace())) {
-            continue; // nothing to draw, or a world no camera looks at
+    for (size_t i = 0; i < m_items.size(); ++i) {
+        const auto [first, last] = m_partRanges[i];
+        if (first == last) {
+            continue;
         }
-        const std::optional<SDL_Rect> itemClip = ClipRect(item, offset);
-        if (itemClip && (itemClip->w <= 0 || itemClip->h <= 0)) {
-            continue; // nothing of it shows
-        }
-        if (!isClipSet || !SameClip(itemClip, clip)) {
-            SDL_RenderSetClipRect(m_renderer, itemClip ? &*itemClip : nullptr);
-            clip = itemClip;
-            isClipSet = true;
-        }
+        const SceneObject& object = *m_items[i].object;
         const Painter::Transform box =
-            Painter::Transform::Translate(offset.x, offset.y).Then(BoxToCanvas(object, item.camera));
-        for (const auto& component : object.Components()) {
-            if (const auto* image = dynamic_cast<const Image*>(component.get())) {
-                DrawImage(object, *image, box);
-            } else if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(component.get())) {
-                DrawSpriteRenderer(object, *sprite, box);
-            } else if (const auto* text = dynamic_cast<const Text*>(component.get())) {
-                DrawText(object, *text, box, item.camera != nullptr);
+            Painter::Transform::Translate(offset.x, offset.y).Then(BoxToCanvas(object, m_items[i].camera));
+        for (size_t part = first; part < last; ++part) {
+            if (!isClipSet || !SameClip(m_parts[part], clip)) {
+                SDL_RenderSetClipRect(m_renderer, m_parts[part] ? &*m_parts[part] : nullptr);
+                clip = m_parts[part];
+                isClipSet = true;
+            }
+            for (const auto& component : object.Components()) {
+                if (const auto* image = dynamic_cast<const Image*>(component.get())) {
+                    DrawImage(object, *image, box);
+                } else if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(component.get())) {
+                    DrawSpriteRenderer(object, *sprite, box);
+                } else if (const auto* text = dynamic_cast<const Text*>(component.get())) {
+                    DrawText(object, *text, box, m_items[i].camera != nullptr);
+                }
             }
         }
     }
@@ -178,6 +178,99 @@ std::optional<SDL_Rect> SceneRenderer::ClipRect(const DrawList::Item& item, cons
     const int x1 = static_cast<int>(std::lround(area->x + area->w + offset.x));
     const int y1 = static_cast<int>(std::lround(area->y + area->h + offset.y));
     return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+void SceneRenderer::FindVisibleParts(const Vector2& offset) {
+    m_parts.clear();
+    m_covers.Clear();
+    m_partRanges.assign(m_items.size(), {0, 0});
+    for (size_t i = m_items.size(); i-- > 0;) {
+        const DrawList::Item& item = m_items[i];
+        const SceneObject& object = *item.object;
+        if (object.Components().empty() || (item.camera == nullptr && object.IsInWorldSpace())) {
+            continue; // nothing to draw, or a world no camera looks at
+        }
+        const std::optional<SDL_Rect> itemClip = ClipRect(item, offset);
+        if (itemClip && CoverSet::IsEmpty(*itemClip)) {
+            continue; // nothing of it shows
+        }
+        const Painter::Transform box =
+            Painter::Transform::Translate(offset.x, offset.y).Then(BoxToCanvas(object, item.camera));
+        std::optional<SDL_Rect> bounds;
+        const std::optional<SDL_Rect> cover = OpaqueCover(object, box, bounds);
+        const size_t first = m_parts.size();
+        if (bounds &&
+            m_covers.Visible(itemClip ? CoverSet::Intersect(*bounds, *itemClip) : *bounds, m_pieces)) {
+            m_parts.insert(m_parts.end(), m_pieces.begin(), m_pieces.end());
+        } else {
+            m_parts.push_back(itemClip);
+        }
+        m_partRanges[i] = {first, m_parts.size()};
+        if (cover) {
+            m_covers.Add(itemClip ? CoverSet::Intersect(*cover, *itemClip) : *cover);
+        }
+    }
+}
+
+std::optional<SDL_Rect> SceneRenderer::OpaqueCover(const SceneObject& object, const Painter::Transform& box,
+                                                   std::optional<SDL_Rect>& bounds) {
+    bounds.reset();
+    if (std::fabs(box.b) >= 1e-4f || std::fabs(box.c) >= 1e-4f) {
+        return std::nullopt; // turned: neither bounds nor cover are worked out
+    }
+    const float w = object.size.x;
+    const float h = object.size.y;
+    auto isOpaquePicture = [&](const std::string& sprite, const Color& color) {
+        if (ToSdlColor(color).a != 255 || w <= 0.0f || h <= 0.0f) {
+            return false;
+        }
+        if (sprite.empty()) {
+            return true; // a plain rectangle
+        }
+        const SpriteCache::Entry* picture = m_spriteCache.Get(sprite, w, h, w * std::hypot(box.a, box.b),
+                                                              h * std::hypot(box.c, box.d), color);
+        return picture == nullptr || (picture->texture != nullptr && picture->isOpaque);
+    };
+    bool isOpaque = false;
+    for (const auto& component : object.Components()) {
+        if (dynamic_cast<const Text*>(component.get()) != nullptr) {
+            return std::nullopt; // a label may run past its box
+        }
+        if (const auto* image = dynamic_cast<const Image*>(component.get())) {
+            isOpaque = isOpaque || (image->enabled && image->fillAmount >= 1.0f &&
+                                    isOpaquePicture(image->sprite, image->color));
+        } else if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(component.get())) {
+            // A scrolled picture is drawn in pieces, which may leave a seam between them.
+            isOpaque = isOpaque || (sprite->enabled && Wrap01(sprite->textureOffset.x) == 0.0f &&
+                                    Wrap01(sprite->textureOffset.y) == 0.0f &&
+                                    isOpaquePicture(sprite->sprite, sprite->color));
+        }
+    }
+    const float x0 = std::min(box.tx, box.tx + box.a * w);
+    const float x1 = std::max(box.tx, box.tx + box.a * w);
+    const float y0 = std::min(box.ty, box.ty + box.d * h);
+    const float y1 = std::max(box.ty, box.ty + box.d * h);
+    if (!std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) || !std::isfinite(y1) ||
+        std::max(std::fabs(x0), std::fabs(x1)) > 1e6f || std::max(std::fabs(y0), std::fabs(y1)) > 1e6f) {
+        return std::nullopt;
+    }
+    // Copies are moved onto whole pixels and may differ from the box by a pixel, so the bounds
+    // reach a little past the box and the cover stops a little inside it.
+    const int bx0 = static_cast<int>(std::floor(x0)) - EDGE_MARGIN;
+    const int by0 = static_cast<int>(std::floor(y0)) - EDGE_MARGIN;
+    bounds = SDL_Rect{bx0, by0, static_cast<int>(std::ceil(x1)) + EDGE_MARGIN - bx0,
+                      static_cast<int>(std::ceil(y1)) + EDGE_MARGIN - by0};
+    if (!isOpaque) {
+        return std::nullopt;
+    }
+    const int cx0 = static_cast<int>(std::ceil(x0)) + EDGE_MARGIN;
+    const int cy0 = static_cast<int>(std::ceil(y0)) + EDGE_MARGIN;
+    const SDL_Rect inner{cx0, cy0, static_cast<int>(std::floor(x1)) - EDGE_MARGIN - cx0,
+                         static_cast<int>(std::floor(y1)) - EDGE_MARGIN - cy0};
+    if (CoverSet::IsEmpty(inner)) {
+        return std::nullopt;
+    }
+    return inner;
 }
 
 bool SceneRenderer::SameClip(const std::optional<SDL_Rect>& a, const std::optional<SDL_Rect>& b) {

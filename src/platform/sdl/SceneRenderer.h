@@ -3,6 +3,7 @@
 #include "platform/core/Vector2.h"
 #include "platform/draw/SpriteRegistry.h"
 #include "platform/scene/DrawList.h"
+#include "platform/sdl/CoverSet.h"
 #include "platform/sdl/FontSet.h"
 #include "platform/sdl/LabelCache.h"
 #include "platform/sdl/SdlColor.h"
@@ -13,6 +14,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -50,6 +52,15 @@ private:
     // holding it; none when neither limits it.
     static std::optional<SDL_Rect> ClipRect(const DrawList::Item& item, const Vector2& offset);
     static bool SameClip(const std::optional<SDL_Rect>& a, const std::optional<SDL_Rect>& b);
+    // The canvas pixels an object surely paints over with opaque pixels, when it is one axis-aligned
+    // opaque picture or rectangle; its outer bounds otherwise go in `bounds` (none when unknown, as
+    // labels may run past their box).
+    std::optional<SDL_Rect> OpaqueCover(const SceneObject& object, const Painter::Transform& box,
+                                        std::optional<SDL_Rect>& bounds);
+    // Works out, back to front, the parts of each item that later opaque items leave visible:
+    // m_parts[m_partRanges[i].first..second) are item i's clip rectangles, the item's own clip
+    // when nothing covers it.
+    void FindVisibleParts(const Vector2& offset);
     void DrawImage(const SceneObject& object, const Image& image, const Painter::Transform& box);
     void DrawSpriteRenderer(const SceneObject& object, const SpriteRenderer& sprite,
                             const Painter::Transform& box);
@@ -86,7 +97,13 @@ private:
     SdlPainter m_painter;
     LabelCache m_labels;
     SpriteCache m_spriteCache;
+    static constexpr int EDGE_MARGIN = 2; // pixels
+
     std::vector<DrawList::Item> m_items;
+    std::vector<std::optional<SDL_Rect>> m_parts;
+    std::vector<std::pair<size_t, size_t>> m_partRanges;
+    CoverSet m_covers;
+    std::vector<SDL_Rect> m_pieces;
     std::vector<SDL_Vertex> m_vertices;
     std::vector<PaintVertex> m_clipped;
     std::vector<int> m_clippedIndices;
