@@ -87,6 +87,8 @@ private:
     static constexpr int VEIL_WIDTH = 1280;
     static constexpr int VEIL_HEIGHT = 720;
     static constexpr float VEIL_MIN_AREA = 4096.0f; // smaller fills are cheap enough
+    // How far an opaque cover stays inside its box, and an item's bounds reach past it, in pixels.
+    static constexpr int EDGE_MARGIN = 2;
 
     SDL_Renderer* m_renderer;
     bool isSoftware = false;
@@ -97,8 +99,6 @@ private:
     SdlPainter m_painter;
     LabelCache m_labels;
     SpriteCache m_spriteCache;
-    static constexpr int EDGE_MARGIN = 2; // pixels
-
     std::vector<DrawList::Item> m_items;
     std::vector<std::optional<SDL_Rect>> m_parts;
     std::vector<std::pair<size_t, size_t>> m_partRanges;
