@@ -8,7 +8,6 @@
 // the process's CPU time over wall time (cpu_share, 1 = one core) and its resident memory.
 // With STRATOVEX_BENCH_SHOTS=DIR set, each benchmark writes its scene's canvas to
 // DIR/<benchmark>.png after the warm-up, so pictures can be compared across changes.
-#include "app/MainSceneSprites.h"
 #include "app/ShellSprites.h"
 #include "app/art/ArtBook.h"
 #include "game/world/GameManager.h"
@@ -41,7 +40,6 @@ std::unique_ptr<platform::SdlFrontEnd> OpenWindow(bool isPaced, platform::Log& l
     SDL_RendererInfo info;
     SDL_GetRendererInfo(front->Window().GetRenderer(), &info);
     state.SetLabel(info.name);
-    MainSceneSprites::Register(front->Sprites());
     ShellSprites::Register(front->Sprites());
     ArtBook::Register(front->Sprites());
     return front;

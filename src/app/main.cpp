@@ -5,11 +5,9 @@
 
 #include "app/CommandLineOptions.h"
 #include "app/DataCheck.h"
-#include "app/EventsSprites.h"
 #include "app/GameSession.h"
 #include "app/HeadlessRunner.h"
 #include "app/MainSceneLinks.h"
-#include "app/MainSceneSprites.h"
 #include "app/ShellSprites.h"
 #include "app/SoundBank.h"
 #include "app/art/ArtBook.h"
@@ -44,10 +42,8 @@ int RunWindowed(const CommandLineOptions& options) {
         std::fprintf(stderr, "stratovex: %s (try --headless)\n", error.c_str());
         return 1;
     }
-    MainSceneSprites::Register(front->Sprites());
+    // The opening, celebration and worker pictures, then every other picture of the game.
     ShellSprites::Register(front->Sprites());
-    EventsSprites::Register(front->Sprites());
-    // Last, so the game's art replaces any simpler drawing registered under the same id.
     ArtBook::Register(front->Sprites());
     auto session = GameSession::Create(options, error);
     if (!session) {

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <sstream>
 
-#include "app/MainSceneSprites.h"
 #include "app/ShellSprites.h"
 #include "app/art/ArtBook.h"
 #include "game/state/GameData.h"
@@ -27,7 +26,6 @@ protected:
         if (HasFatalFailure()) {
             return;
         }
-        MainSceneSprites::Register(front->Sprites());
         ShellSprites::Register(front->Sprites());
         ArtBook::Register(front->Sprites());
         fonts = std::make_unique<FontSet>(front->Fonts().GetPath());

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/MainSceneSprites.h"
+#include "app/art/ArtBook.h"
 #include "game/state/GameData.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/ScrollContent.h"
@@ -102,7 +102,7 @@ protected:
         if (HasFatalFailure()) {
             return;
         }
-        MainSceneSprites::Register(front->Sprites());
+        ArtBook::Register(front->Sprites());
         world.Step(2);
         world.Tap("HUD/Button_UpgradeShip");
         world.Step(30);
