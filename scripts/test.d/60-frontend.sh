@@ -40,7 +40,9 @@ close="1058 112"
 run() { # name lang frames script -> dump and screenshot of the last frame
   local name=$1 lang=$2 frames=$3 script=$4
   rm -rf "$work/data-$name"
+  # A fixed frame time, seed and clock: the same play whatever the machine's load.
   if ! timeout 120 xvfb-run -a "$game" --lang "$lang" --frames "$frames" --assets "$work/assets" \
+      --fixed-dt 0.016666 --seed 1 --clock 2026-12-23T06:00:00Z \
       --data-folder "$work/data-$name" --input-script "$script" --dump-scene "$work/$name.tsv" \
       --screenshot "$out/play-$name.png" --screenshot-frame "$((frames - 1))" 2> "$work/$name.err"; then
     grep -v '^ALSA' "$work/$name.err" >&2 || true
