@@ -1,31 +1,16 @@
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <memory>
-
-#include "app/MainScene.h"
-#include "game/data/GameDataManager.h"
+#include "BenchWorld.h"
 #include "game/world/GameManager.h"
-#include "platform/scene/SceneRunner.h"
-#include "support/TestServices.h"
 
 namespace {
 
 // The main scene with every event on screen at once: rain, four waiting cubes, a hovering
 // UFO and a walking hero.
-class BusyWorld {
+class BusyWorld : public BenchWorld {
 public:
-    BusyWorld() : m_folder(std::filesystem::temp_directory_path() / "stratovex-events-bench") {
-        std::filesystem::remove_all(m_folder);
-        std::filesystem::create_directories(m_folder);
-        MainScene::Config config;
-        config.dataFolder = m_folder;
-        m_runner = std::make_unique<platform::SceneRunner>(m_services.Get());
-        m_runner->RegisterScene(MainScene::NAME,
-                                [config](platform::Scene& scene) { MainScene::Build(scene, config); });
-        m_runner->LoadScene(MainScene::NAME);
-        GameData& data = GameDataManager::instance->gameData;
-        data.m_iOpState = 1;
+    BusyWorld() : BenchWorld("events") {
+        GameData& data = Data();
         data.m_iTutorial = 1;
         Step();
         GameManager& gm = *GameManager::instance;
@@ -51,28 +36,6 @@ public:
         gm.m_fHeroTime = 1e9f;
         gm.m_fRainTime[gm.m_iNowPlanet] = 1e9f;
     }
-    ~BusyWorld() {
-        m_runner.reset();
-        std::filesystem::remove_all(m_folder);
-    }
-    void Step() {
-        m_services.BeginInput();
-        m_runner->StepFrame(TestServices::DEFAULT_DT);
-    }
-    // A frame in which a finger lands on the middle of the screen: the hit test runs.
-    void TouchStep() {
-        m_services.BeginInput();
-        m_services.input.PointerDown({640.0f, 400.0f});
-        m_runner->StepFrame(TestServices::DEFAULT_DT);
-        m_services.BeginInput();
-        m_services.input.PointerUp({640.0f, 400.0f});
-        m_runner->StepFrame(TestServices::DEFAULT_DT);
-    }
-
-private:
-    TestServices m_services;
-    std::filesystem::path m_folder;
-    std::unique_ptr<platform::SceneRunner> m_runner;
 };
 
 void BM_EventsFrame(benchmark::State& state) {
@@ -88,7 +51,7 @@ BENCHMARK(BM_EventsFrame)->Repetitions(5)->ReportAggregatesOnly(true);
 void BM_EventsTouch(benchmark::State& state) {
     BusyWorld world;
     for (auto _ : state) {
-        world.TouchStep();
+        world.Touch({640.0f, 400.0f});
     }
     state.SetItemsProcessed(state.iterations());
 }

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/MainScene.h"
+#include "game/data/GameDataManager.h"
+#include "platform/scene/SceneRunner.h"
+#include "support/TestServices.h"
+
+// The main scene over the built-in content, run headless in a data folder of its own, for a
+// benchmark to shape and then step frame by frame. The opening story counts as seen.
+class BenchWorld {
+public:
+    explicit BenchWorld(const std::string& name)
+        : m_folder(std::filesystem::temp_directory_path() / ("stratovex-" + name + "-bench")) {
+        std::filesystem::remove_all(m_folder);
+        std::filesystem::create_directories(m_folder);
+        MainScene::Config config;
+        config.dataFolder = m_folder;
+        m_runner = std::make_unique<platform::SceneRunner>(m_services.Get());
+        m_runner->RegisterScene(MainScene::NAME,
+                                [config](platform::Scene& scene) { MainScene::Build(scene, config); });
+        m_runner->LoadScene(MainScene::NAME);
+        Data().m_iOpState = 1;
+    }
+    BenchWorld(const BenchWorld&) = delete;
+    BenchWorld& operator=(const BenchWorld&) = delete;
+    ~BenchWorld() {
+        m_runner.reset();
+        std::filesystem::remove_all(m_folder);
+    }
+
+    GameData& Data() const { return GameDataManager::instance->gameData; }
+    void Step() {
+        m_services.BeginInput();
+        m_runner->StepFrame(TestServices::DEFAULT_DT);
+    }
+    // Two frames: a finger lands on the point, then lifts.
+    void Touch(const platform::Vector2& point) {
+        m_services.BeginInput();
+        m_services.input.PointerDown(point);
+        m_runner->StepFrame(TestServices::DEFAULT_DT);
+        m_services.BeginInput();
+        m_services.input.PointerUp(point);
+        m_runner->StepFrame(TestServices::DEFAULT_DT);
+    }
+
+private:
+    TestServices m_services;
+    std::filesystem::path m_folder;
+    std::unique_ptr<platform::SceneRunner> m_runner;
+};
