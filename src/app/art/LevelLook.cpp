@@ -20,7 +20,12 @@ int LevelLook::ShownLevel() const {
 }
 
 void LevelLook::OnFrame() {
-    const std::string sprite = SpriteIds::Level(base, ShownLevel());
+    const int level = ShownLevel();
+    if (level == m_iShownLevel) {
+        return;
+    }
+    m_iShownLevel = level;
+    const std::string sprite = SpriteIds::Level(base, level);
     if (auto* renderer = Owner().GetComponent<platform::SpriteRenderer>()) {
         if (renderer->sprite != sprite) {
             renderer->sprite = sprite;

@@ -18,4 +18,9 @@ public:
 
 protected:
     void OnFrame() override;
+
+private:
+    // The level the picture shows; -1 before the first frame. The picture is swapped only
+    // when the level changes.
+    int m_iShownLevel = -1;
 };

@@ -86,6 +86,11 @@ std::string HoverHint::HintAt(float x, float y) const {
 
 void HoverHint::OnFrame() {
     const platform::Vector2 mouse = GetServices().input->MousePosition();
+    const bool isAtRest = m_lastMouse && m_lastMouse->x == mouse.x && m_lastMouse->y == mouse.y;
+    if (isAtRest && m_label->GetText().empty()) {
+        return;
+    }
+    m_lastMouse = mouse;
     const std::string hint = HintAt(mouse.x, mouse.y);
     auto* plate = Owner().GetComponent<platform::Image>();
     plate->enabled = !hint.empty();

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/core/Rect.h"
+#include "platform/core/Vector2.h"
 #include "platform/scene/Behaviour.h"
 
 namespace platform {
@@ -37,4 +39,7 @@ private:
     };
     std::vector<Target> m_targets;
     platform::Text* m_label = nullptr;
+    // Where the pointer was last looked at; while no hint shows, a pointer at rest is not
+    // looked at again.
+    std::optional<platform::Vector2> m_lastMouse;
 };
