@@ -132,9 +132,11 @@ void MainSceneIdle(benchmark::State& state, const char* driver) {
 
 } // namespace
 
+// The software runs come first: once a window has used OpenGL its libraries stay loaded, and
+// the software idle run's rss_mb is to show what the game itself holds.
 BENCHMARK_CAPTURE(MainSceneUpgradeFrame, software, "software")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(MainSceneUpgradeFrame, opengl, "opengl")->Unit(benchmark::kMillisecond);
 // A fixed number of paced frames (five seconds at 60 a second) so the share is measured over
 // a steady stretch.
 BENCHMARK_CAPTURE(MainSceneIdle, software, "software")->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK_CAPTURE(MainSceneUpgradeFrame, opengl, "opengl")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(MainSceneIdle, opengl, "opengl")->Unit(benchmark::kMillisecond)->Iterations(300);

@@ -7,7 +7,9 @@
 #include <SDL_syswm.h>
 
 #include "support/TempFolder.h"
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 using namespace platform;
@@ -187,4 +189,22 @@ TEST_F(SdlFrontEndTest, OnlyFramesThatChangeThePictureAreDrawn) {
     const uint64_t drawn = front->GetDrawnFrames();
     DrawFrames(1, SdlFrontEnd::REFRESH_FRAMES);
     EXPECT_EQ(front->GetDrawnFrames(), drawn + 1);
+}
+
+TEST_F(SdlFrontEndTest, WithoutAGraphicsDeviceTheSoftwareRendererIsTakenWithoutLoadingOpenGl) {
+    std::error_code error;
+    if (std::filesystem::exists("/dev/nvidia0", error) || std::filesystem::exists("/dev/dri", error)) {
+        GTEST_SKIP() << "this machine has a graphics device";
+    }
+    if (const char* chosen = std::getenv("SDL_RENDER_DRIVER"); chosen != nullptr && *chosen != '\0') {
+        GTEST_SKIP() << "the renderer is chosen by SDL_RENDER_DRIVER";
+    }
+    SDL_RendererInfo info;
+    ASSERT_EQ(SDL_GetRendererInfo(front->Window().GetRenderer(), &info), 0);
+    EXPECT_STREQ(info.name, "software");
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);) {
+        EXPECT_EQ(line.find("libGLX_mesa"), std::string::npos) << line;
+        EXPECT_EQ(line.find("libLLVM"), std::string::npos) << line;
+    }
 }

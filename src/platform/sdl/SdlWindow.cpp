@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 namespace {
 
@@ -22,6 +23,27 @@ bool IsEmulatedGl(SDL_Renderer* renderer) {
     const char* text = reinterpret_cast<const char*>(name);
     return std::strstr(text, "llvmpipe") != nullptr || std::strstr(text, "softpipe") != nullptr ||
            std::strstr(text, "Software Rasterizer") != nullptr;
+}
+
+// Whether the machine has a device OpenGL could draw with. Without one (a server, a container)
+// OpenGL could only be emulated on the CPU, so the software renderer is taken without loading
+// the GL libraries, which map and allocate some 90 MB that are never freed.
+bool HasGraphicsDevice() {
+#ifdef __linux__
+    std::error_code error;
+    if (std::filesystem::exists("/dev/nvidia0", error)) {
+        return true;
+    }
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("card") || name.starts_with("renderD")) {
+            return true;
+        }
+    }
+    return false;
+#else
+    return true;
+#endif
 }
 
 } // namespace
@@ -57,9 +79,15 @@ bool SdlWindow::Open(const Options& options, std::string& error) {
     SDL_SetWindowMinimumSize(m_window, CANVAS_WIDTH / 4, CANVAS_HEIGHT / 4);
     const Uint32 rendererFlags =
         SDL_RENDERER_TARGETTEXTURE | (options.isVsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-    m_renderer = SDL_CreateRenderer(m_window, -1, rendererFlags);
     const char* chosen = std::getenv("SDL_RENDER_DRIVER");
-    if (m_renderer != nullptr && (chosen == nullptr || *chosen == '\0') && IsEmulatedGl(m_renderer)) {
+    const bool isChosen = chosen != nullptr && *chosen != '\0';
+    if (!isChosen && !HasGraphicsDevice()) {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    }
+    m_renderer = SDL_CreateRenderer(m_window, -1, rendererFlags);
+    // With a device, OpenGL may still turn out to be emulated (a virtual machine, a remote
+    // display); its libraries then stay loaded, but the faster renderer is used.
+    if (m_renderer != nullptr && !isChosen && IsEmulatedGl(m_renderer)) {
         SDL_DestroyRenderer(m_renderer);
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
         m_renderer = SDL_CreateRenderer(m_window, -1, rendererFlags);
