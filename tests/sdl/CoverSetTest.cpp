@@ -33,6 +33,12 @@ TEST(CoverSetTest, LeavesTheUncoveredPartsOfARectangle) {
              // A second hole would need more pieces than allowed: it is left out.
              {"two holes", {{40, 40, 20, 20}, {10, 10, 5, 5}}, true, 4, 100 * 100 - 400},
              {"two bands", {{0, 0, 100, 30}, {0, 70, 100, 30}}, true, 1, 100 * 40},
+             // The big cover cuts first, though small ones came before it and use up the pieces.
+             {"small holes, then a big cover",
+              {{40, 40, 20, 20}, {10, 10, 5, 5}, {-1, -1, 102, 80}},
+              true,
+              1,
+              100 * 21},
          }) {
         CoverSet covers;
         for (const SDL_Rect& cover : c.covers) {

@@ -405,3 +405,50 @@ TEST_F(SceneRendererTest, OpaqueCoversLeaveWhatShowsAroundAndThroughThemAsItWas)
     EXPECT_EQ(Pixel(px, 301, 520).b, 255);
     EXPECT_EQ(Pixel(px, 301, 520).r, 0);
 }
+
+TEST_F(SceneRendererTest, ScrolledPicturesAtTheirOwnSizeMeetWithoutASeamAndHideWhatIsBelow) {
+    scene->Destroy(scene->Find("backdrop"));
+    // Green with a blue top half, filled past the box so that every pixel is opaque.
+    front->Sprites().Register("test/halves", [](Painter& p, float w, float h) {
+        p.FillRect(-w, -h, 3 * w, 3 * h, {0, 1, 0, 1});
+        p.FillRect(-w, -h, 3 * w, 1.5f * h, {0, 0, 1, 1});
+    });
+    SceneObject* world = scene->CreateObject("world");
+    world->isWorldSpace = true;
+    Camera* camera = scene->CreateObject("camera", world)->AddComponent<Camera>();
+    camera->isMain = true;
+    camera->orthographicSize = 3.6f; // 100 pixels per unit
+    auto layer = [&](const std::string& name, int order) {
+        SceneObject* o = scene->CreateObject(name, world);
+        o->size = {12.8f, 6.0f};
+        o->localPosition = {0.0f, -0.6f, 0.0f}; // canvas rows 120..720
+        SpriteRenderer* r = o->AddComponent<SpriteRenderer>();
+        r->sprite = "test/halves";
+        r->sortingOrder = order;
+        return r;
+    };
+    layer("below", 0)->color = {1, 0, 0, 1};
+    SpriteRenderer* ground = layer("ground", 1);
+    for (const float offset : {0.0f, 0.25f, -0.3337f, 0.5f, 0.9991f, 1.0013f, 12.3456f}) {
+        ground->textureOffset = {offset * 0.7f, offset};
+        const std::vector<uint8_t> px = Capture();
+        int other = 0; // neither of the picture's colours: what is below, or a gap
+        int blue = 0;
+        for (int y = 120; y < 720; ++y) {
+            for (int x = 0; x < 1280; ++x) {
+                const Rgb c = Pixel(px, x, y);
+                const bool isGreen = c.r == 0 && c.g == 255 && c.b == 0;
+                const bool isBlue = c.r == 0 && c.g == 0 && c.b == 255;
+                other += !isGreen && !isBlue;
+                blue += isBlue && x == 0;
+            }
+        }
+        EXPECT_EQ(other, 0) << offset;
+        EXPECT_NEAR(blue, 300, 1) << offset; // half of the 600 rows, wherever the scroll put them
+        // The offset moves the picture down: a quarter turn starts the blue half a quarter down.
+        if (offset == 0.25f) {
+            EXPECT_EQ(Pixel(px, 640, 120 + 140).g, 255);
+            EXPECT_EQ(Pixel(px, 640, 120 + 160).b, 255);
+        }
+    }
+}

@@ -1,6 +1,7 @@
 #include "platform/sdl/CoverSet.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace platform {
 
@@ -31,9 +32,16 @@ SDL_Rect CoverSet::Intersect(const SDL_Rect& a, const SDL_Rect& b) {
 }
 
 void CoverSet::Add(const SDL_Rect& cover) {
-    if (!IsEmpty(cover)) {
-        arCovers.push_back(cover);
+    if (IsEmpty(cover)) {
+        return;
     }
+    // Biggest first: a big cover (a popup) cuts into what lies below before small ones use up
+    // the pieces an area may be drawn in.
+    auto area = [](const SDL_Rect& r) { return static_cast<int64_t>(r.w) * r.h; };
+    arCovers.insert(
+        std::upper_bound(arCovers.begin(), arCovers.end(), cover,
+                         [&area](const SDL_Rect& a, const SDL_Rect& b) { return area(a) > area(b); }),
+        cover);
 }
 
 bool CoverSet::Visible(const SDL_Rect& area, std::vector<SDL_Rect>& parts) {

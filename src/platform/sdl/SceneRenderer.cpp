@@ -240,10 +240,13 @@ std::optional<SDL_Rect> SceneRenderer::OpaqueCover(const SceneObject& object, co
             isOpaque = isOpaque || (image->enabled && image->fillAmount >= 1.0f &&
                                     isOpaquePicture(image->sprite, image->color));
         } else if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(component.get())) {
-            // A scrolled picture is drawn in pieces, which may leave a seam between them.
-            isOpaque = isOpaque || (sprite->enabled && Wrap01(sprite->textureOffset.x) == 0.0f &&
-                                    Wrap01(sprite->textureOffset.y) == 0.0f &&
-                                    isOpaquePicture(sprite->sprite, sprite->color));
+            // A scrolled picture is drawn in pieces, which meet exactly only when it is copied at
+            // its own size; stretched pieces may leave a seam between them.
+            const bool isWhole =
+                (Wrap01(sprite->textureOffset.x) == 0.0f && Wrap01(sprite->textureOffset.y) == 0.0f) ||
+                (!sprite->flipX && UnscaledPicture(sprite->sprite, sprite->color, box, w, h));
+            isOpaque =
+                isOpaque || (sprite->enabled && isWhole && isOpaquePicture(sprite->sprite, sprite->color));
         }
     }
     const float x0 = std::min(box.tx, box.tx + box.a * w);
@@ -523,7 +526,54 @@ void SceneRenderer::DrawSpriteRenderer(const SceneObject& object, const SpriteRe
             regions.push_back({x0, y0, x1, y1, u0, v0, u1, v1});
         }
     }
+    if ((fx != 0.0f || fy != 0.0f) && DrawWrapped(sprite.sprite, sprite.color, t, w, h, fx, fy)) {
+        return;
+    }
     DrawSprite(sprite.sprite, sprite.color, t, w, h, regions);
+}
+
+const SpriteCache::Entry* SceneRenderer::UnscaledPicture(const std::string& sprite, const Color& color,
+                                                         const Painter::Transform& box, float w, float h) {
+    if (sprite.empty() || std::fabs(box.b) >= 1e-4f || std::fabs(box.c) >= 1e-4f || box.a <= 0.0f ||
+        box.d <= 0.0f) {
+        return nullptr;
+    }
+    const SpriteCache::Entry* picture = m_spriteCache.Get(sprite, w, h, w * box.a, h * box.d, color);
+    if (picture == nullptr || picture->texture == nullptr || std::fabs(box.a * w - picture->width) > 1.0f ||
+        std::fabs(box.d * h - picture->height) > 1.0f) {
+        return nullptr;
+    }
+    return picture;
+}
+
+bool SceneRenderer::DrawWrapped(const std::string& sprite, const Color& color, const Painter::Transform& box,
+                                float w, float h, float fx, float fy) {
+    const SpriteCache::Entry* picture = UnscaledPicture(sprite, color, box, w, h);
+    if (picture == nullptr) {
+        return false;
+    }
+    // Split on whole pixels of the picture, so the pieces meet without a seam: the columns
+    // from `kx` on come first, the rows from `ky` on.
+    const int pw = picture->width;
+    const int ph = picture->height;
+    const int kx = static_cast<int>(std::lround(fx * pw)) % pw;
+    const int ky = (ph - static_cast<int>(std::lround(fy * ph)) % ph) % ph;
+    const int ox = static_cast<int>(std::lround(box.tx));
+    const int oy = static_cast<int>(std::lround(box.ty));
+    const SDL_Color c = ToSdlColor(color);
+    SDL_SetTextureAlphaMod(picture->texture, c.a);
+    SDL_SetTextureBlendMode(picture->texture,
+                            picture->isOpaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    for (const auto& [sx, sw, dx] : {std::array<int, 3>{kx, pw - kx, 0}, {0, kx, pw - kx}}) {
+        for (const auto& [sy, sh, dy] : {std::array<int, 3>{ky, ph - ky, 0}, {0, ky, ph - ky}}) {
+            if (sw > 0 && sh > 0) {
+                const SDL_Rect src{sx, sy, sw, sh};
+                const SDL_Rect dst{ox + dx, oy + dy, sw, sh};
+                SDL_RenderCopy(m_renderer, picture->texture, &src, &dst);
+            }
+        }
+    }
+    return true;
 }
 
 void SceneRenderer::DrawText(const SceneObject& object, const Text& text, const Painter::Transform& box,

@@ -74,6 +74,13 @@ private:
     // sprite has no drawer) in the box.
     void DrawSprite(const std::string& sprite, const Color& color, const Painter::Transform& box, float w,
                     float h, const std::vector<Region>& regions);
+    // The sprite's picture when the box shows it at its own size, axis-aligned and not mirrored.
+    const SpriteCache::Entry* UnscaledPicture(const std::string& sprite, const Color& color,
+                                              const Painter::Transform& box, float w, float h);
+    // A picture scrolled by (fx, fy) of its size, when it is shown at its own size: its pieces
+    // copied on whole pixels; false when it is not.
+    bool DrawWrapped(const std::string& sprite, const Color& color, const Painter::Transform& box, float w,
+                     float h, float fx, float fy);
     void DrawTextureRegion(SDL_Texture* texture, int tw, int th, const Painter::Transform& box,
                            const Region& r);
     void DrawPlainRegion(const Color& color, const Painter::Transform& box, const Region& r);
