@@ -1,5 +1,6 @@
 #include "platform/sdl/SceneRenderer.h"
 
+#include "platform/sdl/BandBlender.h"
 #include "platform/sdl/FrameSignature.h"
 
 #include "platform/scene/Camera.h"
@@ -69,7 +70,6 @@ Painter::Transform SceneRenderer::BoxToCanvas(const SceneObject& object, const C
 void SceneRenderer::Draw(const Scene& scene, const Vector2& offset) {
     DrawList::Build(scene, m_items);
     FindVisibleParts(offset);
-    std::optional<SDL_Rect> clip;
     bool isClipSet = false;
     for (size_t i = 0; i < m_items.size(); ++i) {
         const auto [first, last] = m_partRanges[i];
@@ -80,9 +80,9 @@ void SceneRenderer::Draw(const Scene& scene, const Vector2& offset) {
         const Painter::Transform box =
             Painter::Transform::Translate(offset.x, offset.y).Then(BoxToCanvas(object, m_items[i].camera));
         for (size_t part = first; part < last; ++part) {
-            if (!isClipSet || !SameClip(m_parts[part], clip)) {
+            if (!isClipSet || !SameClip(m_parts[part], m_clip)) {
                 SDL_RenderSetClipRect(m_renderer, m_parts[part] ? &*m_parts[part] : nullptr);
-                clip = m_parts[part];
+                m_clip = m_parts[part];
                 isClipSet = true;
             }
             for (const auto& component : object.Components()) {
@@ -97,6 +97,7 @@ void SceneRenderer::Draw(const Scene& scene, const Vector2& offset) {
         }
     }
     SDL_RenderSetClipRect(m_renderer, nullptr);
+    m_clip.reset();
     m_painter.SetClip({});
     m_labels.EndFrame();
     m_spriteCache.EndFrame();
@@ -299,6 +300,15 @@ void SceneRenderer::DrawSprite(const std::string& sprite, const Color& color, co
         return; // the drawer drew nothing
     }
     const SDL_Color c = ToSdlColor(color);
+    const bool isWhole = regions.size() == 1 && regions[0].u0 == 0.0f && regions[0].v0 == 0.0f &&
+                         regions[0].u1 == 1.0f && regions[0].v1 == 1.0f;
+    if (!picture->arBands.empty() && c.a == 255 && isWhole && UnscaledPicture(sprite, color, box, w, h) &&
+        BandBlender::Blend(m_renderer, picture->arBands, picture->width,
+                           {static_cast<int>(std::lround(box.tx)), static_cast<int>(std::lround(box.ty))},
+                           m_clip)) {
+        ++m_iDirectBlends;
+        return;
+    }
     SDL_SetTextureAlphaMod(picture->texture, c.a);
     SDL_SetTextureBlendMode(picture->texture,
                             picture->isOpaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);

@@ -44,6 +44,8 @@ public:
     uint64_t Signature(const Scene& scene, const Vector2& offset = {});
     LabelCache& Labels() { return m_labels; }
     SpriteCache& Sprites() { return m_spriteCache; }
+    // Pictures of one colour per row blended straight into the window so far.
+    uint64_t GetDirectBlends() const { return m_iDirectBlends; }
     // Maps the object's layout box, (0,0)-(width,height) with y downwards, onto the canvas.
     static Painter::Transform BoxToCanvas(const SceneObject& object, const Camera* camera);
 
@@ -98,7 +100,9 @@ private:
     static constexpr int EDGE_MARGIN = 2;
 
     SDL_Renderer* m_renderer;
+    std::optional<SDL_Rect> m_clip; // the renderer's clip rectangle while drawing
     bool isSoftware = false;
+    uint64_t m_iDirectBlends = 0;
     SDL_Texture* m_veil = nullptr;
     std::optional<uint32_t> m_iVeilColor;
     FontSet& m_fonts;

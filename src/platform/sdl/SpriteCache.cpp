@@ -116,6 +116,8 @@ SpriteCache::Entry SpriteCache::Render(const SpriteRegistry::Drawer& drawer, flo
     SDL_LockSurface(surface);
     bool opaque = true;
     bool empty = true;
+    bool isBanded = true;
+    std::vector<uint32_t> bands(static_cast<size_t>(h));
     for (int y = 0; y < h; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch);
         for (int x = 0; x < w; ++x) {
@@ -131,7 +133,9 @@ SpriteCache::Entry SpriteCache::Render(const SpriteRegistry::Drawer& drawer, flo
                 row[x] =
                     (shown << 24) | (un((p >> 16) & 0xFF) << 16) | (un((p >> 8) & 0xFF) << 8) | un(p & 0xFF);
             }
+            isBanded = isBanded && row[x] == row[0];
         }
+        bands[static_cast<size_t>(y)] = row[0];
     }
     SDL_UnlockSurface(surface);
     if (!empty) {
@@ -143,6 +147,9 @@ SpriteCache::Entry SpriteCache::Render(const SpriteRegistry::Drawer& drawer, flo
         entry.width = w;
         entry.height = h;
         entry.isOpaque = opaque;
+        if (isBanded && !opaque) {
+            entry.arBands = std::move(bands);
+        }
     }
     SDL_FreeSurface(surface);
     return entry;

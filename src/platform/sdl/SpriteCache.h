@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace platform {
 
@@ -23,6 +24,9 @@ public:
         int width = 0;                  // in pixels
         int height = 0;
         bool isOpaque = false;
+        // A translucent picture whose rows are each of one colour: that colour (ARGB, straight
+        // alpha) row by row; empty otherwise.
+        std::vector<uint32_t> arBands;
         uint64_t m_iLastFrame = 0;
     };
 

@@ -1,0 +1,87 @@
+#include "WindowFixture.h"
+
+#include "platform/scene/Image.h"
+#include "platform/sdl/BandBlender.h"
+
+using namespace platform;
+
+TEST(BandBlenderTest, APixelBlendsAsSdlBlendsAPictureWithAlpha) {
+    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGB888);
+    ASSERT_NE(source, nullptr);
+    ASSERT_NE(target, nullptr);
+    SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_BLEND);
+    for (uint32_t alpha = 0; alpha < 256; alpha += 3) {
+        for (const uint32_t colour : {0x000000u, 0xFFFFFFu, 0x1A7F03u, 0xC0FFEEu}) {
+            for (const uint32_t below : {0xFF000000u, 0xFFFFFFFFu, 0xFF2050A0u, 0xFFFE0180u}) {
+                const uint32_t s = (alpha << 24) | colour;
+                *static_cast<uint32_t*>(source->pixels) = s;
+                *static_cast<uint32_t*>(target->pixels) = below;
+                ASSERT_EQ(SDL_BlitSurface(source, nullptr, target, nullptr), 0);
+                const uint32_t sdl = *static_cast<uint32_t*>(target->pixels) & 0xFFFFFFu;
+                EXPECT_EQ(BandBlender::BlendPixel(s, below) & 0xFFFFFFu, sdl)
+                    << std::hex << s << " over " << below;
+            }
+        }
+    }
+    SDL_FreeSurface(source);
+    SDL_FreeSurface(target);
+}
+
+class BandWindowTest : public WindowFixture {};
+
+TEST_F(BandWindowTest, AShadeBlendedIntoTheWindowLooksAsSdlDrawsIt) {
+    // Stripes below, and over part of them a shade: clear at the top, dark in the middle,
+    // tinted at the bottom, one colour per row.
+    front->Sprites().Register("test/stripes", [](Painter& p, float w, float h) {
+        for (int i = 0; i < 16; ++i) {
+            p.FillRect(w * i / 16.0f, -h, w / 16.0f + 1, 3 * h, {i % 2 * 1.0f, 0.5f, i % 3 / 2.0f, 1});
+        }
+    });
+    front->Sprites().Register("test/shade", [](Painter& p, float w, float h) {
+        p.FillLinearGradient(0, 0, w, h * 0.25f, {0, 0, 0, 0}, {0, 0, 0, 0.45f});
+        p.FillLinearGradient(0, h * 0.25f, w, h * 0.75f, {0, 0, 0, 0.45f}, {0.2f, 0.4f, 0.9f, 0.9f});
+    });
+    Image* stripes = Box("stripes", 0, 0, 1280, 720)->AddComponent<Image>();
+    stripes->sprite = "test/stripes";
+    Image* shade = Box("shade", 100, 50, 1000, 600)->AddComponent<Image>();
+    shade->sprite = "test/shade";
+    // Partly hidden under an opaque panel, so the shade is drawn in clipped pieces.
+    Box("panel", 500, 300, 200, 100)->AddComponent<Image>()->color = {1, 1, 1, 1};
+    const SpriteCache::Entry* entry =
+        front->Renderer().Sprites().Get("test/shade", 1000, 600, 1000, 600, {1, 1, 1, 1});
+    ASSERT_NE(entry, nullptr);
+    ASSERT_EQ(entry->arBands.size(), 600u) << "the shade's rows are each of one colour";
+
+    auto shownFrame = [&](std::int64_t frame) {
+        std::string error;
+        EXPECT_TRUE(front->DrawFrame(*scene, frame, services.input, 1.0f / 60.0f, error)) << error;
+        std::vector<uint8_t> px(1280u * 720u * 4u);
+        EXPECT_EQ(SDL_RenderReadPixels(front->Window().GetRenderer(), nullptr, SDL_PIXELFORMAT_RGBA32,
+                                       px.data(), 1280 * 4),
+                  0);
+        return px;
+    };
+    shade->enabled = false;
+    const std::vector<uint8_t> below = shownFrame(1);
+    shade->enabled = true;
+    const std::vector<uint8_t> shown = shownFrame(2);
+    EXPECT_GT(front->Renderer().GetDirectBlends(), 0u); // once per piece the panel leaves
+    int differing = 0;
+    for (int y = 0; y < 720; ++y) {
+        for (int x = 0; x < 1280; ++x) {
+            const Rgb b = Pixel(below, x, y);
+            uint32_t want = 0xFF000000u | (b.r << 16) | (b.g << 8) | b.b;
+            const bool isPanel = x >= 500 && x < 700 && y >= 300 && y < 400;
+            if (x >= 100 && x < 1100 && y >= 50 && y < 650 && !isPanel) {
+                want = BandBlender::BlendPixel(entry->arBands[y - 50], want);
+            }
+            const Rgb s = Pixel(shown, x, y);
+            differing += ((s.r << 16) | (s.g << 8) | s.b) != static_cast<int>(want & 0xFFFFFFu);
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    // The shade did darken what is under it, and left alone what is beside it.
+    EXPECT_LT(Pixel(shown, 300, 400).g, 100);
+    EXPECT_EQ(Pixel(shown, 50, 400).g, Pixel(below, 50, 400).g);
+}
