@@ -30,9 +30,6 @@ void DrawStars(Painter& p, float w, float h, int count, float alpha) {
 
 void DrawSky(Painter& p, float w, float h, int planet) {
     const PlanetPalette& pal = PlanetPalette::Of(planet);
-    // The gradient leaves the picture's last row empty; a band of the bottom colour under it
-    // fills that row, so the sky is wholly opaque and is copied without blending.
-    p.FillRect(0, h * 0.98f, w, h * 0.02f, pal.skyBottom);
     p.FillLinearGradient(0, 0, w, h, pal.skyTop, pal.skyBottom);
     DrawStars(p, w, h * 0.8f, 60, 0.9f);
     // A faint nebula in the planet's accent.
