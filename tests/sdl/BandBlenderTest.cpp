@@ -5,26 +5,36 @@
 
 using namespace platform;
 
-TEST(BandBlenderTest, APixelBlendsAsSdlBlendsAPictureWithAlpha) {
-    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+TEST(BandBlenderTest, PixelsBlendAsSdlBlendsPicturesWithAlphaAndWithAConstantAlpha) {
+    SDL_Surface* withAlpha = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* withoutAlpha = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGB888);
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGB888);
-    ASSERT_NE(source, nullptr);
+    ASSERT_NE(withAlpha, nullptr);
+    ASSERT_NE(withoutAlpha, nullptr);
     ASSERT_NE(target, nullptr);
-    SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_BLEND);
+    SDL_SetSurfaceBlendMode(withAlpha, SDL_BLENDMODE_BLEND);
+    SDL_SetSurfaceBlendMode(withoutAlpha, SDL_BLENDMODE_BLEND);
+    auto sdlBlend = [&](SDL_Surface* source, uint32_t s, uint32_t below) {
+        *static_cast<uint32_t*>(source->pixels) = s;
+        *static_cast<uint32_t*>(target->pixels) = below;
+        EXPECT_EQ(SDL_BlitSurface(source, nullptr, target, nullptr), 0);
+        return *static_cast<uint32_t*>(target->pixels) & 0xFFFFFFu;
+    };
     for (uint32_t alpha = 0; alpha < 256; alpha += 3) {
+        SDL_SetSurfaceAlphaMod(withoutAlpha, static_cast<Uint8>(alpha));
         for (const uint32_t colour : {0x000000u, 0xFFFFFFu, 0x1A7F03u, 0xC0FFEEu}) {
             for (const uint32_t below : {0xFF000000u, 0xFFFFFFFFu, 0xFF2050A0u, 0xFFFE0180u}) {
                 const uint32_t s = (alpha << 24) | colour;
-                *static_cast<uint32_t*>(source->pixels) = s;
-                *static_cast<uint32_t*>(target->pixels) = below;
-                ASSERT_EQ(SDL_BlitSurface(source, nullptr, target, nullptr), 0);
-                const uint32_t sdl = *static_cast<uint32_t*>(target->pixels) & 0xFFFFFFu;
-                EXPECT_EQ(BandBlender::BlendPixel(s, below) & 0xFFFFFFu, sdl)
+                EXPECT_EQ(BandBlender::BlendPixel(s, below) & 0xFFFFFFu, sdlBlend(withAlpha, s, below))
                     << std::hex << s << " over " << below;
+                EXPECT_EQ(BandBlender::FillPixel(s, below) & 0xFFFFFFu,
+                          sdlBlend(withoutAlpha, 0xFF000000u | colour, below))
+                    << std::hex << s << " over " << below << " as a constant alpha";
             }
         }
     }
-    SDL_FreeSurface(source);
+    SDL_FreeSurface(withAlpha);
+    SDL_FreeSurface(withoutAlpha);
     SDL_FreeSurface(target);
 }
 
@@ -48,6 +58,10 @@ TEST_F(BandWindowTest, AShadeBlendedIntoTheWindowLooksAsSdlDrawsIt) {
     shade->sprite = "test/shade";
     // Partly hidden under an opaque panel, so the shade is drawn in clipped pieces.
     Box("panel", 500, 300, 200, 100)->AddComponent<Image>()->color = {1, 1, 1, 1};
+    // And a translucent bar over the shade's bottom and below it.
+    Image* bar = Box("bar", 0, 600, 1280, 100)->AddComponent<Image>();
+    const uint32_t barColour = 0x99336699u; // alpha 0x99
+    bar->color = {0x33 / 255.0f, 0x66 / 255.0f, 0x99 / 255.0f, 0x99 / 255.0f};
     const SpriteCache::Entry* entry =
         front->Renderer().Sprites().Get("test/shade", 1000, 600, 1000, 600, {1, 1, 1, 1});
     ASSERT_NE(entry, nullptr);
@@ -63,10 +77,12 @@ TEST_F(BandWindowTest, AShadeBlendedIntoTheWindowLooksAsSdlDrawsIt) {
         return px;
     };
     shade->enabled = false;
+    bar->enabled = false;
     const std::vector<uint8_t> below = shownFrame(1);
     shade->enabled = true;
+    bar->enabled = true;
     const std::vector<uint8_t> shown = shownFrame(2);
-    EXPECT_GT(front->Renderer().GetDirectBlends(), 0u); // once per piece the panel leaves
+    EXPECT_GE(front->Renderer().GetDirectBlends(), 2u); // the shade's pieces and the bar
     int differing = 0;
     for (int y = 0; y < 720; ++y) {
         for (int x = 0; x < 1280; ++x) {
@@ -75,6 +91,9 @@ TEST_F(BandWindowTest, AShadeBlendedIntoTheWindowLooksAsSdlDrawsIt) {
             const bool isPanel = x >= 500 && x < 700 && y >= 300 && y < 400;
             if (x >= 100 && x < 1100 && y >= 50 && y < 650 && !isPanel) {
                 want = BandBlender::BlendPixel(entry->arBands[y - 50], want);
+            }
+            if (y >= 600 && y < 700) {
+                want = BandBlender::FillPixel(barColour, want);
             }
             const Rgb s = Pixel(shown, x, y);
             differing += ((s.r << 16) | (s.g << 8) | s.b) != static_cast<int>(want & 0xFFFFFFu);

@@ -31,42 +31,58 @@ SDL_Surface* DirectTarget(SDL_Renderer* renderer) {
 
 } // namespace
 
-uint32_t BandBlender::BlendPixel(uint32_t source, uint32_t target) {
-    return Row(source).Over(target);
-}
+BandBlender::PictureRow::PictureRow(uint32_t source)
+    : m_iAlpha(source >> 24), m_iInverse(255 - (source >> 24)),
+      m_iSource(m_iAlpha == 255 ? source | 0xFF000000u
+                                : 0xFF000000u | ((((source >> 16) & 0xFFu) * m_iAlpha >> 8) << 16) |
+                                      ((((source >> 8) & 0xFFu) * m_iAlpha >> 8) << 8) |
+                                      ((source & 0xFFu) * m_iAlpha >> 8)) {}
 
-BandBlender::Row::Row(uint32_t source) : m_iAlpha(source >> 24), m_iInverse(255 - (source >> 24)) {
-    // SDL's blend: each channel is source * alpha / 256 plus target * (255 - alpha) / 256, each
-    // part rounded down; the source's part is the same all along a row.
-    m_iSource = 0xFF000000u | ((((source >> 16) & 0xFFu) * m_iAlpha >> 8) << 16) |
-                ((((source >> 8) & 0xFFu) * m_iAlpha >> 8) << 8) | ((source & 0xFFu) * m_iAlpha >> 8);
-    if (m_iAlpha == 255) {
-        m_iSource = source | 0xFF000000u;
-    }
-}
-
-uint32_t BandBlender::Row::Over(uint32_t target) const {
-    if (m_iAlpha == 0) {
-        return target;
-    }
+uint32_t BandBlender::PictureRow::Over(uint32_t target) const {
     const uint32_t r = ((target >> 16) & 0xFFu) * m_iInverse >> 8;
     const uint32_t g = ((target >> 8) & 0xFFu) * m_iInverse >> 8;
     const uint32_t b = (target & 0xFFu) * m_iInverse >> 8;
     return m_iSource + ((r << 16) | (g << 8) | b);
 }
 
-bool BandBlender::Blend(SDL_Renderer* renderer, const std::vector<uint32_t>& bands, int width, SDL_Point at,
-                        const std::optional<SDL_Rect>& clip) {
+BandBlender::ConstantRow::ConstantRow(uint32_t source)
+    : m_iAlpha(static_cast<int32_t>(source >> 24)), m_iR(static_cast<int32_t>((source >> 16) & 0xFFu)),
+      m_iG(static_cast<int32_t>((source >> 8) & 0xFFu)), m_iB(static_cast<int32_t>(source & 0xFFu)) {}
+
+uint32_t BandBlender::ConstantRow::Over(uint32_t target) const {
+    if (m_iAlpha == 255) {
+        return 0xFF000000u | static_cast<uint32_t>((m_iR << 16) | (m_iG << 8) | m_iB);
+    }
+    auto channel = [this](int32_t t, int32_t s) { return t + (((s - t) * m_iAlpha) >> 8); };
+    const int32_t r = channel(static_cast<int32_t>((target >> 16) & 0xFFu), m_iR);
+    const int32_t g = channel(static_cast<int32_t>((target >> 8) & 0xFFu), m_iG);
+    const int32_t b = channel(static_cast<int32_t>(target & 0xFFu), m_iB);
+    return 0xFF000000u | static_cast<uint32_t>((r << 16) | (g << 8) | b);
+}
+
+uint32_t BandBlender::BlendPixel(uint32_t source, uint32_t target) {
+    const PictureRow row(source);
+    return row.IsClear() ? target : row.Over(target);
+}
+
+uint32_t BandBlender::FillPixel(uint32_t source, uint32_t target) {
+    const ConstantRow row(source);
+    return row.IsClear() ? target : row.Over(target);
+}
+
+template <typename RowAt>
+bool BandBlender::BlendRows(SDL_Renderer* renderer, const SDL_Rect& area, const std::optional<SDL_Rect>& clip,
+                            const RowAt& rowAt) {
     SDL_Surface* surface = DirectTarget(renderer);
     if (surface == nullptr) {
         return false;
     }
     // What SDL has queued lands first.
     SDL_RenderFlush(renderer);
-    int x0 = std::max(at.x, 0);
-    int y0 = std::max(at.y, 0);
-    int x1 = std::min(at.x + width, surface->w);
-    int y1 = std::min(at.y + static_cast<int>(bands.size()), surface->h);
+    int x0 = std::max(area.x, 0);
+    int y0 = std::max(area.y, 0);
+    int x1 = std::min(area.x + area.w, surface->w);
+    int y1 = std::min(area.y + area.h, surface->h);
     if (clip) {
         x0 = std::max(x0, clip->x);
         y0 = std::max(y0, clip->y);
@@ -80,7 +96,7 @@ bool BandBlender::Blend(SDL_Renderer* renderer, const std::vector<uint32_t>& ban
         return false;
     }
     for (int y = y0; y < y1; ++y) {
-        const Row band(bands[static_cast<size_t>(y - at.y)]);
+        const auto band = rowAt(y);
         if (band.IsClear()) {
             continue;
         }
@@ -93,6 +109,19 @@ bool BandBlender::Blend(SDL_Renderer* renderer, const std::vector<uint32_t>& ban
         SDL_UnlockSurface(surface);
     }
     return true;
+}
+
+bool BandBlender::Blend(SDL_Renderer* renderer, const std::vector<uint32_t>& bands, int width, SDL_Point at,
+                        const std::optional<SDL_Rect>& clip) {
+    const SDL_Rect area{at.x, at.y, width, static_cast<int>(bands.size())};
+    return BlendRows(renderer, area, clip,
+                     [&](int y) { return PictureRow(bands[static_cast<size_t>(y - at.y)]); });
+}
+
+bool BandBlender::Fill(SDL_Renderer* renderer, uint32_t colour, const SDL_Rect& rect,
+                       const std::optional<SDL_Rect>& clip) {
+    const ConstantRow band(colour);
+    return BlendRows(renderer, rect, clip, [&band](int) { return band; });
 }
 
 } // namespace platform

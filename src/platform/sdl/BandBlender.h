@@ -8,10 +8,11 @@
 
 namespace platform {
 
-// Blends a picture whose rows are each of one colour (a vertical gradient, a shade) straight
-// into the window's pixels: the same arithmetic as SDL's blending of pictures with alpha, done
-// a row at a time with one colour, which is many times faster. Only for the software renderer
-// drawing to its window at the canvas's own scale; anything else is left to SDL.
+// Blends rows of one colour each straight into the window's pixels: pictures whose rows are
+// each of one colour (a vertical gradient, a shade) and translucent rectangles. The arithmetic
+// is SDL's own, for a picture with alpha and for a picture with a constant alpha respectively,
+// done a row at a time with one colour, which is many times faster. Only for the software
+// renderer drawing to its window at the canvas's own scale; anything else is left to SDL.
 class BandBlender {
 public:
     // Blends rows of `width` pixels, row i of colour bands[i] (ARGB, straight alpha), with their
@@ -19,22 +20,47 @@ public:
     // renderer's target cannot be reached.
     static bool Blend(SDL_Renderer* renderer, const std::vector<uint32_t>& bands, int width, SDL_Point at,
                       const std::optional<SDL_Rect>& clip);
-    // One pixel: SDL's blend of a straight-alpha colour over an RGB pixel.
+    // Blends the rectangle with one colour (ARGB, the alpha the rectangle's), as SDL blends a
+    // picture without alpha copied with that alpha; false as for Blend.
+    static bool Fill(SDL_Renderer* renderer, uint32_t colour, const SDL_Rect& rect,
+                     const std::optional<SDL_Rect>& clip);
+    // One pixel as Blend and Fill change it.
     static uint32_t BlendPixel(uint32_t source, uint32_t target);
+    static uint32_t FillPixel(uint32_t source, uint32_t target);
 
 private:
-    // One colour blended over many pixels, its own share worked out once.
-    class Row {
+    // SDL's blend of a picture with alpha: each channel is source * alpha / 256 plus
+    // target * (255 - alpha) / 256, each part rounded down.
+    class PictureRow {
     public:
-        explicit Row(uint32_t source);
+        explicit PictureRow(uint32_t source);
         bool IsClear() const { return m_iAlpha == 0; }
         uint32_t Over(uint32_t target) const;
 
     private:
         uint32_t m_iAlpha;
         uint32_t m_iInverse;
-        uint32_t m_iSource = 0;
+        uint32_t m_iSource; // the source's share, the same all along the row
     };
+    // SDL's blend with a constant alpha: each channel moves from the target towards the source
+    // by (source - target) * alpha / 256, rounded down.
+    class ConstantRow {
+    public:
+        explicit ConstantRow(uint32_t source);
+        bool IsClear() const { return m_iAlpha == 0; }
+        uint32_t Over(uint32_t target) const;
+
+    private:
+        int32_t m_iAlpha;
+        int32_t m_iR;
+        int32_t m_iG;
+        int32_t m_iB;
+    };
+
+    // The rows [area.y, area.y + area.h) clipped, each blended with rowAt(y).
+    template <typename RowAt>
+    static bool BlendRows(SDL_Renderer* renderer, const SDL_Rect& area, const std::optional<SDL_Rect>& clip,
+                          const RowAt& rowAt);
 };
 
 } // namespace platform

@@ -302,11 +302,19 @@ void SceneRenderer::DrawSprite(const std::string& sprite, const Color& color, co
     const SDL_Color c = ToSdlColor(color);
     const bool isWhole = regions.size() == 1 && regions[0].u0 == 0.0f && regions[0].v0 == 0.0f &&
                          regions[0].u1 == 1.0f && regions[0].v1 == 1.0f;
-    if (!picture->arBands.empty() && c.a == 255 && isWhole && UnscaledPicture(sprite, color, box, w, h) &&
-        BandBlender::Blend(m_renderer, picture->arBands, picture->width,
-                           {static_cast<int>(std::lround(box.tx)), static_cast<int>(std::lround(box.ty))},
-                           m_clip)) {
+    const bool isUnscaled = c.a == 255 && isWhole && UnscaledPicture(sprite, color, box, w, h) != nullptr;
+    const SDL_Point at{static_cast<int>(std::lround(box.tx)), static_cast<int>(std::lround(box.ty))};
+    if (isUnscaled && !picture->arBands.empty() &&
+        BandBlender::Blend(m_renderer, picture->arBands, picture->width, at, m_clip)) {
         ++m_iDirectBlends;
+        return;
+    }
+    if (isUnscaled && picture->iSolidRows > 0) {
+        // Only the opaque rows, copied: the clear ones would leave what is below as it is.
+        SDL_SetTextureBlendMode(picture->texture, SDL_BLENDMODE_NONE);
+        const SDL_Rect src{0, picture->iSolidTop, picture->width, picture->iSolidRows};
+        const SDL_Rect dst{at.x, at.y + picture->iSolidTop, picture->width, picture->iSolidRows};
+        SDL_RenderCopy(m_renderer, picture->texture, &src, &dst);
         return;
     }
     SDL_SetTextureAlphaMod(picture->texture, c.a);
@@ -352,6 +360,15 @@ bool SceneRenderer::DrawVeil(const SDL_Color& c, const SDL_FRect& rect) {
         return false;
     }
     const uint32_t rgb = (static_cast<uint32_t>(c.r) << 16) | (static_cast<uint32_t>(c.g) << 8) | c.b;
+    // On whole pixels the window's pixels can be blended straight away, as the copy would.
+    const bool isWhole = std::floor(rect.x) == rect.x && std::floor(rect.y) == rect.y &&
+                         std::floor(rect.w) == rect.w && std::floor(rect.h) == rect.h;
+    if (isWhole &&
+        BandBlender::Fill(m_renderer, (static_cast<uint32_t>(c.a) << 24) | rgb,
+                          {static_cast<int>(rect.x), static_cast<int>(rect.y), src.w, src.h}, m_clip)) {
+        ++m_iDirectBlends;
+        return true;
+    }
     if (m_veil == nullptr) {
         m_veil = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, VEIL_WIDTH,
                                    VEIL_HEIGHT);

@@ -44,7 +44,8 @@ public:
     uint64_t Signature(const Scene& scene, const Vector2& offset = {});
     LabelCache& Labels() { return m_labels; }
     SpriteCache& Sprites() { return m_spriteCache; }
-    // Pictures of one colour per row blended straight into the window so far.
+    // Pictures of one colour per row and translucent rectangles blended straight into the
+    // window so far.
     uint64_t GetDirectBlends() const { return m_iDirectBlends; }
     // Maps the object's layout box, (0,0)-(width,height) with y downwards, onto the canvas.
     static Painter::Transform BoxToCanvas(const SceneObject& object, const Camera* camera);

@@ -118,8 +118,14 @@ SpriteCache::Entry SpriteCache::Render(const SpriteRegistry::Drawer& drawer, flo
     bool empty = true;
     bool isBanded = true;
     std::vector<uint32_t> bands(static_cast<size_t>(h));
+    // Rows [solidTop, solidEnd) opaque, the others clear, while isSolid holds.
+    bool isSolid = true;
+    int solidTop = -1;
+    int solidEnd = -1;
     for (int y = 0; y < h; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch);
+        bool isRowOpaque = true;
+        bool isRowClear = true;
         for (int x = 0; x < w; ++x) {
             const uint32_t p = row[x];
             const uint32_t a = p >> 24;
@@ -134,8 +140,16 @@ SpriteCache::Entry SpriteCache::Render(const SpriteRegistry::Drawer& drawer, flo
                     (shown << 24) | (un((p >> 16) & 0xFF) << 16) | (un((p >> 8) & 0xFF) << 8) | un(p & 0xFF);
             }
             isBanded = isBanded && row[x] == row[0];
+            isRowOpaque = isRowOpaque && shown == 255;
+            isRowClear = isRowClear && a == 0;
         }
         bands[static_cast<size_t>(y)] = row[0];
+        if (isRowOpaque && solidEnd < 0) {
+            solidTop = solidTop < 0 ? y : solidTop;
+        } else if (isRowClear && solidTop >= 0 && solidEnd < 0) {
+            solidEnd = y;
+        }
+        isSolid = isSolid && (isRowClear || (isRowOpaque && (solidEnd < 0)));
     }
     SDL_UnlockSurface(surface);
     if (!empty) {
@@ -149,6 +163,10 @@ SpriteCache::Entry SpriteCache::Render(const SpriteRegistry::Drawer& drawer, flo
         entry.isOpaque = opaque;
         if (isBanded && !opaque) {
             entry.arBands = std::move(bands);
+        }
+        if (isSolid && !opaque && solidTop >= 0) {
+            entry.iSolidTop = solidTop;
+            entry.iSolidRows = (solidEnd < 0 ? h : solidEnd) - solidTop;
         }
     }
     SDL_FreeSurface(surface);

@@ -27,6 +27,10 @@ public:
         // A translucent picture whose rows are each of one colour: that colour (ARGB, straight
         // alpha) row by row; empty otherwise.
         std::vector<uint32_t> arBands;
+        // A picture that is opaque but for wholly clear rows above and below: its opaque rows,
+        // which can be copied without blending; none otherwise.
+        int iSolidTop = 0;
+        int iSolidRows = 0;
         uint64_t m_iLastFrame = 0;
     };
 
