@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace platform {
 
 namespace {
@@ -45,6 +49,28 @@ uint32_t BandBlender::PictureRow::Over(uint32_t target) const {
     return m_iSource + ((r << 16) | (g << 8) | b);
 }
 
+void BandBlender::PictureRow::OverRow(uint32_t* pixels, int count) const {
+    int i = 0;
+#ifdef __SSE2__
+    // Four pixels at a time, each channel in 16 bits: the same sums as Over.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i inverse = _mm_set1_epi16(static_cast<int16_t>(m_iInverse));
+    const __m128i share = _mm_set1_epi32(static_cast<int>(m_iSource));
+    const __m128i colour = _mm_set1_epi32(0x00FFFFFF);
+    for (; i + 4 <= count; i += 4) {
+        const __m128i t =
+            _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + i)), colour);
+        const __m128i lo = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(t, zero), inverse), 8);
+        const __m128i hi = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(t, zero), inverse), 8);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + i),
+                         _mm_add_epi8(_mm_packus_epi16(lo, hi), share));
+    }
+#endif
+    for (; i < count; ++i) {
+        pixels[i] = Over(pixels[i]);
+    }
+}
+
 BandBlender::ConstantRow::ConstantRow(uint32_t source)
     : m_iAlpha(static_cast<int32_t>(source >> 24)), m_iR(static_cast<int32_t>((source >> 16) & 0xFFu)),
       m_iG(static_cast<int32_t>((source >> 8) & 0xFFu)), m_iB(static_cast<int32_t>(source & 0xFFu)) {}
@@ -58,6 +84,35 @@ uint32_t BandBlender::ConstantRow::Over(uint32_t target) const {
     const int32_t g = channel(static_cast<int32_t>((target >> 8) & 0xFFu), m_iG);
     const int32_t b = channel(static_cast<int32_t>(target & 0xFFu), m_iB);
     return 0xFF000000u | static_cast<uint32_t>((r << 16) | (g << 8) | b);
+}
+
+void BandBlender::ConstantRow::OverRow(uint32_t* pixels, int count) const {
+    int i = 0;
+#ifdef __SSE2__
+    if (m_iAlpha != 255) {
+        // Four pixels at a time, each channel in 16 bits: the product's low half shifted down
+        // and added modulo 256 comes to the same as Over's rounded-down step.
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i alpha = _mm_set1_epi16(static_cast<int16_t>(m_iAlpha));
+        const __m128i source =
+            _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>((m_iR << 16) | (m_iG << 8) | m_iB)), zero);
+        const __m128i low = _mm_set1_epi16(0x00FF);
+        const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+        auto half = [&](__m128i t) {
+            const __m128i step = _mm_srli_epi16(_mm_mullo_epi16(_mm_sub_epi16(source, t), alpha), 8);
+            return _mm_and_si128(_mm_add_epi16(t, step), low);
+        };
+        for (; i + 4 <= count; i += 4) {
+            const __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + i));
+            const __m128i out =
+                _mm_packus_epi16(half(_mm_unpacklo_epi8(t, zero)), half(_mm_unpackhi_epi8(t, zero)));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + i), _mm_or_si128(out, opaque));
+        }
+    }
+#endif
+    for (; i < count; ++i) {
+        pixels[i] = Over(pixels[i]);
+    }
 }
 
 uint32_t BandBlender::BlendPixel(uint32_t source, uint32_t target) {
@@ -101,9 +156,7 @@ bool BandBlender::BlendRows(SDL_Renderer* renderer, const SDL_Rect& area, const 
             continue;
         }
         auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch);
-        for (int x = x0; x < x1; ++x) {
-            row[x] = band.Over(row[x]);
-        }
+        band.OverRow(row + x0, x1 - x0);
     }
     if (SDL_MUSTLOCK(surface)) {
         SDL_UnlockSurface(surface);

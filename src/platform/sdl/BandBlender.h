@@ -36,6 +36,7 @@ private:
         explicit PictureRow(uint32_t source);
         bool IsClear() const { return m_iAlpha == 0; }
         uint32_t Over(uint32_t target) const;
+        void OverRow(uint32_t* pixels, int count) const;
 
     private:
         uint32_t m_iAlpha;
@@ -49,6 +50,7 @@ private:
         explicit ConstantRow(uint32_t source);
         bool IsClear() const { return m_iAlpha == 0; }
         uint32_t Over(uint32_t target) const;
+        void OverRow(uint32_t* pixels, int count) const;
 
     private:
         int32_t m_iAlpha;
