@@ -208,3 +208,28 @@ TEST_F(SdlFrontEndTest, WithoutAGraphicsDeviceTheSoftwareRendererIsTakenWithoutL
         EXPECT_EQ(line.find("libLLVM"), std::string::npos) << line;
     }
 }
+
+TEST_F(SdlFrontEndTest, WhatNothingOpaqueCoversIsClearedEachFrameSoAMovedItemLeavesNoTrace) {
+    Box("left half", 0, 0, 640, 720)->AddComponent<Image>()->color = {1, 1, 1, 1};
+    SceneObject* square = Box("square", 700, 300, 80, 80);
+    square->AddComponent<Image>()->color = {1, 0, 0, 1};
+    auto shown = [&] {
+        std::vector<uint8_t> px(1280u * 720u * 4u);
+        EXPECT_EQ(SDL_RenderReadPixels(front->Window().GetRenderer(), nullptr, SDL_PIXELFORMAT_RGBA32,
+                                       px.data(), 1280 * 4),
+                  0);
+        return px;
+    };
+    DrawFrames(1, 1);
+    EXPECT_EQ(Pixel(shown(), 710, 310).r, 255);
+    square->localPosition = {900, 300, 0};
+    DrawFrames(2, 2);
+    for (const std::vector<uint8_t>& px : {shown(), Capture()}) {
+        const Rgb was = Pixel(px, 710, 310);
+        EXPECT_EQ(was.r + was.g + was.b, 0) << "where the square was";
+        EXPECT_EQ(Pixel(px, 910, 310).r, 255);
+        EXPECT_EQ(Pixel(px, 100, 100).g, 255);
+        const Rgb beside = Pixel(px, 1200, 700);
+        EXPECT_EQ(beside.r + beside.g + beside.b, 0);
+    }
+}

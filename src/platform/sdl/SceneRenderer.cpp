@@ -2,6 +2,7 @@
 
 #include "platform/sdl/BandBlender.h"
 #include "platform/sdl/FrameSignature.h"
+#include "platform/sdl/SdlWindow.h"
 
 #include "platform/scene/Camera.h"
 #include "platform/scene/Image.h"
@@ -70,6 +71,7 @@ Painter::Transform SceneRenderer::BoxToCanvas(const SceneObject& object, const C
 void SceneRenderer::Draw(const Scene& scene, const Vector2& offset) {
     DrawList::Build(scene, m_items);
     FindVisibleParts(offset);
+    ClearUncovered();
     bool isClipSet = false;
     for (size_t i = 0; i < m_items.size(); ++i) {
         const auto [first, last] = m_partRanges[i];
@@ -179,6 +181,18 @@ std::optional<SDL_Rect> SceneRenderer::ClipRect(const DrawList::Item& item, cons
     const int x1 = static_cast<int>(std::lround(area->x + area->w + offset.x));
     const int y1 = static_cast<int>(std::lround(area->y + area->h + offset.y));
     return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+void SceneRenderer::ClearUncovered() {
+    const SDL_Rect canvas{0, 0, SdlWindow::CANVAS_WIDTH, SdlWindow::CANVAS_HEIGHT};
+    if (!m_covers.Visible(canvas, m_pieces)) {
+        m_pieces.assign(1, canvas);
+    }
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+    if (!m_pieces.empty()) {
+        SDL_RenderFillRects(m_renderer, m_pieces.data(), static_cast<int>(m_pieces.size()));
+    }
 }
 
 void SceneRenderer::FindVisibleParts(const Vector2& offset) {

@@ -25,7 +25,8 @@ class SceneObject;
 class SpriteRenderer;
 class Text;
 
-// Draws a scene on the 1280x720 canvas in the draw list's order: world-space sprite
+// Draws a scene on the 1280x720 canvas, cleared black where nothing opaque paints, in the draw
+// list's order: world-space sprite
 // renderers through their cameras, images and labels of the canvas, each clipped to its
 // camera's viewport and to the scroll views holding it. Sprites are drawn by
 // the routines of the sprite registry; an empty or unregistered sprite is a plain
@@ -64,6 +65,8 @@ private:
     // m_parts[m_partRanges[i].first..second) are item i's clip rectangles, the item's own clip
     // when nothing covers it.
     void FindVisibleParts(const Vector2& offset);
+    // Clears the canvas, black, where no opaque item will paint.
+    void ClearUncovered();
     void DrawImage(const SceneObject& object, const Image& image, const Painter::Transform& box);
     void DrawSpriteRenderer(const SceneObject& object, const SpriteRenderer& sprite,
                             const Painter::Transform& box);

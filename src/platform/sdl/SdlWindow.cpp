@@ -137,8 +137,14 @@ SDL_Rect SdlWindow::GetCanvasRect() const {
 void SdlWindow::BeginFrame(bool toTexture) {
     isToTexture = toTexture;
     SDL_SetRenderTarget(m_renderer, toTexture ? m_canvas : nullptr);
-    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(m_renderer);
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(m_renderer, &w, &h);
+    const SDL_Rect canvas = GetCanvasRect();
+    if (!toTexture && (canvas.x != 0 || canvas.y != 0 || canvas.w != w || canvas.h != h)) {
+        SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(m_renderer); // the bars
+    }
 }
 
 std::vector<uint8_t> SdlWindow::ReadCanvas() const {

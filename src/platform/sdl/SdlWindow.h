@@ -40,8 +40,9 @@ public:
     // Where the canvas sits inside the window, in window pixels.
     SDL_Rect GetCanvasRect() const;
 
-    // Starts a frame: clears the bars and the canvas. With toTexture the frame is drawn
-    // into an off-screen canvas instead, to be read back after drawing.
+    // Starts a frame: clears the bars beside the canvas; clearing the canvas is left to what
+    // draws it, which knows what it paints over. With toTexture the frame is drawn into an
+    // off-screen canvas instead, to be read back after drawing.
     void BeginFrame(bool toTexture);
     // Canvas pixels as RGBA rows, top first; only valid in a frame begun with toTexture.
     std::vector<uint8_t> ReadCanvas() const;
