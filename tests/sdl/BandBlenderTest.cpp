@@ -40,7 +40,7 @@ TEST(BandBlenderTest, PixelsBlendAsSdlBlendsPicturesWithAlphaAndWithAConstantAlp
 
 class BandWindowTest : public WindowFixture {};
 
-TEST_F(BandWindowTest, AShadeBlendedIntoTheWindowLooksAsSdlDrawsIt) {
+TEST_F(BandWindowTest, ShadesPicturesAndBarsBlendedIntoTheWindowLookAsSdlDrawsThem) {
     // Stripes below, and over part of them a shade: clear at the top, dark in the middle,
     // tinted at the bottom, one colour per row.
     front->Sprites().Register("test/stripes", [](Painter& p, float w, float h) {
@@ -58,6 +58,14 @@ TEST_F(BandWindowTest, AShadeBlendedIntoTheWindowLooksAsSdlDrawsIt) {
     shade->sprite = "test/shade";
     // Partly hidden under an opaque panel, so the shade is drawn in clipped pieces.
     Box("panel", 500, 300, 200, 100)->AddComponent<Image>()->color = {1, 1, 1, 1};
+    // A picture of many alphas, clear corners and an opaque middle over the shade.
+    front->Sprites().Register("test/ring", [](Painter& p, float w, float h) {
+        p.FillEllipse(w / 2, h / 2, w / 2, h / 2, {1, 0.8f, 0.1f, 0.6f});
+        p.FillRadialGradient(w / 2, h / 2, w / 3, h / 3, {0.1f, 0.2f, 1, 1}, {0.1f, 0.9f, 0.3f, 0.2f});
+        p.FillRect(w * 0.45f, h * 0.4f, w * 0.1f, h * 0.2f, {1, 1, 1, 1});
+    });
+    Image* ring = Box("ring", 150, 420, 200, 120)->AddComponent<Image>();
+    ring->sprite = "test/ring";
     // And a translucent bar over the shade's bottom and below it.
     Image* bar = Box("bar", 0, 600, 1280, 100)->AddComponent<Image>();
     const uint32_t barColour = 0x99336699u; // alpha 0x99
@@ -66,6 +74,10 @@ TEST_F(BandWindowTest, AShadeBlendedIntoTheWindowLooksAsSdlDrawsIt) {
         front->Renderer().Sprites().Get("test/shade", 1000, 600, 1000, 600, {1, 1, 1, 1});
     ASSERT_NE(entry, nullptr);
     ASSERT_EQ(entry->arBands.size(), 600u) << "the shade's rows are each of one colour";
+    const SpriteCache::Entry* ringEntry =
+        front->Renderer().Sprites().Get("test/ring", 200, 120, 200, 120, {1, 1, 1, 1});
+    ASSERT_NE(ringEntry, nullptr);
+    ASSERT_EQ(ringEntry->arPixels.size(), 200u * 120u);
 
     auto shownFrame = [&](std::int64_t frame) {
         std::string error;
@@ -77,12 +89,14 @@ TEST_F(BandWindowTest, AShadeBlendedIntoTheWindowLooksAsSdlDrawsIt) {
         return px;
     };
     shade->enabled = false;
+    ring->enabled = false;
     bar->enabled = false;
     const std::vector<uint8_t> below = shownFrame(1);
     shade->enabled = true;
+    ring->enabled = true;
     bar->enabled = true;
     const std::vector<uint8_t> shown = shownFrame(2);
-    EXPECT_GE(front->Renderer().GetDirectBlends(), 2u); // the shade's pieces and the bar
+    EXPECT_GE(front->Renderer().GetDirectBlends(), 3u); // the shade's pieces, the ring and the bar
     int differing = 0;
     for (int y = 0; y < 720; ++y) {
         for (int x = 0; x < 1280; ++x) {
@@ -91,6 +105,10 @@ TEST_F(BandWindowTest, AShadeBlendedIntoTheWindowLooksAsSdlDrawsIt) {
             const bool isPanel = x >= 500 && x < 700 && y >= 300 && y < 400;
             if (x >= 100 && x < 1100 && y >= 50 && y < 650 && !isPanel) {
                 want = BandBlender::BlendPixel(entry->arBands[y - 50], want);
+            }
+            if (x >= 150 && x < 350 && y >= 420 && y < 540) {
+                want = BandBlender::BlendPixel(
+                    ringEntry->arPixels[static_cast<size_t>(y - 420) * 200 + (x - 150)], want);
             }
             if (y >= 600 && y < 700) {
                 want = BandBlender::FillPixel(barColour, want);

@@ -125,9 +125,9 @@ uint32_t BandBlender::FillPixel(uint32_t source, uint32_t target) {
     return row.IsClear() ? target : row.Over(target);
 }
 
-template <typename RowAt>
+template <typename BlendRow>
 bool BandBlender::BlendRows(SDL_Renderer* renderer, const SDL_Rect& area, const std::optional<SDL_Rect>& clip,
-                            const RowAt& rowAt) {
+                            const BlendRow& blendRow) {
     SDL_Surface* surface = DirectTarget(renderer);
     if (surface == nullptr) {
         return false;
@@ -151,12 +151,8 @@ bool BandBlender::BlendRows(SDL_Renderer* renderer, const SDL_Rect& area, const 
         return false;
     }
     for (int y = y0; y < y1; ++y) {
-        const auto band = rowAt(y);
-        if (band.IsClear()) {
-            continue;
-        }
         auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch);
-        band.OverRow(row + x0, x1 - x0);
+        blendRow(y, x0, row + x0, x1 - x0);
     }
     if (SDL_MUSTLOCK(surface)) {
         SDL_UnlockSurface(surface);
@@ -167,14 +163,69 @@ bool BandBlender::BlendRows(SDL_Renderer* renderer, const SDL_Rect& area, const 
 bool BandBlender::Blend(SDL_Renderer* renderer, const std::vector<uint32_t>& bands, int width, SDL_Point at,
                         const std::optional<SDL_Rect>& clip) {
     const SDL_Rect area{at.x, at.y, width, static_cast<int>(bands.size())};
-    return BlendRows(renderer, area, clip,
-                     [&](int y) { return PictureRow(bands[static_cast<size_t>(y - at.y)]); });
+    return BlendRows(renderer, area, clip, [&](int y, int, uint32_t* pixels, int count) {
+        const PictureRow band(bands[static_cast<size_t>(y - at.y)]);
+        if (!band.IsClear()) {
+            band.OverRow(pixels, count);
+        }
+    });
 }
 
 bool BandBlender::Fill(SDL_Renderer* renderer, uint32_t colour, const SDL_Rect& rect,
                        const std::optional<SDL_Rect>& clip) {
     const ConstantRow band(colour);
-    return BlendRows(renderer, rect, clip, [&band](int) { return band; });
+    if (band.IsClear()) {
+        return true;
+    }
+    return BlendRows(renderer, rect, clip,
+                     [&band](int, int, uint32_t* pixels, int count) { band.OverRow(pixels, count); });
+}
+
+bool BandBlender::BlendPicture(SDL_Renderer* renderer, const std::vector<uint32_t>& pixels, int width,
+                               SDL_Point at, const std::optional<SDL_Rect>& clip) {
+    if (width <= 0) {
+        return true;
+    }
+    const SDL_Rect area{at.x, at.y, width, static_cast<int>(pixels.size()) / width};
+    return BlendRows(renderer, area, clip, [&](int y, int x0, uint32_t* target, int count) {
+        BlendPixels(pixels.data() + static_cast<size_t>(y - at.y) * width + (x0 - at.x), target, count);
+    });
+}
+
+void BandBlender::BlendPixels(const uint32_t* source, uint32_t* target, int count) {
+    int i = 0;
+#ifdef __SSE2__
+    // Four pixels at a time, each channel in 16 bits, each pixel's alpha spread over its
+    // channels; clear and opaque pixels are taken as Over takes them.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i full = _mm_set1_epi16(255);
+    const __m128i opaqueAlpha = _mm_set1_epi32(255);
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    for (; i + 4 <= count; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(target + i));
+        const __m128i a32 = _mm_srli_epi32(s, 24);
+        const __m128i a16 = _mm_or_si128(a32, _mm_slli_epi32(a32, 16));
+        auto half = [&](__m128i sh, __m128i dh, __m128i ah) {
+            const __m128i fromSource = _mm_srli_epi16(_mm_mullo_epi16(sh, ah), 8);
+            const __m128i fromTarget = _mm_srli_epi16(_mm_mullo_epi16(dh, _mm_sub_epi16(full, ah)), 8);
+            return _mm_add_epi16(fromSource, fromTarget);
+        };
+        const __m128i lo =
+            half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi32(a16, a16));
+        const __m128i hi =
+            half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi32(a16, a16));
+        __m128i out = _mm_or_si128(_mm_packus_epi16(lo, hi), opaque);
+        const __m128i isOpaque = _mm_cmpeq_epi32(a32, opaqueAlpha);
+        const __m128i isClear = _mm_cmpeq_epi32(a32, zero);
+        out = _mm_or_si128(_mm_and_si128(isOpaque, s), _mm_andnot_si128(isOpaque, out));
+        out = _mm_or_si128(_mm_and_si128(isClear, d), _mm_andnot_si128(isClear, out));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(target + i), out);
+    }
+#endif
+    for (; i < count; ++i) {
+        target[i] = BlendPixel(source[i], target[i]);
+    }
 }
 
 } // namespace platform

@@ -24,6 +24,10 @@ public:
     // picture without alpha copied with that alpha; false as for Blend.
     static bool Fill(SDL_Renderer* renderer, uint32_t colour, const SDL_Rect& rect,
                      const std::optional<SDL_Rect>& clip);
+    // Blends a picture of `width` x pixels.size() / width pixels (ARGB, straight alpha) with its
+    // top-left corner at `at`, as SDL blends a picture with alpha; false as for Blend.
+    static bool BlendPicture(SDL_Renderer* renderer, const std::vector<uint32_t>& pixels, int width,
+                             SDL_Point at, const std::optional<SDL_Rect>& clip);
     // One pixel as Blend and Fill change it.
     static uint32_t BlendPixel(uint32_t source, uint32_t target);
     static uint32_t FillPixel(uint32_t source, uint32_t target);
@@ -59,10 +63,12 @@ private:
         int32_t m_iB;
     };
 
-    // The rows [area.y, area.y + area.h) clipped, each blended with rowAt(y).
-    template <typename RowAt>
+    // The rows of `area` clipped: blendRow(y, x0, pixels of row y from x0, count) for each.
+    template <typename BlendRow>
     static bool BlendRows(SDL_Renderer* renderer, const SDL_Rect& area, const std::optional<SDL_Rect>& clip,
-                          const RowAt& rowAt);
+                          const BlendRow& blendRow);
+    // Source pixels over target pixels, each with its own alpha.
+    static void BlendPixels(const uint32_t* source, uint32_t* target, int count);
 };
 
 } // namespace platform

@@ -323,6 +323,11 @@ void SceneRenderer::DrawSprite(const std::string& sprite, const Color& color, co
         ++m_iDirectBlends;
         return;
     }
+    if (isUnscaled && !picture->arPixels.empty() &&
+        BandBlender::BlendPicture(m_renderer, picture->arPixels, picture->width, at, m_clip)) {
+        ++m_iDirectBlends;
+        return;
+    }
     if (isUnscaled && picture->iSolidRows > 0) {
         // Only the opaque rows, copied: the clear ones would leave what is below as it is.
         SDL_SetTextureBlendMode(picture->texture, SDL_BLENDMODE_NONE);

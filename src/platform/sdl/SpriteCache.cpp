@@ -61,7 +61,7 @@ const SpriteCache::Entry* SpriteCache::Get(const std::string& sprite, float boxW
     if (it == m_entries.end()) {
         const Color opaqueTint{c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, 1.0f};
         it = m_entries.emplace(m_sKey, Render(*drawer, boxW, boxH, w, h, opaqueTint)).first;
-        m_iBytes += static_cast<size_t>(it->second.width) * it->second.height * 4;
+        m_iBytes += it->second.Bytes();
     }
     it->second.m_iLastFrame = m_iFrame;
     return &it->second;
@@ -71,7 +71,7 @@ void SpriteCache::Free(std::unordered_map<std::string, Entry>::iterator it) {
     if (it->second.texture != nullptr) {
         SDL_DestroyTexture(it->second.texture);
     }
-    m_iBytes -= static_cast<size_t>(it->second.width) * it->second.height * 4;
+    m_iBytes -= it->second.Bytes();
     m_entries.erase(it);
 }
 
@@ -167,6 +167,16 @@ SpriteCache::Entry SpriteCache::Render(const SpriteRegistry::Drawer& drawer, flo
         if (isSolid && !opaque && solidTop >= 0) {
             entry.iSolidTop = solidTop;
             entry.iSolidRows = (solidEnd < 0 ? h : solidEnd) - solidTop;
+        }
+        SDL_RendererInfo info;
+        if (!opaque && entry.arBands.empty() && entry.iSolidRows == 0 &&
+            SDL_GetRendererInfo(m_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+            entry.arPixels.resize(static_cast<size_t>(w) * h);
+            for (int y = 0; y < h; ++y) {
+                std::memcpy(entry.arPixels.data() + static_cast<size_t>(y) * w,
+                            static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch,
+                            static_cast<size_t>(w) * 4);
+            }
         }
     }
     SDL_FreeSurface(surface);
