@@ -7,7 +7,8 @@
 // MainSceneIdle: the main screen paced at 60 frames a second as the game runs it; reports
 // the process's CPU time over wall time (cpu_share, 1 = one core) and its resident memory.
 // With STRATOVEX_BENCH_SHOTS=DIR set, each benchmark writes its scene's canvas to
-// DIR/<benchmark>.png after the warm-up, so pictures can be compared across changes.
+// DIR/<benchmark>.png after the warm-up, and the window's pixels after the next shown frame to
+// DIR/<benchmark>-window.png, so pictures can be compared across changes.
 #include "app/ShellSprites.h"
 #include "app/art/ArtBook.h"
 #include "game/world/GameManager.h"
@@ -24,6 +25,7 @@
 #include <fstream>
 #include <string>
 #include <sys/resource.h>
+#include <vector>
 
 namespace {
 
@@ -51,14 +53,23 @@ bool Frame(platform::SdlFrontEnd& front, TestWorld& world, std::int64_t frame) {
     return front.DrawFrame(world.Find("HUD")->GetScene(), frame, world.services.input, 1.0f / 60.0f, error);
 }
 
-void WriteShot(platform::SdlFrontEnd& front, TestWorld& world, const std::string& name) {
+// Writes the scene's canvas, and the window's pixels after one more shown frame (what the
+// player sees, drawn the way frames are shown).
+void WriteShot(platform::SdlFrontEnd& front, TestWorld& world, const std::string& name, std::int64_t& frame) {
     const char* folder = std::getenv("STRATOVEX_BENCH_SHOTS");
     if (folder == nullptr || *folder == '\0') {
         return;
     }
-    platform::PngWriter::Write(std::string(folder) + "/" + name + ".png", platform::SdlWindow::CANVAS_WIDTH,
-                               platform::SdlWindow::CANVAS_HEIGHT,
+    const int w = platform::SdlWindow::CANVAS_WIDTH;
+    const int h = platform::SdlWindow::CANVAS_HEIGHT;
+    platform::PngWriter::Write(std::string(folder) + "/" + name + ".png", w, h,
                                front.CaptureFrame(world.Find("HUD")->GetScene()));
+    Frame(front, world, ++frame);
+    std::vector<uint8_t> shown(static_cast<size_t>(w) * h * 4);
+    if (SDL_RenderReadPixels(front.Window().GetRenderer(), nullptr, SDL_PIXELFORMAT_RGBA32, shown.data(),
+                             w * 4) == 0) {
+        platform::PngWriter::Write(std::string(folder) + "/" + name + "-window.png", w, h, shown);
+    }
 }
 
 double CpuSeconds() {
@@ -97,7 +108,7 @@ void MainSceneUpgradeFrame(benchmark::State& state, const char* driver) {
         state.SkipWithError("the upgrade popup did not open");
         return;
     }
-    WriteShot(*front, world, std::string("upgrade-") + driver);
+    WriteShot(*front, world, std::string("upgrade-") + driver, frame);
     for (auto _ : state) {
         Frame(*front, world, ++frame);
     }
@@ -115,7 +126,7 @@ void MainSceneIdle(benchmark::State& state, const char* driver) {
     for (int warm = 0; warm < 30; ++warm) {
         Frame(*front, world, ++frame);
     }
-    WriteShot(*front, world, std::string("idle-") + driver);
+    WriteShot(*front, world, std::string("idle-") + driver, frame);
     const uint64_t drawnStart = front->GetDrawnFrames();
     const double cpuStart = CpuSeconds();
     const auto wallStart = std::chrono::steady_clock::now();
