@@ -54,6 +54,7 @@ constexpr std::array<int, GameManager::POPUP_CNT> POPUP_TITLES{45, 31, 1281, 107
 constexpr int TEXT_OK = 1283;
 constexpr int TEXT_CANCEL = 1284;
 constexpr int TEXT_LATER = 1285;
+constexpr int TEXT_UI_SCALE = 1287;
 // The upgrade popup's title per equipment line ("Drill Upgrades" ...).
 constexpr int UPGRADE_TITLE_FIRST = 31;
 
@@ -116,6 +117,7 @@ private:
     void BuildMessages();
     void BuildFullScreenPanels();
     void BuildInputAids();
+    void BuildUiScaleRow(UiScale* scale);
     void BuildShell();
     void BuildEvents();
 
@@ -134,6 +136,7 @@ private:
     std::vector<SceneObject*> m_upgradePages;
     ShellObjects m_shell;
     std::vector<platform::Text*> m_popupTitles;
+    EventsObjects m_events;
 };
 
 // Shows the page of one equipment line in the upgrade popup, titled after it, and opens it
@@ -171,9 +174,23 @@ GameManager& Builder::Build() {
 // by the pointer, which is made last so it draws over everything.
 void Builder::BuildInputAids() {
     m_scene.CreateObject("KeyboardShortcuts")->AddComponent<KeyboardShortcuts>();
-    m_scene.CreateObject("UiScale")->AddComponent<UiScale>();
+    BuildUiScaleRow(m_scene.CreateObject("UiScale")->AddComponent<UiScale>());
     ShortcutHelp::Attach(m_scene, *m_gm->popups[GameManager::POPUP_HELP]);
     HoverHint::Attach(m_scene);
+}
+
+// The settings popup's row for the interface scale: its name, then "-", the percent and
+// "+" where the switches have their check boxes.
+void Builder::BuildUiScaleRow(UiScale* scale) {
+    SceneObject* row = m_events.uiScaleRow;
+    Caption(m_layout.Label("caption", row, {0, 0, row->size.x, row->size.y}, 18), TEXT_UI_SCALE);
+    m_layout.ButtonBox(
+        "Button_Smaller", row, {470, 5, 40, 40}, BUTTON_BLUE,
+        [scale] { scale->Step(-UiScale::STEP_PERCENT); }, "-", 24);
+    scale->textUiScale = m_layout.Label("textUiScale", row, {515, 5, 120, 40}, 18);
+    m_layout.ButtonBox(
+        "Button_Larger", row, {640, 5, 40, 40}, BUTTON_BLUE, [scale] { scale->Step(UiScale::STEP_PERCENT); },
+        "+", 24);
 }
 
 void Builder::BuildControllers() {
@@ -590,7 +607,7 @@ void Builder::BuildEvents() {
     parents.captions = m_captions;
     parents.sound = m_shell.soundManager;
     parents.settingsFile = m_config.dataFolder / MainSceneLinks::SETTINGS_FILE;
-    BuildEventsScene(m_scene, *m_gm, parents);
+    m_events = BuildEventsScene(m_scene, *m_gm, parents);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "app/input/HoverHint.h"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 
 #include "app/input/KeyboardShortcuts.h"
 #include "game/data/TextManager.h"
@@ -17,7 +19,16 @@ namespace {
 constexpr float PLATE_W = 240.0f;
 constexpr float PLATE_H = 32.0f;
 constexpr int FONT_SIZE = 18;
-constexpr int GOLD_TEXT = 400;
+// Pictures without a caption of their own, named by a text.
+struct NamedIcon {
+    std::string_view path;
+    int text;
+};
+constexpr std::array<NamedIcon, 3> NAMED_ICONS{{
+    {"HUD/TopBar/iconGold", 400},
+    {"HUD/TopBar/iconStar", 1286},
+    {"HUD/Button_Tip", 1290},
+}};
 
 } // namespace
 
@@ -44,15 +55,10 @@ void HoverHint::OnFirstFrame() {
         if (!button || s.button == "HUD/Button_TouchScreen") {
             continue; // the whole ground is a button; a hint there would cover the game
         }
-        platform::SceneObject* captionObject = button->FindChild("caption");
-        const platform::Text* caption =
-            captionObject ? captionObject->GetComponent<platform::Text>() : nullptr;
-        std::string key = "[";
-        key.append(s.key).append("]");
-        m_targets.push_back({button, [caption, key] {
-                                 return caption && !caption->GetText().empty()
-                                            ? caption->GetText() + "  " + key
-                                            : key;
+        m_targets.push_back({button, [&s, &root] {
+                                 const std::string key = "[" + KeyboardShortcuts::KeyName(s) + "]";
+                                 const std::string name = KeyboardShortcuts::ButtonName(s, root);
+                                 return name.empty() ? key : name + "  " + key;
                              }});
     }
     for (int i = 0; i < GameManager::MINERAL_CNT; ++i) {
@@ -61,8 +67,11 @@ void HoverHint::OnFirstFrame() {
             m_targets.push_back({cell, [i] { return TextManager::instance->GetMineralName(i); }});
         }
     }
-    if (platform::SceneObject* gold = root.Find("HUD/TopBar/iconGold")) {
-        m_targets.push_back({gold, [] { return TextManager::instance->GetTextValue(GOLD_TEXT); }});
+    for (const NamedIcon& icon : NAMED_ICONS) {
+        if (platform::SceneObject* object = root.Find(icon.path)) {
+            m_targets.push_back(
+                {object, [idx = icon.text] { return TextManager::instance->GetTextValue(idx); }});
+        }
     }
 }
 
