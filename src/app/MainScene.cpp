@@ -8,10 +8,10 @@
 #include "app/MainSceneClips.h"
 #include "app/MainSceneLayout.h"
 #include "app/MainSceneLinks.h"
+#include "app/PlanetMineralIcons.h"
 #include "app/ShellLink.h"
 #include "app/ShellSceneBuilder.h"
 #include "app/ShopListBuilder.h"
-#include "app/art/IconArt.h"
 #include "app/art/LevelLook.h"
 #include "app/art/SpriteIds.h"
 #include "app/input/HoverHint.h"
@@ -67,11 +67,6 @@ const Color GOLD = Color::FromRgba(0xE8B93AFF);
 const Color CLEAR = Color::FromRgba(0x00000000);
 // Drawn pictures carry their own colours.
 const Color WHITE = Color::FromRgba(0xFFFFFFFF);
-
-// The mineral's own icon colour, so plain boxes match the icons.
-Color MineralColor(int kind) {
-    return IconArt::MineralColor(kind);
-}
 
 std::string ListName(const std::string& field, int idx) {
     return field + "[" + std::to_string(idx) + "]";
@@ -435,6 +430,7 @@ void Builder::BuildPopups() {
 }
 
 void Builder::BuildPlanetMove(SceneObject* popup) {
+    auto* icons = m_scene.CreateObject("PlanetMineralIcons")->AddComponent<PlanetMineralIcons>();
     for (int p = 0; p < GameManager::PLANET_CNT; ++p) {
         platform::Button* button =
             m_layout.ButtonBox(ListName("Button_Planet", p), popup, {20.0f + p * 174.0f, 70, 164, 470},
@@ -460,14 +456,24 @@ void Builder::BuildPlanetMove(SceneObject* popup) {
             m_layout.Label(ListName("textPlanetInfo", p), cell, {6, 220, 152, 130}, 16));
         m_texts->textPlanetMineral.push_back(
             m_layout.Label(ListName("textPlanetMineral", p), cell, {6, 360, 152, 30}, 16));
+        // The minerals found there; the two locked planets hide theirs with their lock.
+        const platform::Rect iconsRect{6, 396, 152, PlanetMineralIcons::ICON};
+        SceneObject* group = p >= 3 ? m_layout.Object(ListName("space_mineral_grp", p - 3), cell, iconsRect)
+                                    : m_layout.Object("mineralIcons", cell, iconsRect);
         if (p >= 3) {
-            const int e = p - 3;
-            m_gm->space_mineral_grp.push_back(
-                &m_layout
-                     .Panel(ListName("space_mineral_grp", e), cell, {20, 400, 124, 40}, MineralColor(14 + e))
-                     ->Owner());
+            m_gm->space_mineral_grp.push_back(group);
             m_texts->textPlanetRock.push_back(
-                m_layout.Label(ListName("textPlanetRock", e), cell, {6, 220, 152, 130}, 18));
+                m_layout.Label(ListName("textPlanetRock", p - 3), cell, {6, 220, 152, 130}, 18));
+        }
+        icons->icons.emplace_back();
+        for (int m = 0; m < GameManager::MINERAL_CNT; ++m) {
+            SceneObject* icon = &m_layout
+                                     .Panel(ListName("icon", m), group,
+                                            {0, 0, PlanetMineralIcons::ICON, PlanetMineralIcons::ICON}, WHITE,
+                                            SpriteIds::Mineral(m))
+                                     ->Owner();
+            icon->SetActive(false);
+            icons->icons.back().push_back(icon);
         }
     }
 }

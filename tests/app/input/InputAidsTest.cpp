@@ -83,6 +83,27 @@ TEST_F(InputAidsTest, TheHintNamesMineralsIconsAndButtonsWithTheirKeys) {
     EXPECT_EQ(HintOver("HUD/MineralBar/mineralCell[3]"), "");
 }
 
+TEST_F(InputAidsTest, OverAPopupItsPicturesOfMineralsAndGoldNameThemselves) {
+    world.PressKey("P");
+    world.Step(2);
+    const std::string icons =
+        "Popups/popups[" + std::to_string(GameManager::POPUP_MOVE) + "]/Button_Planet[1]/mineralIcons/";
+    int shown = 0;
+    for (int m = 0; m < GameManager::MINERAL_CNT; ++m) {
+        const std::string icon = icons + "icon[" + std::to_string(m) + "]";
+        if (world.Find(icon)->ActiveInHierarchy()) {
+            ++shown;
+            EXPECT_EQ(HintOver(icon), TextManager::instance->GetMineralName(m)) << icon;
+        }
+    }
+    EXPECT_GT(shown, 0) << "the planet shows none of its minerals";
+    // The planet's own picture is not a named one; the main screen's icons lie under the backdrop.
+    EXPECT_EQ(
+        HintOver("Popups/popups[" + std::to_string(GameManager::POPUP_MOVE) + "]/Button_Planet[1]/planet"),
+        "");
+    EXPECT_EQ(HintOver("HUD/TopBar/iconGold"), "");
+}
+
 TEST_F(InputAidsTest, TheHelpListsEveryKeyUnderItsName) {
     world.PressKey("H");
     world.Step(2);
