@@ -1,8 +1,8 @@
 #include "platform/sdl/SceneRenderer.h"
 
-#include "platform/sdl/BandBlender.h"
 #include "platform/sdl/FrameSignature.h"
 #include "platform/sdl/SdlWindow.h"
+#include "platform/sdl/WindowBlender.h"
 
 #include "platform/scene/Camera.h"
 #include "platform/scene/Image.h"
@@ -190,8 +190,10 @@ void SceneRenderer::ClearUncovered() {
     }
     SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
-    if (!m_pieces.empty()) {
-        SDL_RenderFillRects(m_renderer, m_pieces.data(), static_cast<int>(m_pieces.size()));
+    for (const SDL_Rect& piece : m_pieces) {
+        if (!isSoftware || !WindowBlender::Fill(m_renderer, 0xFF000000u, piece, std::nullopt)) {
+            SDL_RenderFillRect(m_renderer, &piece);
+        }
     }
 }
 
@@ -319,12 +321,15 @@ void SceneRenderer::DrawSprite(const std::string& sprite, const Color& color, co
     const bool isUnscaled = c.a == 255 && isWhole && UnscaledPicture(sprite, color, box, w, h) != nullptr;
     const SDL_Point at{static_cast<int>(std::lround(box.tx)), static_cast<int>(std::lround(box.ty))};
     if (isUnscaled && !picture->arBands.empty() &&
-        BandBlender::Blend(m_renderer, picture->arBands, picture->width, at, m_clip)) {
+        WindowBlender::Blend(m_renderer, picture->arBands, picture->width, at, m_clip)) {
         ++m_iDirectBlends;
         return;
     }
     if (isUnscaled && !picture->arPixels.empty() &&
-        BandBlender::BlendPicture(m_renderer, picture->arPixels, picture->width, at, m_clip)) {
+        (picture->isOpaque
+             ? WindowBlender::Copy(m_renderer, picture->arPixels, picture->width,
+                                   {0, 0, picture->width, picture->height}, at, m_clip)
+             : WindowBlender::BlendPicture(m_renderer, picture->arPixels, picture->width, at, m_clip))) {
         ++m_iDirectBlends;
         return;
     }
@@ -360,6 +365,14 @@ void SceneRenderer::DrawPlainRegion(const Color& color, const Painter::Transform
         if (isSoftware && c.a != 255 && rect.w * rect.h > VEIL_MIN_AREA && DrawVeil(c, rect)) {
             return;
         }
+        if (isSoftware && c.a == 255 && IsWholeRect(rect) &&
+            WindowBlender::Fill(m_renderer, 0xFF000000u | (c.r << 16) | (c.g << 8) | c.b,
+                                {static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.w),
+                                 static_cast<int>(rect.h)},
+                                m_clip)) {
+            ++m_iDirectBlends;
+            return;
+        }
         SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
         SDL_SetRenderDrawBlendMode(m_renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_RenderFillRectF(m_renderer, &rect);
@@ -371,6 +384,11 @@ void SceneRenderer::DrawPlainRegion(const Color& color, const Painter::Transform
     m_painter.FillRect(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0, Color{});
 }
 
+bool SceneRenderer::IsWholeRect(const SDL_FRect& rect) {
+    return std::floor(rect.x) == rect.x && std::floor(rect.y) == rect.y && std::floor(rect.w) == rect.w &&
+           std::floor(rect.h) == rect.h;
+}
+
 bool SceneRenderer::DrawVeil(const SDL_Color& c, const SDL_FRect& rect) {
     // The copy covers the pixels the fill would (the renderer truncates both alike) and is
     // not stretched at the canvas's own scale.
@@ -380,11 +398,9 @@ bool SceneRenderer::DrawVeil(const SDL_Color& c, const SDL_FRect& rect) {
     }
     const uint32_t rgb = (static_cast<uint32_t>(c.r) << 16) | (static_cast<uint32_t>(c.g) << 8) | c.b;
     // On whole pixels the window's pixels can be blended straight away, as the copy would.
-    const bool isWhole = std::floor(rect.x) == rect.x && std::floor(rect.y) == rect.y &&
-                         std::floor(rect.w) == rect.w && std::floor(rect.h) == rect.h;
-    if (isWhole &&
-        BandBlender::Fill(m_renderer, (static_cast<uint32_t>(c.a) << 24) | rgb,
-                          {static_cast<int>(rect.x), static_cast<int>(rect.y), src.w, src.h}, m_clip)) {
+    if (IsWholeRect(rect) &&
+        WindowBlender::Fill(m_renderer, (static_cast<uint32_t>(c.a) << 24) | rgb,
+                            {static_cast<int>(rect.x), static_cast<int>(rect.y), src.w, src.h}, m_clip)) {
         ++m_iDirectBlends;
         return true;
     }
@@ -615,7 +631,12 @@ bool SceneRenderer::DrawWrapped(const std::string& sprite, const Color& color, c
             if (sw > 0 && sh > 0) {
                 const SDL_Rect src{sx, sy, sw, sh};
                 const SDL_Rect dst{ox + dx, oy + dy, sw, sh};
-                SDL_RenderCopy(m_renderer, picture->texture, &src, &dst);
+                if (picture->isOpaque && c.a == 255 && !picture->arPixels.empty() &&
+                    WindowBlender::Copy(m_renderer, picture->arPixels, pw, src, {dst.x, dst.y}, m_clip)) {
+                    ++m_iDirectBlends;
+                } else {
+                    SDL_RenderCopy(m_renderer, picture->texture, &src, &dst);
+                }
             }
         }
     }

@@ -90,6 +90,7 @@ private:
     void DrawTextureRegion(SDL_Texture* texture, int tw, int th, const Painter::Transform& box,
                            const Region& r);
     void DrawPlainRegion(const Color& color, const Painter::Transform& box, const Region& r);
+    static bool IsWholeRect(const SDL_FRect& rect);
     // A big translucent rectangle as a copy of a texture of its colour, which the software
     // renderer blends about three times faster than it fills; false when it cannot.
     bool DrawVeil(const SDL_Color& color, const SDL_FRect& rect);

@@ -1,11 +1,11 @@
 #include "WindowFixture.h"
 
 #include "platform/scene/Image.h"
-#include "platform/sdl/BandBlender.h"
+#include "platform/sdl/WindowBlender.h"
 
 using namespace platform;
 
-TEST(BandBlenderTest, PixelsBlendAsSdlBlendsPicturesWithAlphaAndWithAConstantAlpha) {
+TEST(WindowBlenderTest, PixelsBlendAsSdlBlendsPicturesWithAlphaAndWithAConstantAlpha) {
     SDL_Surface* withAlpha = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Surface* withoutAlpha = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGB888);
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGB888);
@@ -25,9 +25,9 @@ TEST(BandBlenderTest, PixelsBlendAsSdlBlendsPicturesWithAlphaAndWithAConstantAlp
         for (const uint32_t colour : {0x000000u, 0xFFFFFFu, 0x1A7F03u, 0xC0FFEEu}) {
             for (const uint32_t below : {0xFF000000u, 0xFFFFFFFFu, 0xFF2050A0u, 0xFFFE0180u}) {
                 const uint32_t s = (alpha << 24) | colour;
-                EXPECT_EQ(BandBlender::BlendPixel(s, below) & 0xFFFFFFu, sdlBlend(withAlpha, s, below))
+                EXPECT_EQ(WindowBlender::BlendPixel(s, below) & 0xFFFFFFu, sdlBlend(withAlpha, s, below))
                     << std::hex << s << " over " << below;
-                EXPECT_EQ(BandBlender::FillPixel(s, below) & 0xFFFFFFu,
+                EXPECT_EQ(WindowBlender::FillPixel(s, below) & 0xFFFFFFu,
                           sdlBlend(withoutAlpha, 0xFF000000u | colour, below))
                     << std::hex << s << " over " << below << " as a constant alpha";
             }
@@ -38,9 +38,9 @@ TEST(BandBlenderTest, PixelsBlendAsSdlBlendsPicturesWithAlphaAndWithAConstantAlp
     SDL_FreeSurface(target);
 }
 
-class BandWindowTest : public WindowFixture {};
+class WindowBlenderWindowTest : public WindowFixture {};
 
-TEST_F(BandWindowTest, ShadesPicturesAndBarsBlendedIntoTheWindowLookAsSdlDrawsThem) {
+TEST_F(WindowBlenderWindowTest, ShadesPicturesAndBarsBlendedIntoTheWindowLookAsSdlDrawsThem) {
     // Stripes below, and over part of them a shade: clear at the top, dark in the middle,
     // tinted at the bottom, one colour per row.
     front->Sprites().Register("test/stripes", [](Painter& p, float w, float h) {
@@ -104,14 +104,14 @@ TEST_F(BandWindowTest, ShadesPicturesAndBarsBlendedIntoTheWindowLookAsSdlDrawsTh
             uint32_t want = 0xFF000000u | (b.r << 16) | (b.g << 8) | b.b;
             const bool isPanel = x >= 500 && x < 700 && y >= 300 && y < 400;
             if (x >= 100 && x < 1100 && y >= 50 && y < 650 && !isPanel) {
-                want = BandBlender::BlendPixel(entry->arBands[y - 50], want);
+                want = WindowBlender::BlendPixel(entry->arBands[y - 50], want);
             }
             if (x >= 150 && x < 350 && y >= 420 && y < 540) {
-                want = BandBlender::BlendPixel(
+                want = WindowBlender::BlendPixel(
                     ringEntry->arPixels[static_cast<size_t>(y - 420) * 200 + (x - 150)], want);
             }
             if (y >= 600 && y < 700) {
-                want = BandBlender::FillPixel(barColour, want);
+                want = WindowBlender::FillPixel(barColour, want);
             }
             const Rgb s = Pixel(shown, x, y);
             differing += ((s.r << 16) | (s.g << 8) | s.b) != static_cast<int>(want & 0xFFFFFFu);

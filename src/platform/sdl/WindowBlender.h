@@ -8,12 +8,13 @@
 
 namespace platform {
 
-// Blends rows of one colour each straight into the window's pixels: pictures whose rows are
-// each of one colour (a vertical gradient, a shade) and translucent rectangles. The arithmetic
-// is SDL's own, for a picture with alpha and for a picture with a constant alpha respectively,
-// done a row at a time with one colour, which is many times faster. Only for the software
-// renderer drawing to its window at the canvas's own scale; anything else is left to SDL.
-class BandBlender {
+// Draws straight into the window's pixels what SDL's software renderer would draw the same
+// but several times slower: pictures shown at their own size (copied, or blended with their
+// alpha), pictures whose rows are each of one colour (a shade), and rectangles. The arithmetic
+// is SDL's own, for a picture with alpha and for a picture with a constant alpha respectively.
+// Only for the software renderer drawing to its window at the canvas's own scale; anything
+// else is left to SDL.
+class WindowBlender {
 public:
     // Blends rows of `width` pixels, row i of colour bands[i] (ARGB, straight alpha), with their
     // top-left corner at `at`, inside `clip` when given. False, having drawn nothing, when the
@@ -28,6 +29,10 @@ public:
     // top-left corner at `at`, as SDL blends a picture with alpha; false as for Blend.
     static bool BlendPicture(SDL_Renderer* renderer, const std::vector<uint32_t>& pixels, int width,
                              SDL_Point at, const std::optional<SDL_Rect>& clip);
+    // Copies the part `part` of an opaque picture of `width` pixels a row to `at`; false as for
+    // Blend.
+    static bool Copy(SDL_Renderer* renderer, const std::vector<uint32_t>& pixels, int width,
+                     const SDL_Rect& part, SDL_Point at, const std::optional<SDL_Rect>& clip);
     // One pixel as Blend and Fill change it.
     static uint32_t BlendPixel(uint32_t source, uint32_t target);
     static uint32_t FillPixel(uint32_t source, uint32_t target);

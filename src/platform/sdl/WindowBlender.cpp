@@ -1,4 +1,4 @@
-#include "platform/sdl/BandBlender.h"
+#include "platform/sdl/WindowBlender.h"
 
 #include <algorithm>
 
@@ -35,21 +35,21 @@ SDL_Surface* DirectTarget(SDL_Renderer* renderer) {
 
 } // namespace
 
-BandBlender::PictureRow::PictureRow(uint32_t source)
+WindowBlender::PictureRow::PictureRow(uint32_t source)
     : m_iAlpha(source >> 24), m_iInverse(255 - (source >> 24)),
       m_iSource(m_iAlpha == 255 ? source | 0xFF000000u
                                 : 0xFF000000u | ((((source >> 16) & 0xFFu) * m_iAlpha >> 8) << 16) |
                                       ((((source >> 8) & 0xFFu) * m_iAlpha >> 8) << 8) |
                                       ((source & 0xFFu) * m_iAlpha >> 8)) {}
 
-uint32_t BandBlender::PictureRow::Over(uint32_t target) const {
+uint32_t WindowBlender::PictureRow::Over(uint32_t target) const {
     const uint32_t r = ((target >> 16) & 0xFFu) * m_iInverse >> 8;
     const uint32_t g = ((target >> 8) & 0xFFu) * m_iInverse >> 8;
     const uint32_t b = (target & 0xFFu) * m_iInverse >> 8;
     return m_iSource + ((r << 16) | (g << 8) | b);
 }
 
-void BandBlender::PictureRow::OverRow(uint32_t* pixels, int count) const {
+void WindowBlender::PictureRow::OverRow(uint32_t* pixels, int count) const {
     int i = 0;
 #ifdef __SSE2__
     // Four pixels at a time, each channel in 16 bits: the same sums as Over.
@@ -71,11 +71,11 @@ void BandBlender::PictureRow::OverRow(uint32_t* pixels, int count) const {
     }
 }
 
-BandBlender::ConstantRow::ConstantRow(uint32_t source)
+WindowBlender::ConstantRow::ConstantRow(uint32_t source)
     : m_iAlpha(static_cast<int32_t>(source >> 24)), m_iR(static_cast<int32_t>((source >> 16) & 0xFFu)),
       m_iG(static_cast<int32_t>((source >> 8) & 0xFFu)), m_iB(static_cast<int32_t>(source & 0xFFu)) {}
 
-uint32_t BandBlender::ConstantRow::Over(uint32_t target) const {
+uint32_t WindowBlender::ConstantRow::Over(uint32_t target) const {
     if (m_iAlpha == 255) {
         return 0xFF000000u | static_cast<uint32_t>((m_iR << 16) | (m_iG << 8) | m_iB);
     }
@@ -86,7 +86,11 @@ uint32_t BandBlender::ConstantRow::Over(uint32_t target) const {
     return 0xFF000000u | static_cast<uint32_t>((r << 16) | (g << 8) | b);
 }
 
-void BandBlender::ConstantRow::OverRow(uint32_t* pixels, int count) const {
+void WindowBlender::ConstantRow::OverRow(uint32_t* pixels, int count) const {
+    if (m_iAlpha == 255) {
+        std::fill_n(pixels, count, Over(0));
+        return;
+    }
     int i = 0;
 #ifdef __SSE2__
     if (m_iAlpha != 255) {
@@ -115,19 +119,19 @@ void BandBlender::ConstantRow::OverRow(uint32_t* pixels, int count) const {
     }
 }
 
-uint32_t BandBlender::BlendPixel(uint32_t source, uint32_t target) {
+uint32_t WindowBlender::BlendPixel(uint32_t source, uint32_t target) {
     const PictureRow row(source);
     return row.IsClear() ? target : row.Over(target);
 }
 
-uint32_t BandBlender::FillPixel(uint32_t source, uint32_t target) {
+uint32_t WindowBlender::FillPixel(uint32_t source, uint32_t target) {
     const ConstantRow row(source);
     return row.IsClear() ? target : row.Over(target);
 }
 
 template <typename BlendRow>
-bool BandBlender::BlendRows(SDL_Renderer* renderer, const SDL_Rect& area, const std::optional<SDL_Rect>& clip,
-                            const BlendRow& blendRow) {
+bool WindowBlender::BlendRows(SDL_Renderer* renderer, const SDL_Rect& area,
+                              const std::optional<SDL_Rect>& clip, const BlendRow& blendRow) {
     SDL_Surface* surface = DirectTarget(renderer);
     if (surface == nullptr) {
         return false;
@@ -160,8 +164,8 @@ bool BandBlender::BlendRows(SDL_Renderer* renderer, const SDL_Rect& area, const 
     return true;
 }
 
-bool BandBlender::Blend(SDL_Renderer* renderer, const std::vector<uint32_t>& bands, int width, SDL_Point at,
-                        const std::optional<SDL_Rect>& clip) {
+bool WindowBlender::Blend(SDL_Renderer* renderer, const std::vector<uint32_t>& bands, int width, SDL_Point at,
+                          const std::optional<SDL_Rect>& clip) {
     const SDL_Rect area{at.x, at.y, width, static_cast<int>(bands.size())};
     return BlendRows(renderer, area, clip, [&](int y, int, uint32_t* pixels, int count) {
         const PictureRow band(bands[static_cast<size_t>(y - at.y)]);
@@ -171,8 +175,8 @@ bool BandBlender::Blend(SDL_Renderer* renderer, const std::vector<uint32_t>& ban
     });
 }
 
-bool BandBlender::Fill(SDL_Renderer* renderer, uint32_t colour, const SDL_Rect& rect,
-                       const std::optional<SDL_Rect>& clip) {
+bool WindowBlender::Fill(SDL_Renderer* renderer, uint32_t colour, const SDL_Rect& rect,
+                         const std::optional<SDL_Rect>& clip) {
     const ConstantRow band(colour);
     if (band.IsClear()) {
         return true;
@@ -181,8 +185,8 @@ bool BandBlender::Fill(SDL_Renderer* renderer, uint32_t colour, const SDL_Rect& 
                      [&band](int, int, uint32_t* pixels, int count) { band.OverRow(pixels, count); });
 }
 
-bool BandBlender::BlendPicture(SDL_Renderer* renderer, const std::vector<uint32_t>& pixels, int width,
-                               SDL_Point at, const std::optional<SDL_Rect>& clip) {
+bool WindowBlender::BlendPicture(SDL_Renderer* renderer, const std::vector<uint32_t>& pixels, int width,
+                                 SDL_Point at, const std::optional<SDL_Rect>& clip) {
     if (width <= 0) {
         return true;
     }
@@ -192,7 +196,16 @@ bool BandBlender::BlendPicture(SDL_Renderer* renderer, const std::vector<uint32_
     });
 }
 
-void BandBlender::BlendPixels(const uint32_t* source, uint32_t* target, int count) {
+bool WindowBlender::Copy(SDL_Renderer* renderer, const std::vector<uint32_t>& pixels, int width,
+                         const SDL_Rect& part, SDL_Point at, const std::optional<SDL_Rect>& clip) {
+    const SDL_Rect area{at.x, at.y, part.w, part.h};
+    return BlendRows(renderer, area, clip, [&](int y, int x0, uint32_t* target, int count) {
+        const size_t from = static_cast<size_t>(part.y + y - at.y) * width + part.x + (x0 - at.x);
+        std::copy_n(pixels.data() + from, count, target);
+    });
+}
+
+void WindowBlender::BlendPixels(const uint32_t* source, uint32_t* target, int count) {
     int i = 0;
 #ifdef __SSE2__
     // Four pixels at a time, each channel in 16 bits, each pixel's alpha spread over its
