@@ -5,6 +5,7 @@
 #include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/Text.h"
 
+#include <algorithm>
 #include <tuple>
 
 using namespace platform;
@@ -429,9 +430,18 @@ TEST_F(SceneRendererTest, ScrolledPicturesAtTheirOwnSizeMeetWithoutASeamAndHideW
     };
     layer("below", 0)->color = {1, 0, 0, 1};
     SpriteRenderer* ground = layer("ground", 1);
+    std::int64_t frame = 0;
     for (const float offset : {0.0f, 0.25f, -0.3337f, 0.5f, 0.9991f, 1.0013f, 12.3456f}) {
         ground->textureOffset = {offset * 0.7f, offset};
+        // Shown in the window (copied straight into its pixels) as drawn into the canvas by SDL.
+        std::string error;
+        ASSERT_TRUE(front->DrawFrame(*scene, ++frame, services.input, 1.0f / 60.0f, error)) << error;
+        std::vector<uint8_t> shown(1280u * 720u * 4u);
+        ASSERT_EQ(SDL_RenderReadPixels(front->Window().GetRenderer(), nullptr, SDL_PIXELFORMAT_RGBA32,
+                                       shown.data(), 1280 * 4),
+                  0);
         const std::vector<uint8_t> px = Capture();
+        EXPECT_TRUE(std::equal(px.begin(), px.end(), shown.begin())) << offset;
         int other = 0; // neither of the picture's colours: what is below, or a gap
         int blue = 0;
         for (int y = 120; y < 720; ++y) {

@@ -92,6 +92,16 @@ TEST_F(WindowBlenderWindowTest, ShadesPicturesAndBarsBlendedIntoTheWindowLookAsS
     ring->enabled = false;
     bar->enabled = false;
     const std::vector<uint8_t> below = shownFrame(1);
+    // Copies and opaque fills come out as SDL draws them into the canvas, pixel for pixel.
+    {
+        const std::vector<uint8_t> drawnBySdl = Capture();
+        int differing = 0;
+        for (size_t i = 0; i < below.size(); i += 4) {
+            differing += below[i] != drawnBySdl[i] || below[i + 1] != drawnBySdl[i + 1] ||
+                         below[i + 2] != drawnBySdl[i + 2];
+        }
+        EXPECT_EQ(differing, 0);
+    }
     shade->enabled = true;
     ring->enabled = true;
     bar->enabled = true;
