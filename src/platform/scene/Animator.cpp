@@ -23,6 +23,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     m_layers.clear();
     m_targets.clear();
     ++m_iGeneration;
+    ++m_iWeightsRevision;
     if (!m_controller) {
         return;
     }
@@ -59,12 +60,12 @@ bool Animator::IsTriggerSet(const std::string& name) const {
 
 void Animator::SetLayerWeight(int layer, float weight) {
     if (layer >= 0 && layer < LayerCount()) {
-        m_layers[layer].weight = weight < 0.0f ? 0.0f : (weight > 1.0f ? 1.0f : weight);
+        const float clamped = weight < 0.0f ? 0.0f : (weight > 1.0f ? 1.0f : weight);
+        if (m_layers[layer].weight != clamped) {
+            ++m_iWeightsRevision;
+        }
+        m_layers[layer].weight = clamped;
     }
-}
-
-float Animator::GetLayerWeight(int layer) const {
-    return layer >= 0 && layer < LayerCount() ? m_layers[layer].weight : 0.0f;
 }
 
 void Animator::Play(std::string_view stateName, int layer) {
@@ -210,7 +211,7 @@ const AnimationClip::Target* Animator::ResolveTarget(const std::string& path) {
 }
 
 void Animator::ApplyTweens(int layer) {
-    const LayerState& l = m_layers[layer];
+    LayerState& l = m_layers[layer];
     if (!l.state || !l.state->clip || l.weight <= 0.0f) {
         return;
     }
@@ -219,9 +220,21 @@ void Animator::ApplyTweens(int layer) {
     if (clip.IsLooping() && clip.Duration() > 0.0f) {
         t = std::fmod(t, clip.Duration());
     }
-    for (const auto& track : clip.Tracks()) {
-        if (const AnimationClip::Target* target = ResolveTarget(track.path)) {
-            AnimationClip::ApplyTrack(track, *target, t, l.weight);
+    const auto& tracks = clip.Tracks();
+    TrackTargets& found = l.tracks;
+    const std::uint64_t revision = Owner().GetScene().DestroyRevision();
+    if (found.clip != &clip || found.revision != revision || found.targets.size() != tracks.size()) {
+        found.clip = &clip;
+        found.revision = revision;
+        found.targets.assign(tracks.size(), nullptr);
+    }
+    for (std::size_t i = 0; i < tracks.size(); ++i) {
+        const AnimationClip::Target*& target = found.targets[i];
+        if (!target) {
+            target = ResolveTarget(tracks[i].path);
+        }
+        if (target) {
+            AnimationClip::ApplyTrack(tracks[i], *target, t, l.weight);
         }
     }
 }
@@ -232,9 +245,12 @@ void Animator::Advance(float seconds) {
     }
     const float dt = std::isfinite(seconds * speed) && seconds * speed > 0.0f ? seconds * speed : 0.0f;
     for (int layer = 0; layer < LayerCount(); ++layer) {
+        LayerState& l = m_layers[layer];
+        if (m_controller->Layers()[layer].transitions.empty() && (!l.state || !l.state->clip)) {
+            continue; // nothing to play and nothing to move on to, as a level layer
+        }
         for (int n = 0; n < MAX_TRANSITIONS_PER_STEP && TakeTransition(layer, false); ++n) {
         }
-        LayerState& l = m_layers[layer];
         if (!l.state || !l.state->clip) {
             continue;
         }

@@ -37,7 +37,12 @@ public:
     void ResetTrigger(const std::string& name) { m_triggers.erase(name); }
     bool IsTriggerSet(const std::string& name) const;
     void SetLayerWeight(int layer, float weight);
-    float GetLayerWeight(int layer) const;
+    float GetLayerWeight(int layer) const {
+        return layer >= 0 && layer < LayerCount() ? m_layers[layer].weight : 0.0f;
+    }
+    // Changes whenever a layer weight may have: what is worked out from the weights need be
+    // worked out again only then.
+    std::uint64_t WeightsRevision() const { return m_iWeightsRevision; }
     // Jumps a layer to a state from its start.
     void Play(std::string_view stateName, int layer = 0);
 
@@ -64,11 +69,19 @@ protected:
     void OnEnable() override;
 
 private:
+    // The targets of a clip's tracks, by track, as found under one destroy revision of the
+    // scene; a track whose object was not found is looked for again.
+    struct TrackTargets {
+        const AnimationClip* clip = nullptr;
+        std::uint64_t revision = 0;
+        std::vector<const AnimationClip::Target*> targets;
+    };
     struct LayerState {
         const AnimatorController::State* state = nullptr;
         float time = 0.0f;
         float weight = 1.0f;
         bool isFresh = true; // events at time 0 still due
+        TrackTargets tracks;
     };
     void EnterState(int layer, const AnimatorController::State* state);
     bool TakeTransition(int layer, bool clipEnded);
@@ -84,6 +97,7 @@ private:
     std::map<std::string, AnimationClip::Target, std::less<>> m_targets;
     std::uint64_t m_iTargetsRevision = 0;
     std::uint64_t m_iGeneration = 0; // bumped whenever a layer changes state
+    std::uint64_t m_iWeightsRevision = 0;
     std::set<std::string, std::less<>> m_unboundWarned;
 };
 
