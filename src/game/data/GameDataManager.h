@@ -243,8 +243,8 @@ private:
     static double LevelPrice(const LineView& line, int lv);
     double LevelPrice(int kind, int lv) const;
     static bool IsAlreadyBuy(const LineView& line, int lv);
-    // The player holds the requirements and the price of level lv.
-    bool CanPay(const LineView& line, int lv) const;
+    // The current planet holds the mineral requirements of level lv.
+    bool HasRequirements(const LineView& line, int lv) const;
     // The "upgradeMoney" of table row `row` of line kind, and of all its rows; 0 and none
     // for any other kind.
     double RowPrice(int kind, int row) const;
@@ -277,6 +277,9 @@ private:
     mutable std::array<DataColumn, 5> arUpgradeMoney{DataColumn("upgradeMoney"), DataColumn("upgradeMoney"),
                                                      DataColumn("upgradeMoney"), DataColumn("upgradeMoney"),
                                                      DataColumn("upgradeMoney")};
+    // The mineral prices by kind, read once per load of their table: the cargo's worth is
+    // summed every frame.
+    mutable DataColumn mineralValue0{"value0"};
     // ---- end economy ----
 
 private:

@@ -140,10 +140,7 @@ bool GameDataManager::isCanBuy(int mineralKind, int mineralCnt, double gold) con
     return gameData.arMineralState[economyEvents.NowPlanet()].state[mineralKind] >= mineralCnt;
 }
 
-bool GameDataManager::CanPay(const LineView& line, int lv) const {
-    if (!(LevelPrice(line, lv) <= gameData.m_dUserGold)) {
-        return false;
-    }
+bool GameDataManager::HasRequirements(const LineView& line, int lv) const {
     if (const RequireDataGrp* group = LevelRequire(line, lv)) {
         const int checked = std::min(RequireSlots(line.shop, lv), static_cast<int>(group->reqData.size()));
         for (int i = 0; i < checked; ++i) {
@@ -162,7 +159,8 @@ bool GameDataManager::CheckCanBuy(int kind, int lv) const {
     if (kind < DRILL || kind > CARGO) {
         return true;
     }
-    return CanPay(Line(kind), lv);
+    const LineView line = Line(kind);
+    return LevelPrice(line, lv) <= gameData.m_dUserGold && HasRequirements(line, lv);
 }
 
 bool GameDataManager::CanBuyAnyLevel(int kind, int lvMax, const std::vector<int>& locks) const {
@@ -170,9 +168,12 @@ bool GameDataManager::CanBuyAnyLevel(int kind, int lvMax, const std::vector<int>
         return false;
     }
     const LineView line = Line(kind);
+    const double gold = gameData.m_dUserGold;
     const int last = std::min(lvMax, static_cast<int>(locks.size()));
     for (int lv = 1; lv <= last; ++lv) {
-        if (locks[lv - 1] != BUY_DISENABLE && !IsAlreadyBuy(line, lv) && CanPay(line, lv)) {
+        // The price first: it rules out most levels at the cost of one comparison.
+        if (LevelPrice(line, lv) <= gold && locks[lv - 1] != BUY_DISENABLE && !IsAlreadyBuy(line, lv) &&
+            HasRequirements(line, lv)) {
             return true;
         }
     }

@@ -1,5 +1,6 @@
 #include "platform/scene/Animator.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/Log.h"
@@ -21,6 +22,7 @@ constexpr int MAX_TRANSITIONS_PER_STEP = 8;
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     m_controller = std::move(controller);
     m_layers.clear();
+    arNextLive.clear();
     m_targets.clear();
     ++m_iGeneration;
     ++m_iWeightsRevision;
@@ -29,6 +31,15 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     }
     const auto& layers = m_controller->Layers();
     m_layers.resize(layers.size());
+    arNextLive.resize(layers.size());
+    int next = static_cast<int>(layers.size());
+    for (std::size_t i = layers.size(); i-- > 0;) {
+        const auto& states = layers[i].states;
+        const bool isLive = !layers[i].transitions.empty() ||
+                            std::any_of(states.begin(), states.end(), [](const auto& st) { return st.clip; });
+        next = isLive ? static_cast<int>(i) : next;
+        arNextLive[i] = next;
+    }
     for (std::size_t i = 0; i < layers.size(); ++i) {
         m_layers[i].weight = layers[i].defaultWeight;
         EnterState(static_cast<int>(i), layers[i].states.empty() ? nullptr : &layers[i].states.front());
@@ -244,11 +255,8 @@ void Animator::Advance(float seconds) {
         return;
     }
     const float dt = std::isfinite(seconds * speed) && seconds * speed > 0.0f ? seconds * speed : 0.0f;
-    for (int layer = 0; layer < LayerCount(); ++layer) {
+    for (int layer = NextLiveLayer(0); layer < LayerCount(); layer = NextLiveLayer(layer + 1)) {
         LayerState& l = m_layers[layer];
-        if (m_controller->Layers()[layer].transitions.empty() && (!l.state || !l.state->clip)) {
-            continue; // nothing to play and nothing to move on to, as a level layer
-        }
         for (int n = 0; n < MAX_TRANSITIONS_PER_STEP && TakeTransition(layer, false); ++n) {
         }
         if (!l.state || !l.state->clip) {

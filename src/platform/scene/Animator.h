@@ -27,7 +27,7 @@ public:
     std::unique_ptr<Component> Clone() const override;
 
     // Swaps the controller asset; every layer restarts in its entry state at its default
-    // weight; parameters and triggers stay.
+    // weight; parameters and triggers stay. The controller is not changed once it plays.
     void SetController(std::shared_ptr<const AnimatorController> controller);
     const std::shared_ptr<const AnimatorController>& GetController() const { return m_controller; }
 
@@ -84,6 +84,10 @@ private:
         TrackTargets tracks;
     };
     void EnterState(int layer, const AnimatorController::State* state);
+    // The first layer from `layer` on that can play or move on, LayerCount() when none can.
+    int NextLiveLayer(int layer) const {
+        return layer < static_cast<int>(arNextLive.size()) ? arNextLive[layer] : LayerCount();
+    }
     bool TakeTransition(int layer, bool clipEnded);
     void RaiseEvents(const AnimationClip& clip, float from, float to, bool inclusiveFrom);
     void ApplyTweens(int layer);
@@ -91,6 +95,9 @@ private:
 
     std::shared_ptr<const AnimatorController> m_controller;
     std::vector<LayerState> m_layers;
+    // By layer, the first layer from it on with a clip or a transition; a layer with
+    // neither (a level layer) never plays anything, so a step passes over it.
+    std::vector<int> arNextLive;
     std::map<std::string, int, std::less<>> m_params;
     std::map<std::string, bool, std::less<>> m_triggers;
     std::map<std::string, std::function<void()>, std::less<>> m_bindings;
