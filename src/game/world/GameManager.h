@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/data/NumberLabel.h"
 #include "game/world/EventLinks.h"
 #include "game/world/WorldLinks.h"
 #include "platform/core/Vector3.h"
@@ -364,6 +365,12 @@ private:
     void CheckEquipAchievements();
 
     bool isPurchasePending = false;
+    // The amounts written every frame: the minerals of the current planet, the cargo's
+    // worth, the gold and the stars.
+    std::vector<NumberLabel> arMineralLabels;
+    NumberLabel sellGoldLabel;
+    NumberLabel userGoldLabel;
+    NumberLabel userStarLabel;
 
     // Helpers of the random events.
     bool IsLabOwned(int idx) const;
