@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -371,6 +373,9 @@ private:
     NumberLabel sellGoldLabel;
     NumberLabel userGoldLabel;
     NumberLabel userStarLabel;
+    // The depth's kilometres in thousands form, and the bits of the kilometres it shows.
+    std::optional<std::uint32_t> m_iKMeterTextBits;
+    std::string m_sKMeterText;
 
     // Helpers of the random events.
     bool IsLabOwned(int idx) const;
