@@ -7,6 +7,7 @@
 
 #include "app/EventsSceneClips.h"
 #include "app/MainSceneCaptions.h"
+#include "app/TutorialPlacement.h"
 #include "game/shell/SoundManager.h"
 #include "game/shell/TutorialManager.h"
 #include "game/world/ActviteManager.h"
@@ -99,7 +100,7 @@ private:
     void BuildHero();
     void BuildTouchEffects();
     void BuildButtons();
-    void BuildSettings();
+    SceneObject* BuildSettings();
     void BuildCredits();
     void BuildTutorial();
     void WireLinks();
@@ -170,11 +171,11 @@ EventsObjects Builder::Build() {
     BuildHero();
     BuildTouchEffects();
     BuildButtons();
-    BuildSettings();
+    SceneObject* uiScaleRow = BuildSettings();
     BuildCredits();
     BuildTutorial();
     WireLinks();
-    return {m_tutorial};
+    return {m_tutorial, uiScaleRow};
 }
 
 void Builder::BuildRain() {
@@ -332,15 +333,16 @@ void Builder::BuildButtons() {
     m_gm.animFold->SetController(Clips::Fold());
 }
 
-void Builder::BuildSettings() {
+SceneObject* Builder::BuildSettings() {
     SceneObject* popup = m_gm.popups[GameManager::POPUP_SETUP];
+    auto rowAt = [](int i) { return Rect{100, 60.0f + static_cast<float>(i) * 56.0f, 700, 50}; };
     m_gm.gameSettingCheckIcon.clear();
     for (int i = 0; i < GameManager::SETTING_CNT; ++i) {
         platform::Button* row = ButtonBox(
-            ListName("Button_Setting", i), popup, {100, 70.0f + static_cast<float>(i) * 62.0f, 700, 54},
-            PANEL, [i] { GameManager::instance->OnClickGameSetting(i); }, Caption(SETTING_TEXT + i));
+            ListName("Button_Setting", i), popup, rowAt(i), PANEL,
+            [i] { GameManager::instance->OnClickGameSetting(i); }, Caption(SETTING_TEXT + i));
         SceneObject* box =
-            &Panel("checkBox", &row->Owner(), {640, 7, 40, 40}, Color::FromRgba(0x1B2230FF))->Owner();
+            &Panel("checkBox", &row->Owner(), {640, 5, 40, 40}, Color::FromRgba(0x1B2230FF))->Owner();
         SceneObject* mark =
             &Panel(ListName("gameSettingCheckIcon", i), box, {6, 6, 28, 28}, CHECK, "icon/check")->Owner();
         m_gm.gameSettingCheckIcon.push_back(mark);
@@ -348,10 +350,11 @@ void Builder::BuildSettings() {
     for (int k = 0; k < 3; ++k) {
         const int kind = GameManager::SETTING_HELP + k;
         ButtonBox(
-            ListName("Button_Setting", kind), popup, {100.0f + static_cast<float>(k) * 240.0f, 460, 220, 60},
+            ListName("Button_Setting", kind), popup, {100.0f + static_cast<float>(k) * 240.0f, 472, 220, 60},
             BUTTON_BLUE, [kind] { GameManager::instance->OnClickGameSetting(kind); },
             Caption(SETTING_TEXT + kind));
     }
+    return Object("uiScaleRow", popup, rowAt(GameManager::SETTING_CNT));
 }
 
 void Builder::BuildCredits() {
@@ -398,12 +401,16 @@ void Builder::BuildTutorial() {
     constexpr std::array<int, TutorialManager::STEP_PANELS> NEXT{1, 2,  -1, 4,  -1, 6,  -1,
                                                                  8, -1, -1, -1, 12, -1, 14};
     TutorialManager* tutorial = m_tutorial;
+    auto* placement =
+        m_scene.CreateObject("TutorialPlacement", m_parents.controllers)->AddComponent<TutorialPlacement>();
+    placement->popupBackdrop = m_gm.panel_Popup;
     for (int step = 0; step < TutorialManager::STEP_PANELS; ++step) {
-        // One strip between the top bar and the upgrade popup's tabs, clear of the lists and
-        // the buttons the steps ask for; its button sits beside the text. Opaque, so no
-        // caption beneath shows through its words.
+        // One strip under the top bar, clear of the buttons the steps ask for (it moves over
+        // the mineral bar while a popup is open); its button sits beside the text. Opaque, so
+        // no caption beneath shows through its words.
         platform::Image* frame =
-            Panel(ListName("tutorialStep", step), overlay, {340, 66, 600, 70}, Color::FromRgba(0x1B2230FF));
+            Panel(ListName("tutorialStep", step), overlay, {340, TutorialPlacement::MAIN_SCREEN_Y, 600, 70},
+                  Color::FromRgba(0x1B2230FF));
         // Only the panel's own button takes presses; the screen under it stays usable.
         frame->raycastTarget = false;
         SceneObject* panel = &frame->Owner();
@@ -420,6 +427,7 @@ void Builder::BuildTutorial() {
                 [tutorial] { tutorial->OnClickTutorial8(); }, Caption(NEXT_TEXT));
         }
         m_tutorial->tutorialStep.push_back(panel);
+        placement->panels.push_back(panel);
     }
 }
 

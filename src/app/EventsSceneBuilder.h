@@ -39,6 +39,8 @@ struct EventsParents {
 // What the main scene may need afterwards.
 struct EventsObjects {
     TutorialManager* tutorialManager = nullptr;
+    // An empty row under the settings popup's switches, for the desktop's interface scale.
+    platform::SceneObject* uiScaleRow = nullptr;
 };
 
 // Builds the pieces with their clips and bindings, and wires the game controller's calls

@@ -8,10 +8,10 @@
 #include "app/MainSceneClips.h"
 #include "app/MainSceneLayout.h"
 #include "app/MainSceneLinks.h"
+#include "app/PlanetMineralIcons.h"
 #include "app/ShellLink.h"
 #include "app/ShellSceneBuilder.h"
 #include "app/ShopListBuilder.h"
-#include "app/art/IconArt.h"
 #include "app/art/LevelLook.h"
 #include "app/art/SpriteIds.h"
 #include "app/input/HoverHint.h"
@@ -54,6 +54,7 @@ constexpr std::array<int, GameManager::POPUP_CNT> POPUP_TITLES{45, 31, 1281, 107
 constexpr int TEXT_OK = 1283;
 constexpr int TEXT_CANCEL = 1284;
 constexpr int TEXT_LATER = 1285;
+constexpr int TEXT_UI_SCALE = 1287;
 // The upgrade popup's title per equipment line ("Drill Upgrades" ...).
 constexpr int UPGRADE_TITLE_FIRST = 31;
 
@@ -66,11 +67,6 @@ const Color GOLD = Color::FromRgba(0xE8B93AFF);
 const Color CLEAR = Color::FromRgba(0x00000000);
 // Drawn pictures carry their own colours.
 const Color WHITE = Color::FromRgba(0xFFFFFFFF);
-
-// The mineral's own icon colour, so plain boxes match the icons.
-Color MineralColor(int kind) {
-    return IconArt::MineralColor(kind);
-}
 
 std::string ListName(const std::string& field, int idx) {
     return field + "[" + std::to_string(idx) + "]";
@@ -116,6 +112,7 @@ private:
     void BuildMessages();
     void BuildFullScreenPanels();
     void BuildInputAids();
+    void BuildUiScaleRow(UiScale* scale);
     void BuildShell();
     void BuildEvents();
 
@@ -134,6 +131,7 @@ private:
     std::vector<SceneObject*> m_upgradePages;
     ShellObjects m_shell;
     std::vector<platform::Text*> m_popupTitles;
+    EventsObjects m_events;
 };
 
 // Shows the page of one equipment line in the upgrade popup, titled after it, and opens it
@@ -171,9 +169,23 @@ GameManager& Builder::Build() {
 // by the pointer, which is made last so it draws over everything.
 void Builder::BuildInputAids() {
     m_scene.CreateObject("KeyboardShortcuts")->AddComponent<KeyboardShortcuts>();
-    m_scene.CreateObject("UiScale")->AddComponent<UiScale>();
+    BuildUiScaleRow(m_scene.CreateObject("UiScale")->AddComponent<UiScale>());
     ShortcutHelp::Attach(m_scene, *m_gm->popups[GameManager::POPUP_HELP]);
     HoverHint::Attach(m_scene);
+}
+
+// The settings popup's row for the interface scale: its name, then "-", the percent and
+// "+" where the switches have their check boxes.
+void Builder::BuildUiScaleRow(UiScale* scale) {
+    SceneObject* row = m_events.uiScaleRow;
+    Caption(m_layout.Label("caption", row, {0, 0, row->size.x, row->size.y}, 18), TEXT_UI_SCALE);
+    m_layout.ButtonBox(
+        "Button_Smaller", row, {470, 5, 40, 40}, BUTTON_BLUE,
+        [scale] { scale->Step(-UiScale::STEP_PERCENT); }, "-", 24);
+    scale->textUiScale = m_layout.Label("textUiScale", row, {515, 5, 120, 40}, 18);
+    m_layout.ButtonBox(
+        "Button_Larger", row, {640, 5, 40, 40}, BUTTON_BLUE, [scale] { scale->Step(UiScale::STEP_PERCENT); },
+        "+", 24);
 }
 
 void Builder::BuildControllers() {
@@ -418,6 +430,7 @@ void Builder::BuildPopups() {
 }
 
 void Builder::BuildPlanetMove(SceneObject* popup) {
+    auto* icons = m_scene.CreateObject("PlanetMineralIcons")->AddComponent<PlanetMineralIcons>();
     for (int p = 0; p < GameManager::PLANET_CNT; ++p) {
         platform::Button* button =
             m_layout.ButtonBox(ListName("Button_Planet", p), popup, {20.0f + p * 174.0f, 70, 164, 470},
@@ -443,14 +456,24 @@ void Builder::BuildPlanetMove(SceneObject* popup) {
             m_layout.Label(ListName("textPlanetInfo", p), cell, {6, 220, 152, 130}, 16));
         m_texts->textPlanetMineral.push_back(
             m_layout.Label(ListName("textPlanetMineral", p), cell, {6, 360, 152, 30}, 16));
+        // The minerals found there; the two locked planets hide theirs with their lock.
+        const platform::Rect iconsRect{6, 396, 152, PlanetMineralIcons::ICON};
+        SceneObject* group = p >= 3 ? m_layout.Object(ListName("space_mineral_grp", p - 3), cell, iconsRect)
+                                    : m_layout.Object("mineralIcons", cell, iconsRect);
         if (p >= 3) {
-            const int e = p - 3;
-            m_gm->space_mineral_grp.push_back(
-                &m_layout
-                     .Panel(ListName("space_mineral_grp", e), cell, {20, 400, 124, 40}, MineralColor(14 + e))
-                     ->Owner());
+            m_gm->space_mineral_grp.push_back(group);
             m_texts->textPlanetRock.push_back(
-                m_layout.Label(ListName("textPlanetRock", e), cell, {6, 220, 152, 130}, 18));
+                m_layout.Label(ListName("textPlanetRock", p - 3), cell, {6, 220, 152, 130}, 18));
+        }
+        icons->icons.emplace_back();
+        for (int m = 0; m < GameManager::MINERAL_CNT; ++m) {
+            SceneObject* icon = &m_layout
+                                     .Panel(ListName("icon", m), group,
+                                            {0, 0, PlanetMineralIcons::ICON, PlanetMineralIcons::ICON}, WHITE,
+                                            SpriteIds::Mineral(m))
+                                     ->Owner();
+            icon->SetActive(false);
+            icons->icons.back().push_back(icon);
         }
     }
 }
@@ -590,7 +613,7 @@ void Builder::BuildEvents() {
     parents.captions = m_captions;
     parents.sound = m_shell.soundManager;
     parents.settingsFile = m_config.dataFolder / MainSceneLinks::SETTINGS_FILE;
-    BuildEventsScene(m_scene, *m_gm, parents);
+    m_events = BuildEventsScene(m_scene, *m_gm, parents);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "support/TempFolder.h"
 #include <filesystem>
 #include <functional>
+#include <utility>
 
 using namespace platform;
 
@@ -155,6 +156,25 @@ TEST_F(SdlFrontEndTest, F11TogglesFullScreen) {
         front->PumpEvents(services.input, services.app);
         EXPECT_EQ(front->Window().IsFullscreen(), expected);
     }
+}
+
+TEST_F(SdlFrontEndTest, ARequestedWindowSizeIsTakenOnceAndKeptOnTheScreen) {
+    SDL_Window* window = front->Window().GetWindow();
+    auto sizeAfter = [&](int width, int height) {
+        services.app.RequestWindowSize(width, height);
+        int w = 0;
+        int h = 0;
+        for (int i = 0; i < 50; ++i) {
+            front->PumpEvents(services.input, services.app);
+            SDL_GetWindowSize(window, &w, &h);
+            SDL_Delay(10);
+        }
+        return std::pair{w, h};
+    };
+    EXPECT_EQ(sizeAfter(640, 360), std::pair(640, 360));
+    EXPECT_FALSE(services.app.TakeWindowSizeRequest()) << "the request was not taken";
+    // Twice the screen's width: the test screen is 1920x1200, so the canvas's shape at full width.
+    EXPECT_EQ(sizeAfter(3840, 2160), std::pair(1920, 1080));
 }
 
 TEST_F(SdlFrontEndTest, OnlyFramesThatChangeThePictureAreDrawn) {

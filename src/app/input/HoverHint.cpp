@@ -1,12 +1,15 @@
 #include "app/input/HoverHint.h"
 
 #include <algorithm>
+#include <string_view>
 
+#include "app/art/SpriteIds.h"
 #include "app/input/KeyboardShortcuts.h"
 #include "game/data/TextManager.h"
 #include "game/world/GameManager.h"
 #include "platform/core/InputState.h"
 #include "platform/core/Services.h"
+#include "platform/scene/DrawList.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
@@ -18,6 +21,14 @@ constexpr float PLATE_W = 240.0f;
 constexpr float PLATE_H = 32.0f;
 constexpr int FONT_SIZE = 18;
 constexpr int GOLD_TEXT = 400;
+constexpr int STAR_TEXT = 1286;
+// The tip button shows a sign, not a caption.
+constexpr std::string_view TIP_BUTTON = "HUD/Button_Tip";
+constexpr int TIP_TEXT = 1290;
+
+bool Contains(const platform::Rect& r, float x, float y) {
+    return x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h;
+}
 
 } // namespace
 
@@ -44,15 +55,10 @@ void HoverHint::OnFirstFrame() {
         if (!button || s.button == "HUD/Button_TouchScreen") {
             continue; // the whole ground is a button; a hint there would cover the game
         }
-        platform::SceneObject* captionObject = button->FindChild("caption");
-        const platform::Text* caption =
-            captionObject ? captionObject->GetComponent<platform::Text>() : nullptr;
-        std::string key = "[";
-        key.append(s.key).append("]");
-        m_targets.push_back({button, [caption, key] {
-                                 return caption && !caption->GetText().empty()
-                                            ? caption->GetText() + "  " + key
-                                            : key;
+        m_targets.push_back({button, [&s, &root] {
+                                 const std::string key = "[" + KeyboardShortcuts::KeyName(s) + "]";
+                                 const std::string name = KeyboardShortcuts::ButtonName(s, root);
+                                 return name.empty() ? key : name + "  " + key;
                              }});
     }
     for (int i = 0; i < GameManager::MINERAL_CNT; ++i) {
@@ -61,27 +67,54 @@ void HoverHint::OnFirstFrame() {
             m_targets.push_back({cell, [i] { return TextManager::instance->GetMineralName(i); }});
         }
     }
-    if (platform::SceneObject* gold = root.Find("HUD/TopBar/iconGold")) {
-        m_targets.push_back({gold, [] { return TextManager::instance->GetTextValue(GOLD_TEXT); }});
+    if (platform::SceneObject* tip = root.Find(TIP_BUTTON)) {
+        m_targets.push_back({tip, [] { return TextManager::instance->GetTextValue(TIP_TEXT); }});
+    }
+    m_pictureNames.push_back(
+        {SpriteIds::GOLD, [] { return TextManager::instance->GetTextValue(GOLD_TEXT); }});
+    m_pictureNames.push_back(
+        {SpriteIds::STAR, [] { return TextManager::instance->GetTextValue(STAR_TEXT); }});
+    for (int i = 0; i < GameManager::MINERAL_CNT; ++i) {
+        m_pictureNames.push_back(
+            {SpriteIds::Mineral(i), [i] { return TextManager::instance->GetMineralName(i); }});
     }
 }
 
-std::string HoverHint::HintAt(float x, float y) const {
-    const GameManager* gm = GameManager::instance;
-    // Over a popup the main screen's controls are out of reach, so are their hints.
-    if (gm && gm->panel_Popup && gm->panel_Popup->ActiveInHierarchy()) {
-        return {};
-    }
-    for (const Target& t : m_targets) {
-        if (!t.object->ActiveInHierarchy()) {
+// The topmost picture under the point names itself when it shows gold, a star or a mineral,
+// wherever it is (a shop row, the planet list, the store); anything else on top hides it.
+std::string HoverHint::PictureNameAt(float x, float y) const {
+    platform::DrawList::Build(Owner().GetScene(), m_drawList);
+    for (auto item = m_drawList.rbegin(); item != m_drawList.rend(); ++item) {
+        const platform::SceneObject& object = *item->object;
+        const auto* image = object.GetComponent<platform::Image>();
+        if (item->camera != nullptr || &object == &Owner() || image == nullptr || !image->enabled ||
+            image->color.a <= 0.0f || !Contains(object.CanvasRect(), x, y) ||
+            (item->clip && !Contains(*item->clip, x, y))) {
             continue;
         }
-        const platform::Rect r = t.object->CanvasRect();
-        if (x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h) {
-            return TextManager::instance ? t.hint() : std::string();
+        for (const PictureName& named : m_pictureNames) {
+            if (named.sprite == image->sprite) {
+                return named.name();
+            }
         }
+        return {};
     }
     return {};
+}
+
+std::string HoverHint::HintAt(float x, float y) const {
+    // Over a popup the main screen's controls are out of reach, so are their hints.
+    const GameManager* gm = GameManager::instance;
+    if (TextManager::instance == nullptr) {
+        return {};
+    }
+    const bool isPopupOpen = gm && gm->panel_Popup && gm->panel_Popup->ActiveInHierarchy();
+    for (const Target& t : m_targets) {
+        if (!isPopupOpen && t.object->ActiveInHierarchy() && Contains(t.object->CanvasRect(), x, y)) {
+            return t.hint();
+        }
+    }
+    return PictureNameAt(x, y);
 }
 
 void HoverHint::OnFrame() {

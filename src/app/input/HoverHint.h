@@ -8,6 +8,7 @@
 #include "platform/core/Rect.h"
 #include "platform/core/Vector2.h"
 #include "platform/scene/Behaviour.h"
+#include "platform/scene/DrawList.h"
 
 namespace platform {
 class Scene;
@@ -15,8 +16,9 @@ class SceneObject;
 class Text;
 } // namespace platform
 
-// A small label by the mouse pointer naming what it rests on: a mineral, the gold, or a
-// button with its key. It lives on its own object drawn over everything.
+// A small label by the mouse pointer naming what it rests on: a button of the main screen
+// with its key, a mineral, gold or a star wherever one is pictured. It lives on its own
+// object drawn over everything.
 class HoverHint : public platform::Behaviour {
 public:
     std::string_view Kind() const override { return "HoverHint"; }
@@ -32,12 +34,21 @@ protected:
     void OnFrame() override;
 
 private:
+    std::string PictureNameAt(float x, float y) const;
+
     struct Target {
         platform::SceneObject* object = nullptr;
         // Read when shown, so captions written later or in another language are current.
         std::function<std::string()> hint;
     };
     std::vector<Target> m_targets;
+    struct PictureName {
+        std::string sprite;
+        std::function<std::string()> name;
+    };
+    std::vector<PictureName> m_pictureNames;
+    // Reused between look-ups.
+    mutable std::vector<platform::DrawList::Item> m_drawList;
     platform::Text* m_label = nullptr;
     // Where the pointer was last looked at; while no hint shows, a pointer at rest is not
     // looked at again.

@@ -2,24 +2,31 @@
 
 #include <array>
 
+#include "game/data/TextManager.h"
 #include "game/world/GameManager.h"
 #include "platform/core/InputState.h"
 #include "platform/core/Services.h"
 #include "platform/scene/Button.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Text.h"
 
 namespace {
 
+constexpr int SPACE_TEXT = 1288;
+constexpr int ENTER_TEXT = 1289;
+constexpr int GATHER_TEXT = 1291;
+constexpr int SETTINGS_TEXT = 1281;
+
 constexpr std::array<KeyboardShortcuts::Shortcut, 11> SHORTCUTS{{
-    {"Space", "HUD/Button_TouchScreen"},
-    {"Return", "HUD/animSelling"},
+    {"Space", "HUD/Button_TouchScreen", SPACE_TEXT, GATHER_TEXT},
+    {"Return", "HUD/animSelling", ENTER_TEXT},
     {"P", "HUD/Menu/Button_PlanetMove"},
     {"T", "HUD/Menu/Button_Store"},
     {"L", "HUD/Menu/Button_Lab"},
     {"Q", "HUD/Menu/Button_Quest"},
     {"H", "HUD/Menu/Button_Help"},
-    {"O", "HUD/Button_Setup"},
+    {"O", "HUD/Button_Setup", 0, SETTINGS_TEXT},
     {"U", "HUD/Button_UpgradeShip"},
     {"F", "HUD/Button_UpgradeFactory"},
     {"C", "HUD/Button_UpgradeCargo"},
@@ -38,6 +45,29 @@ std::string_view KeyboardShortcuts::KeyFor(std::string_view buttonPath) {
         }
     }
     return {};
+}
+
+std::string KeyboardShortcuts::KeyName(const Shortcut& shortcut) {
+    if (shortcut.keyText == 0 || TextManager::instance == nullptr) {
+        return std::string(shortcut.key);
+    }
+    return TextManager::instance->GetTextValue(shortcut.keyText);
+}
+
+std::string KeyboardShortcuts::ButtonName(const Shortcut& shortcut, const platform::SceneObject& root) {
+    const platform::SceneObject* button = root.Find(shortcut.button);
+    if (button == nullptr) {
+        return {};
+    }
+    const platform::SceneObject* captionObject = button->FindChild("caption");
+    const platform::Text* caption = captionObject ? captionObject->GetComponent<platform::Text>() : nullptr;
+    if (caption && !caption->GetText().empty()) {
+        return caption->GetText();
+    }
+    if (shortcut.nameText == 0 || TextManager::instance == nullptr) {
+        return {};
+    }
+    return TextManager::instance->GetTextValue(shortcut.nameText);
 }
 
 platform::SceneObject* KeyboardShortcuts::Root() const {

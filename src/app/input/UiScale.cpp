@@ -1,10 +1,13 @@
 #include "app/input/UiScale.h"
 
 #include <algorithm>
+#include <string>
 
 #include "game/world/GameManager.h"
+#include "platform/core/Application.h"
 #include "platform/core/InputState.h"
 #include "platform/core/Services.h"
+#include "platform/scene/Text.h"
 
 int UiScale::Clamp(int percent) {
     if (percent <= 0) {
@@ -18,13 +21,42 @@ UiScale::Size UiScale::WindowSize(int percent) {
     return {1280 * p / 100, 720 * p / 100};
 }
 
-void UiScale::OnFrame() {
-    const platform::InputState& input = *GetServices().input;
-    const int step = input.GetKeyDown("=") ? STEP_PERCENT : input.GetKeyDown("-") ? -STEP_PERCENT : 0;
+int UiScale::Percent() const {
+    const GameManager* gm = GameManager::instance;
+    if (gm == nullptr || !gm->links.GetSetting) {
+        return DEFAULT_PERCENT;
+    }
+    return Clamp(gm->links.GetSetting(KEY, DEFAULT_PERCENT));
+}
+
+void UiScale::Step(int delta) {
     GameManager* gm = GameManager::instance;
-    if (step == 0 || gm == nullptr || !gm->links.GetSetting || !gm->links.SetSetting) {
+    const int now = Percent();
+    const int next = Clamp(now + delta);
+    if (gm == nullptr || !gm->links.SetSetting || next == now) {
         return;
     }
-    const int now = Clamp(gm->links.GetSetting(KEY, DEFAULT_PERCENT));
-    gm->links.SetSetting(KEY, Clamp(now + step));
+    gm->links.SetSetting(KEY, next);
+    ShowPercent();
+    const Size size = WindowSize(next);
+    GetServices().app->RequestWindowSize(size.width, size.height);
+}
+
+void UiScale::ShowPercent() {
+    if (textUiScale != nullptr) {
+        textUiScale->SetText(std::to_string(Percent()) + "%");
+    }
+}
+
+void UiScale::OnFirstFrame() {
+    ShowPercent();
+}
+
+void UiScale::OnFrame() {
+    const platform::InputState& input = *GetServices().input;
+    if (input.GetKeyDown("=")) {
+        Step(STEP_PERCENT);
+    } else if (input.GetKeyDown("-")) {
+        Step(-STEP_PERCENT);
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <utility>
 
 namespace platform {
@@ -32,6 +33,17 @@ public:
     int RequestedHeight() const { return m_iRequestedHeight; }
     bool IsRequestedFullScreen() const { return isRequestedFullScreen; }
 
+    // A new size for the desktop window, in pixels (a preference changed in the game); the
+    // backend takes the request once, after the frame that made it.
+    struct WindowSize {
+        int width = 0;
+        int height = 0;
+    };
+    void RequestWindowSize(int width, int height) { m_windowSizeRequest = WindowSize{width, height}; }
+    std::optional<WindowSize> TakeWindowSizeRequest() {
+        return std::exchange(m_windowSizeRequest, std::nullopt);
+    }
+
     // Where the save file and settings live as given on the command line; empty means the
     // platform's default folder, which the storage layer resolves.
     const std::filesystem::path& DataFolder() const { return m_dataFolder; }
@@ -45,6 +57,7 @@ private:
     int m_iRequestedWidth = 0;
     int m_iRequestedHeight = 0;
     bool isRequestedFullScreen = false;
+    std::optional<WindowSize> m_windowSizeRequest;
     std::filesystem::path m_dataFolder;
 };
 

@@ -88,6 +88,9 @@ std::optional<bool> SdlFrontEnd::PumpEvents(InputState& input, Application& app)
     if (outcome.isToggleFullscreen) {
         m_window->ToggleFullscreen();
     }
+    if (const auto size = app.TakeWindowSizeRequest()) {
+        m_window->Resize(size->width, size->height);
+    }
     return outcome.pause;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlWindow.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -88,6 +89,21 @@ bool SdlWindow::IsFullscreen() const {
 
 void SdlWindow::ToggleFullscreen() {
     SDL_SetWindowFullscreen(m_window, IsFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void SdlWindow::Resize(int width, int height) {
+    SDL_Rect usable;
+    const int display = SDL_GetWindowDisplayIndex(m_window);
+    if (display >= 0 && SDL_GetDisplayUsableBounds(display, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        const double fit =
+            std::min({1.0, static_cast<double>(usable.w) / width, static_cast<double>(usable.h) / height});
+        width = static_cast<int>(width * fit);
+        height = static_cast<int>(height * fit);
+    }
+    if ((SDL_GetWindowFlags(m_window) & SDL_WINDOW_MAXIMIZED) != 0) {
+        SDL_RestoreWindow(m_window);
+    }
+    SDL_SetWindowSize(m_window, std::max(width, 1), std::max(height, 1));
 }
 
 SDL_Rect SdlWindow::GetCanvasRect() const {

@@ -37,6 +37,9 @@ public:
     SDL_Renderer* GetRenderer() const { return m_renderer; }
     bool IsFullscreen() const;
     void ToggleFullscreen();
+    // The windowed size, kept within the screen's usable area at the canvas's shape; a
+    // maximised window is restored first. In full screen it is the size to return to.
+    void Resize(int width, int height);
     // Where the canvas sits inside the window, in window pixels.
     SDL_Rect GetCanvasRect() const;
 

@@ -65,11 +65,17 @@ TEST_F(InputAidsTest, SpaceGathersAndReturnSells) {
     EXPECT_GT(world.Data().m_dUserGold, 0.0) << "nothing was sold";
 }
 
-TEST_F(InputAidsTest, TheHintNamesMineralsGoldAndButtonsWithTheirKeys) {
-    EXPECT_EQ(HintOver("HUD/MineralBar/mineralCell[3]"), TextManager::instance->GetMineralName(3));
-    EXPECT_EQ(HintOver("HUD/TopBar/iconGold"), TextManager::instance->GetTextValue(400));
+TEST_F(InputAidsTest, TheHintNamesMineralsIconsAndButtonsWithTheirKeys) {
+    const TextManager& texts = *TextManager::instance;
+    EXPECT_EQ(HintOver("HUD/MineralBar/mineralCell[3]"), texts.GetMineralName(3));
+    EXPECT_EQ(HintOver("HUD/TopBar/iconGold"), texts.GetTextValue(400));
+    EXPECT_EQ(HintOver("HUD/TopBar/iconStar"), texts.GetTextValue(1286));
+    EXPECT_EQ(HintOver("HUD/Button_Tip"), texts.GetTextValue(1290));
     EXPECT_EQ(HintOver("HUD/Menu/Button_Store"), world.TextOf("HUD/Menu/Button_Store/caption") + "  [T]");
-    EXPECT_EQ(HintOver("HUD/animSelling"), world.TextOf("HUD/animSelling/caption") + "  [Return]");
+    // A key with a name of its own is called by it; a button showing a picture by its name.
+    EXPECT_EQ(HintOver("HUD/animSelling"),
+              world.TextOf("HUD/animSelling/caption") + "  [" + texts.GetTextValue(1289) + "]");
+    EXPECT_EQ(HintOver("HUD/Button_Setup"), texts.GetTextValue(1281) + "  [O]");
     // The open ground is the gather button, but no hint covers it; over a popup there is none.
     EXPECT_EQ(HintOver("HUD/Button_TouchScreen"), "");
     world.PressKey("T");
@@ -77,12 +83,50 @@ TEST_F(InputAidsTest, TheHintNamesMineralsGoldAndButtonsWithTheirKeys) {
     EXPECT_EQ(HintOver("HUD/MineralBar/mineralCell[3]"), "");
 }
 
-TEST_F(InputAidsTest, TheHelpListsTheKeysUnderTheButtonsCaptions) {
+TEST_F(InputAidsTest, OverAPopupItsPicturesOfMineralsAndGoldNameThemselves) {
+    world.PressKey("P");
+    world.Step(2);
+    const std::string icons =
+        "Popups/popups[" + std::to_string(GameManager::POPUP_MOVE) + "]/Button_Planet[1]/mineralIcons/";
+    int shown = 0;
+    for (int m = 0; m < GameManager::MINERAL_CNT; ++m) {
+        const std::string icon = icons + "icon[" + std::to_string(m) + "]";
+        if (world.Find(icon)->ActiveInHierarchy()) {
+            ++shown;
+            EXPECT_EQ(HintOver(icon), TextManager::instance->GetMineralName(m)) << icon;
+        }
+    }
+    EXPECT_GT(shown, 0) << "the planet shows none of its minerals";
+    // The planet's own picture is not a named one; the main screen's icons lie under the backdrop.
+    EXPECT_EQ(
+        HintOver("Popups/popups[" + std::to_string(GameManager::POPUP_MOVE) + "]/Button_Planet[1]/planet"),
+        "");
+    EXPECT_EQ(HintOver("HUD/TopBar/iconGold"), "");
+}
+
+TEST_F(InputAidsTest, TheHelpListsEveryKeyUnderItsName) {
     world.PressKey("H");
     world.Step(2);
-    const std::string& list = world.TextOf("Popups/popups[7]/textShortcuts");
-    EXPECT_NE(list.find(world.TextOf("HUD/animSelling/caption") + ": Return"), std::string::npos) << list;
-    EXPECT_NE(list.find(world.TextOf("HUD/Menu/Button_Quest/caption") + ": Q"), std::string::npos) << list;
+    const std::string path = "Popups/popups[7]/textShortcuts/";
+    std::string list;
+    for (int k = 0; k < 3; ++k) {
+        list += world.TextOf(path + "column[" + std::to_string(k) + "]") + "\n";
+    }
+    const TextManager& texts = *TextManager::instance;
+    EXPECT_EQ(world.TextOf(path + "heading"), texts.GetTextValue(1295));
+    const std::vector<std::string> lines = {
+        texts.GetTextValue(1291) + ": " + texts.GetTextValue(1288), // gather: Space
+        world.TextOf("HUD/animSelling/caption") + ": " + texts.GetTextValue(1289),
+        world.TextOf("HUD/Menu/Button_Quest/caption") + ": Q",
+        texts.GetTextValue(1281) + ": O",
+        texts.GetTextValue(1292) + ": Esc",
+        texts.GetTextValue(1293) + ": S",
+        texts.GetTextValue(1294) + ": F11",
+        texts.GetTextValue(1287) + ": - / =",
+    };
+    for (const std::string& line : lines) {
+        EXPECT_NE(list.find(line + "\n"), std::string::npos) << line << " is not in\n" << list;
+    }
 }
 
 } // namespace
@@ -97,6 +141,29 @@ TEST(UiScaleTest, StoredScalesComeBackInRange) {
     }
     EXPECT_EQ(UiScale::WindowSize(150).width, 1920);
     EXPECT_EQ(UiScale::WindowSize(150).height, 1080);
+}
+
+TEST(UiScaleTest, TheSettingsRowStepsTheScaleAndTheWindowFollowsAtOnce) {
+    TestWorld world;
+    world.Step(2);
+    const std::string row = "Popups/popups[2]/uiScaleRow/";
+    world.Gm().ShowPopup("gamesetup");
+    world.Step(1);
+    EXPECT_EQ(world.TextOf(row + "textUiScale"), "100%");
+    world.Tap(row + "Button_Larger");
+    world.Step(1);
+    EXPECT_EQ(world.Gm().links.GetSetting(UiScale::KEY, 0), 110);
+    EXPECT_EQ(world.TextOf(row + "textUiScale"), "110%");
+    const auto size = world.services.app.TakeWindowSizeRequest();
+    ASSERT_TRUE(size);
+    EXPECT_EQ(size->width, 1408);
+    EXPECT_EQ(size->height, 792);
+    // At the end of the range a press changes nothing and asks for nothing.
+    world.Gm().links.SetSetting(UiScale::KEY, UiScale::MIN_PERCENT);
+    world.Tap(row + "Button_Smaller");
+    world.Step(1);
+    EXPECT_EQ(world.Gm().links.GetSetting(UiScale::KEY, 0), UiScale::MIN_PERCENT);
+    EXPECT_FALSE(world.services.app.TakeWindowSizeRequest());
 }
 
 TEST(UiScaleTest, TheKeysStepTheScaleInTheSettingsNotInTheRecord) {
