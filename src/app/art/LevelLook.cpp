@@ -6,8 +6,9 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/SpriteRenderer.h"
 
-int LevelLook::ShownLevel() const {
-    const auto* animator = Owner().GetComponent<platform::Animator>();
+namespace {
+
+int HighestShownLayer(const platform::Animator* animator) {
     if (!animator) {
         return 0;
     }
@@ -19,8 +20,27 @@ int LevelLook::ShownLevel() const {
     return 0;
 }
 
+} // namespace
+
+int LevelLook::ShownLevel() const {
+    return HighestShownLayer(Owner().GetComponent<platform::Animator>());
+}
+
 void LevelLook::OnFrame() {
-    const int level = ShownLevel();
+    bool isStale = m_iShownLevel < 0;
+    const std::size_t count = Owner().Components().size();
+    if (count != m_iComponentCnt) {
+        m_iComponentCnt = count;
+        platform::Animator* animator = Owner().GetComponent<platform::Animator>();
+        isStale = isStale || animator != m_animator;
+        m_animator = animator;
+    }
+    const std::uint64_t revision = m_animator ? m_animator->WeightsRevision() : 0;
+    if (!isStale && revision == m_iWeightsRevision) {
+        return;
+    }
+    m_iWeightsRevision = revision;
+    const int level = HighestShownLayer(m_animator);
     if (level == m_iShownLevel) {
         return;
     }

@@ -3,12 +3,18 @@
 #include "platform/xml/XmlDocument.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace {
 
 const DataCell EMPTY_CELL;
 
 } // namespace
+
+uint64_t DataTable::NextGeneration() {
+    static std::atomic<uint64_t> last{0};
+    return ++last;
+}
 
 uint32_t DataTable::Hash(std::string_view name) {
     uint32_t hash = 2166136261u;
@@ -93,6 +99,7 @@ bool DataTable::Load(std::string_view xml, std::string_view rowPath, std::string
         return false;
     }
     m_iRowCount = static_cast<int>(rows.size());
+    m_iGeneration = NextGeneration();
     arCells.resize(rows.size() * columns);
     arPresent.assign(rows.size() * columns, 0);
     size_t next = 0;

@@ -23,6 +23,10 @@ public:
     bool Load(std::string_view xml, std::string_view rowPath, std::string& error);
 
     int RowCount() const { return m_iRowCount; }
+    // Changes whenever the contents may have changed (a load, a rewrite of the texts), so
+    // that what is worked out from a table can tell when to work it out again. Equal
+    // generations mean equal contents.
+    uint64_t Generation() const { return m_iGeneration; }
     // The cell of column `column` in row `row`, or null when the table has no such cell.
     const DataCell* Find(int row, std::string_view column) const;
     // The same cell, or an empty one (text "", numbers 0) when it is missing.
@@ -34,15 +38,18 @@ public:
         for (DataCell& cell : arCells) {
             cell = DataCell(transform(cell.Text()));
         }
+        m_iGeneration = NextGeneration();
     }
 
 private:
+    static uint64_t NextGeneration();
     static uint32_t Hash(std::string_view name);
     int FindColumn(std::string_view column) const;
     int AddColumn(std::string_view column);
     void IndexColumn(int id);
 
     int m_iRowCount = 0;
+    uint64_t m_iGeneration = 0; // an empty table's
     std::vector<std::string> arColumnNames;
     // Open-addressing index of column names: slot → column id + 1, 0 when free.
     std::vector<int> arColumnSlots;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/data/DataCell.h"
+#include "game/data/DataColumn.h"
 #include "game/data/DataTable.h"
 #include "game/state/GameData.h"
 #include "platform/scene/Behaviour.h"
@@ -182,6 +183,9 @@ public:
     bool isCanBuy(int mineralKind, int mineralCnt, double gold) const;
     // Level lv of line kind is affordable now; a kind outside 0..4 is.
     bool CheckCanBuy(int kind, int lv) const;
+    // Some level 1..lvMax of line kind is not bought, not locked (BUY_DISENABLE) in `locks`
+    // and affordable now; a kind outside 0..4 has none.
+    bool CanBuyAnyLevel(int kind, int lvMax, const std::vector<int>& locks) const;
     // Pays for level lv of line kind from the current planet's stock and the gold.
     void BuyUpgrade(int kind, int lv);
     // Put level lv in use, re-apply the line's locks and refresh its shop list.
@@ -216,16 +220,37 @@ public:
     void SetSkillTimeVer2(int idx, int state);
 
 private:
+    // What the purchase rules read of line kind, looked up once for all its levels: the
+    // current planet, the purchase states, the requirements by level (null for a planet
+    // without any) and the shop list.
+    struct LineView {
+        int kind = -1;
+        int planet = 0;
+        const std::vector<int>* states = nullptr;
+        const std::vector<RequireDataGrp>* levels = nullptr;
+        const std::vector<DataGroupDrill>* shop = nullptr;
+        // The prices by table row, and the row of level 0.
+        const std::vector<double>* prices = nullptr;
+        int priceRow0 = 0;
+    };
+    LineView Line(int kind) const;
     // The purchase states and levels of line kind (factory and cargo: the current planet's).
     std::vector<int>* LineStates(int kind);
     const std::vector<int>* LineStates(int kind) const;
     // The mineral requirements and gold price of level lv of line kind.
+    static const RequireDataGrp* LevelRequire(const LineView& line, int lv);
     const RequireDataGrp* LevelRequire(int kind, int lv) const;
+    static double LevelPrice(const LineView& line, int lv);
     double LevelPrice(int kind, int lv) const;
-    // The "upgradeMoney" of table row `row` of line kind; 0 for any other kind.
+    static bool IsAlreadyBuy(const LineView& line, int lv);
+    // The current planet holds the mineral requirements of level lv.
+    bool HasRequirements(const LineView& line, int lv) const;
+    // The "upgradeMoney" of table row `row` of line kind, and of all its rows; 0 and none
+    // for any other kind.
     double RowPrice(int kind, int row) const;
+    const std::vector<double>& RowPrices(int kind) const;
     // Requirement slots of the shop row of level lv; six while the list is not built.
-    int RequireSlots(int kind, int lv) const;
+    static int RequireSlots(const std::vector<DataGroupDrill>* list, int lv);
     std::vector<DataGroupDrill>* ShopList(int kind);
     const std::vector<DataGroupDrill>* ShopList(int kind) const;
     // Rewrite the shop list of line kind.
@@ -248,6 +273,13 @@ private:
     // Equip level lv of line kind: step over the states, then re-apply the lock rule.
     void EquipLevel(int kind, int lv);
     std::array<int, 2> GetSkillMinSec(int idx) const;
+    // The prices of the five lines by table row, read once per load of their tables.
+    mutable std::array<DataColumn, 5> arUpgradeMoney{DataColumn("upgradeMoney"), DataColumn("upgradeMoney"),
+                                                     DataColumn("upgradeMoney"), DataColumn("upgradeMoney"),
+                                                     DataColumn("upgradeMoney")};
+    // The mineral prices by kind, read once per load of their table: the cargo's worth is
+    // summed every frame.
+    mutable DataColumn mineralValue0{"value0"};
     // ---- end economy ----
 
 private:

@@ -59,9 +59,10 @@ float GameDataManager::GetMineralTotalCnt1(int pKind) const {
 
 double GameDataManager::GetMineralTotalCost1(int pKind) const {
     const std::vector<int>& stock = gameData.arMineralState[pKind].state;
+    const std::vector<double>& prices = mineralValue0.ToDoubles(xmlMineralData);
     double total = 0;
     for (int m = 0; m < GameData::MINERAL_CNT; ++m) {
-        total += GetMineralValue(m, "value0").ToDouble() * stock[m];
+        total += DataColumn::At(prices, m) * stock[m];
     }
     return total;
 }

@@ -47,51 +47,90 @@ const std::vector<int>* GameDataManager::LineStates(int kind) const {
     }
 }
 
-const GameDataManager::RequireDataGrp* GameDataManager::LevelRequire(int kind, int lv) const {
+GameDataManager::LineView GameDataManager::Line(int kind) const {
+    LineView line;
+    line.kind = kind;
+    line.planet = economyEvents.NowPlanet();
+    line.states = LineStates(kind);
+    line.shop = ShopList(kind);
+    line.prices = &RowPrices(kind);
+    if (kind == FACTORY || kind == CARGO) {
+        line.priceRow0 = line.planet * ContentFiles::PLANET_ROW_STRIDE;
+    }
     switch (kind) {
     case DRILL:
-        return At(arDrill, lv);
+        line.levels = &arDrill;
+        break;
     case POWER:
-        return At(arPower, lv);
+        line.levels = &arPower;
+        break;
     case ENGINE:
-        return At(arEngine, lv);
+        line.levels = &arEngine;
+        break;
     case FACTORY:
-    case CARGO: {
-        const RequireDataFC* planet = At(kind == FACTORY ? arFactory : arCargo, economyEvents.NowPlanet());
-        return planet ? At(planet->reqDataGrp, lv) : nullptr;
-    }
+    case CARGO:
+        if (const RequireDataFC* planet = At(kind == FACTORY ? arFactory : arCargo, line.planet)) {
+            line.levels = &planet->reqDataGrp;
+        }
+        break;
     default:
-        return nullptr;
+        break;
+    }
+    return line;
+}
+
+const GameDataManager::RequireDataGrp* GameDataManager::LevelRequire(const LineView& line, int lv) {
+    return line.levels ? At(*line.levels, lv) : nullptr;
+}
+
+const GameDataManager::RequireDataGrp* GameDataManager::LevelRequire(int kind, int lv) const {
+    return LevelRequire(Line(kind), lv);
+}
+
+const std::vector<double>& GameDataManager::RowPrices(int kind) const {
+    static const std::vector<double> NONE;
+    switch (kind) {
+    case DRILL:
+        return arUpgradeMoney[DRILL].ToDoubles(xmlDrillData);
+    case POWER:
+        return arUpgradeMoney[POWER].ToDoubles(xmlBodyData);
+    case ENGINE:
+        return arUpgradeMoney[ENGINE].ToDoubles(xmlEngineData);
+    case FACTORY:
+        return arUpgradeMoney[FACTORY].ToDoubles(xmlFactoryData);
+    case CARGO:
+        return arUpgradeMoney[CARGO].ToDoubles(xmlCargoData);
+    default:
+        return NONE;
     }
 }
 
 double GameDataManager::RowPrice(int kind, int row) const {
-    switch (kind) {
-    case DRILL:
-        return GetDrillValue(row, "upgradeMoney").ToDouble();
-    case POWER:
-        return GetPowerValue(row, "upgradeMoney").ToDouble();
-    case ENGINE:
-        return GetEngineValue(row, "upgradeMoney").ToDouble();
-    case FACTORY:
-        return GetFactoryValue(row, "upgradeMoney").ToDouble();
-    case CARGO:
-        return GetCargoValue(row, "upgradeMoney").ToDouble();
-    default:
-        return 0;
-    }
+    return DataColumn::At(RowPrices(kind), row);
+}
+
+double GameDataManager::LevelPrice(const LineView& line, int lv) {
+    return DataColumn::At(*line.prices, line.priceRow0 + lv);
 }
 
 double GameDataManager::LevelPrice(int kind, int lv) const {
-    const bool isPlanetLine = kind == FACTORY || kind == CARGO;
-    return RowPrice(kind,
-                    isPlanetLine ? economyEvents.NowPlanet() * ContentFiles::PLANET_ROW_STRIDE + lv : lv);
+    return LevelPrice(Line(kind), lv);
+}
+
+int GameDataManager::RequireSlots(const std::vector<DataGroupDrill>* list, int lv) {
+    if (!list || lv < 1 || lv > static_cast<int>(list->size())) {
+        return REQUIRE_SLOT_CNT;
+    }
+    return static_cast<int>((*list)[lv - 1].icon.size());
+}
+
+bool GameDataManager::IsAlreadyBuy(const LineView& line, int lv) {
+    const int* st = line.states ? At(*line.states, lv - 1) : nullptr;
+    return st && *st > BUY_END_EQUIP;
 }
 
 bool GameDataManager::IsAlreadyBuy(int kind, int lv) const {
-    const std::vector<int>* states = LineStates(kind);
-    const int* st = states ? At(*states, lv - 1) : nullptr;
-    return st && *st > BUY_END_EQUIP;
+    return IsAlreadyBuy(Line(kind), lv);
 }
 
 bool GameDataManager::isCanBuy(int mineralKind, int mineralCnt, double gold) const {
@@ -101,32 +140,59 @@ bool GameDataManager::isCanBuy(int mineralKind, int mineralCnt, double gold) con
     return gameData.arMineralState[economyEvents.NowPlanet()].state[mineralKind] >= mineralCnt;
 }
 
+bool GameDataManager::HasRequirements(const LineView& line, int lv) const {
+    if (const RequireDataGrp* group = LevelRequire(line, lv)) {
+        const int checked = std::min(RequireSlots(line.shop, lv), static_cast<int>(group->reqData.size()));
+        for (int i = 0; i < checked; ++i) {
+            const RequireData& req = group->reqData[i];
+            // As isCanBuy: a requirement of no mineral kind asks for no gold.
+            if (req.kind < 0 ? !(0 <= gameData.m_dUserGold)
+                             : gameData.arMineralState[line.planet].state[req.kind] < req.cnt) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 bool GameDataManager::CheckCanBuy(int kind, int lv) const {
     if (kind < DRILL || kind > CARGO) {
         return true;
     }
-    bool ok = true;
-    if (const RequireDataGrp* group = LevelRequire(kind, lv)) {
-        const int checked = std::min(RequireSlots(kind, lv), static_cast<int>(group->reqData.size()));
-        for (int i = 0; i < checked && ok; ++i) {
-            ok = isCanBuy(group->reqData[i].kind, group->reqData[i].cnt, 0);
+    const LineView line = Line(kind);
+    return LevelPrice(line, lv) <= gameData.m_dUserGold && HasRequirements(line, lv);
+}
+
+bool GameDataManager::CanBuyAnyLevel(int kind, int lvMax, const std::vector<int>& locks) const {
+    if (kind < DRILL || kind > CARGO) {
+        return false;
+    }
+    const LineView line = Line(kind);
+    const double gold = gameData.m_dUserGold;
+    const int last = std::min(lvMax, static_cast<int>(locks.size()));
+    for (int lv = 1; lv <= last; ++lv) {
+        // The price first: it rules out most levels at the cost of one comparison.
+        if (LevelPrice(line, lv) <= gold && locks[lv - 1] != BUY_DISENABLE && !IsAlreadyBuy(line, lv) &&
+            HasRequirements(line, lv)) {
+            return true;
         }
     }
-    return ok && isCanBuy(-1, -1, LevelPrice(kind, lv));
+    return false;
 }
 
 void GameDataManager::BuyUpgrade(int kind, int lv) {
     if (kind < DRILL || kind > CARGO) {
         return;
     }
-    if (const RequireDataGrp* group = LevelRequire(kind, lv)) {
-        std::vector<int>& stock = gameData.arMineralState[economyEvents.NowPlanet()].state;
-        const int paid = std::min(RequireSlots(kind, lv), static_cast<int>(group->reqData.size()));
+    const LineView line = Line(kind);
+    if (const RequireDataGrp* group = LevelRequire(line, lv)) {
+        std::vector<int>& stock = gameData.arMineralState[line.planet].state;
+        const int paid = std::min(RequireSlots(line.shop, lv), static_cast<int>(group->reqData.size()));
         for (int i = 0; i < paid; ++i) {
             stock[group->reqData[i].kind] -= group->reqData[i].cnt;
         }
     }
-    gameData.m_dUserGold -= LevelPrice(kind, lv);
+    gameData.m_dUserGold -= LevelPrice(line, lv);
 }
 
 void GameDataManager::EquipLevel(int kind, int lv) {

@@ -76,14 +76,6 @@ void GameDataManager::SetAlpha(platform::Image* image, float alpha) {
     }
 }
 
-int GameDataManager::RequireSlots(int kind, int lv) const {
-    const std::vector<DataGroupDrill>* list = ShopList(kind);
-    if (!list || lv < 1 || lv > static_cast<int>(list->size())) {
-        return REQUIRE_SLOT_CNT;
-    }
-    return static_cast<int>((*list)[lv - 1].icon.size());
-}
-
 std::vector<GameDataManager::DataGroupDrill>* GameDataManager::ShopList(int kind) {
     return const_cast<std::vector<DataGroupDrill>*>(std::as_const(*this).ShopList(kind));
 }

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "game/data/NumberLabel.h"
 #include "game/world/EventLinks.h"
 #include "game/world/WorldLinks.h"
 #include "platform/core/Vector3.h"
@@ -364,6 +367,15 @@ private:
     void CheckEquipAchievements();
 
     bool isPurchasePending = false;
+    // The amounts written every frame: the minerals of the current planet, the cargo's
+    // worth, the gold and the stars.
+    std::vector<NumberLabel> arMineralLabels;
+    NumberLabel sellGoldLabel;
+    NumberLabel userGoldLabel;
+    NumberLabel userStarLabel;
+    // The depth's kilometres in thousands form, and the bits of the kilometres it shows.
+    std::optional<std::uint32_t> m_iKMeterTextBits;
+    std::string m_sKMeterText;
 
     // Helpers of the random events.
     bool IsLabOwned(int idx) const;

@@ -1,3 +1,4 @@
+#include <bit>
 #include <cmath>
 
 #include "game/data/GameDataManager.h"
@@ -59,8 +60,14 @@ void GameManager::CheckMeter() {
 
     m_dMeter = static_cast<double>(m_fKMeter * 1000.0f + m_fMeter1000);
 
+    // The kilometres change far less often than the metres: their text is kept.
+    const auto kmBits = std::bit_cast<std::uint32_t>(m_fKMeter);
+    if (m_iKMeterTextBits != kmBits) {
+        m_iKMeterTextBits = kmBits;
+        m_sKMeterText = NumberManager::instance->GetThousandCommaText(m_fKMeter);
+    }
     sb.clear();
-    sb += NumberManager::instance->GetThousandCommaText(m_fKMeter);
+    sb += m_sKMeterText;
     sb += " Km\n<size=18>";
     sb += std::to_string(static_cast<int>(m_fMeter1000));
     sb += " m</size>";

@@ -144,21 +144,13 @@ void GameManager::BuyOK() {
 void GameManager::CheckCanBuy() {
     const GameDataManager& owner = *GameDataManager::instance;
     const GameData& data = owner.gameData;
-    std::array<bool, 3> marks{};
-    auto canBuy = [&](int kind, int lv, const std::vector<int>& states) {
-        return !owner.IsAlreadyBuy(kind, lv) && states[lv - 1] != GameDataManager::BUY_DISENABLE &&
-               owner.CheckCanBuy(kind, lv);
+    const std::array<bool, 3> marks{
+        owner.CanBuyAnyLevel(0, LINE_LEVEL_MAX, data.arDrillState[0].state) ||
+            owner.CanBuyAnyLevel(1, LINE_LEVEL_MAX, data.arPowerState[0].state) ||
+            owner.CanBuyAnyLevel(2, LINE_LEVEL_MAX, data.arEngineState[0].state),
+        owner.CanBuyAnyLevel(3, FC_LEVEL_MAX, data.arFactoryState[m_iNowPlanet].state),
+        owner.CanBuyAnyLevel(4, FC_LEVEL_MAX, data.arCargoState[m_iNowPlanet].state),
     };
-    for (int lv = 1; lv <= LINE_LEVEL_MAX && !marks[0]; ++lv) {
-        marks[0] = canBuy(0, lv, data.arDrillState[0].state) || canBuy(1, lv, data.arPowerState[0].state) ||
-                   canBuy(2, lv, data.arEngineState[0].state);
-    }
-    const std::vector<int>& factory = data.arFactoryState[m_iNowPlanet].state;
-    const std::vector<int>& cargo = data.arCargoState[m_iNowPlanet].state;
-    for (int lv = 1; lv <= FC_LEVEL_MAX && !(marks[1] && marks[2]); ++lv) {
-        marks[1] = marks[1] || canBuy(3, lv, factory);
-        marks[2] = marks[2] || canBuy(4, lv, cargo);
-    }
     for (int i = 0; i < 3; ++i) {
         textCanBuy[i]->SetText(marks[i] ? "!" : "");
     }

@@ -24,7 +24,7 @@ void GameManager::CheckMinerals() {
 
     m_fCargoSize = owner.GetCargoValue(m_iCargoLv + a, "value").ToFloat();
     m_fMineralTotalCount = owner.GetMineralTotalCnt1(m_iNowPlanet);
-    text_sellGold->SetText(numbers.GetNumber(owner.GetMineralTotalCost1(m_iNowPlanet) * m_iLab10_Val, true));
+    sellGoldLabel.Show(*text_sellGold, owner.GetMineralTotalCost1(m_iNowPlanet) * m_iLab10_Val);
     m_fCargoSize *= WorldLinks::Read(links.SkillCargoSize, 1.0f);
 
     const bool hasRoom = m_fMineralTotalCount < m_fCargoSize;
@@ -82,15 +82,15 @@ void GameManager::CheckMinerals() {
         SetVib();
     }
 
+    arMineralLabels.resize(textMinerals.size());
     for (int i = 0; i < static_cast<int>(textMinerals.size()); ++i) {
-        textMinerals[i]->SetText(numbers.GetNumber(stock[i], true));
+        arMineralLabels[i].Show(*textMinerals[i], stock[i]);
     }
 }
 
 void GameManager::CheckUserMoney() {
-    const NumberManager& numbers = *NumberManager::instance;
-    text_userGold->SetText(numbers.GetNumber(Data().m_dUserGold, true));
-    text_userStar->SetText(numbers.GetNumber(Data().m_dUserStar, true));
+    userGoldLabel.Show(*text_userGold, Data().m_dUserGold);
+    userStarLabel.Show(*text_userStar, Data().m_dUserStar);
 }
 
 void GameManager::TouchScreenGetMinerals() {

@@ -1,5 +1,6 @@
 #include "platform/scene/Animator.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/Log.h"
@@ -21,13 +22,24 @@ constexpr int MAX_TRANSITIONS_PER_STEP = 8;
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     m_controller = std::move(controller);
     m_layers.clear();
+    arNextLive.clear();
     m_targets.clear();
     ++m_iGeneration;
+    ++m_iWeightsRevision;
     if (!m_controller) {
         return;
     }
     const auto& layers = m_controller->Layers();
     m_layers.resize(layers.size());
+    arNextLive.resize(layers.size());
+    int next = static_cast<int>(layers.size());
+    for (std::size_t i = layers.size(); i-- > 0;) {
+        const auto& states = layers[i].states;
+        const bool isLive = !layers[i].transitions.empty() ||
+                            std::any_of(states.begin(), states.end(), [](const auto& st) { return st.clip; });
+        next = isLive ? static_cast<int>(i) : next;
+        arNextLive[i] = next;
+    }
     for (std::size_t i = 0; i < layers.size(); ++i) {
         m_layers[i].weight = layers[i].defaultWeight;
         EnterState(static_cast<int>(i), layers[i].states.empty() ? nullptr : &layers[i].states.front());
@@ -59,12 +71,12 @@ bool Animator::IsTriggerSet(const std::string& name) const {
 
 void Animator::SetLayerWeight(int layer, float weight) {
     if (layer >= 0 && layer < LayerCount()) {
-        m_layers[layer].weight = weight < 0.0f ? 0.0f : (weight > 1.0f ? 1.0f : weight);
+        const float clamped = weight < 0.0f ? 0.0f : (weight > 1.0f ? 1.0f : weight);
+        if (m_layers[layer].weight != clamped) {
+            ++m_iWeightsRevision;
+        }
+        m_layers[layer].weight = clamped;
     }
-}
-
-float Animator::GetLayerWeight(int layer) const {
-    return layer >= 0 && layer < LayerCount() ? m_layers[layer].weight : 0.0f;
 }
 
 void Animator::Play(std::string_view stateName, int layer) {
@@ -210,7 +222,7 @@ const AnimationClip::Target* Animator::ResolveTarget(const std::string& path) {
 }
 
 void Animator::ApplyTweens(int layer) {
-    const LayerState& l = m_layers[layer];
+    LayerState& l = m_layers[layer];
     if (!l.state || !l.state->clip || l.weight <= 0.0f) {
         return;
     }
@@ -219,9 +231,21 @@ void Animator::ApplyTweens(int layer) {
     if (clip.IsLooping() && clip.Duration() > 0.0f) {
         t = std::fmod(t, clip.Duration());
     }
-    for (const auto& track : clip.Tracks()) {
-        if (const AnimationClip::Target* target = ResolveTarget(track.path)) {
-            AnimationClip::ApplyTrack(track, *target, t, l.weight);
+    const auto& tracks = clip.Tracks();
+    TrackTargets& found = l.tracks;
+    const std::uint64_t revision = Owner().GetScene().DestroyRevision();
+    if (found.clip != &clip || found.revision != revision || found.targets.size() != tracks.size()) {
+        found.clip = &clip;
+        found.revision = revision;
+        found.targets.assign(tracks.size(), nullptr);
+    }
+    for (std::size_t i = 0; i < tracks.size(); ++i) {
+        const AnimationClip::Target*& target = found.targets[i];
+        if (!target) {
+            target = ResolveTarget(tracks[i].path);
+        }
+        if (target) {
+            AnimationClip::ApplyTrack(tracks[i], *target, t, l.weight);
         }
     }
 }
@@ -231,10 +255,10 @@ void Animator::Advance(float seconds) {
         return;
     }
     const float dt = std::isfinite(seconds * speed) && seconds * speed > 0.0f ? seconds * speed : 0.0f;
-    for (int layer = 0; layer < LayerCount(); ++layer) {
+    for (int layer = NextLiveLayer(0); layer < LayerCount(); layer = NextLiveLayer(layer + 1)) {
+        LayerState& l = m_layers[layer];
         for (int n = 0; n < MAX_TRANSITIONS_PER_STEP && TakeTransition(layer, false); ++n) {
         }
-        LayerState& l = m_layers[layer];
         if (!l.state || !l.state->clip) {
             continue;
         }

@@ -27,7 +27,7 @@ public:
     std::unique_ptr<Component> Clone() const override;
 
     // Swaps the controller asset; every layer restarts in its entry state at its default
-    // weight; parameters and triggers stay.
+    // weight; parameters and triggers stay. The controller is not changed once it plays.
     void SetController(std::shared_ptr<const AnimatorController> controller);
     const std::shared_ptr<const AnimatorController>& GetController() const { return m_controller; }
 
@@ -37,7 +37,12 @@ public:
     void ResetTrigger(const std::string& name) { m_triggers.erase(name); }
     bool IsTriggerSet(const std::string& name) const;
     void SetLayerWeight(int layer, float weight);
-    float GetLayerWeight(int layer) const;
+    float GetLayerWeight(int layer) const {
+        return layer >= 0 && layer < LayerCount() ? m_layers[layer].weight : 0.0f;
+    }
+    // Changes whenever a layer weight may have: what is worked out from the weights need be
+    // worked out again only then.
+    std::uint64_t WeightsRevision() const { return m_iWeightsRevision; }
     // Jumps a layer to a state from its start.
     void Play(std::string_view stateName, int layer = 0);
 
@@ -64,13 +69,25 @@ protected:
     void OnEnable() override;
 
 private:
+    // The targets of a clip's tracks, by track, as found under one destroy revision of the
+    // scene; a track whose object was not found is looked for again.
+    struct TrackTargets {
+        const AnimationClip* clip = nullptr;
+        std::uint64_t revision = 0;
+        std::vector<const AnimationClip::Target*> targets;
+    };
     struct LayerState {
         const AnimatorController::State* state = nullptr;
         float time = 0.0f;
         float weight = 1.0f;
         bool isFresh = true; // events at time 0 still due
+        TrackTargets tracks;
     };
     void EnterState(int layer, const AnimatorController::State* state);
+    // The first layer from `layer` on that can play or move on, LayerCount() when none can.
+    int NextLiveLayer(int layer) const {
+        return layer < static_cast<int>(arNextLive.size()) ? arNextLive[layer] : LayerCount();
+    }
     bool TakeTransition(int layer, bool clipEnded);
     void RaiseEvents(const AnimationClip& clip, float from, float to, bool inclusiveFrom);
     void ApplyTweens(int layer);
@@ -78,12 +95,16 @@ private:
 
     std::shared_ptr<const AnimatorController> m_controller;
     std::vector<LayerState> m_layers;
+    // By layer, the first layer from it on with a clip or a transition; a layer with
+    // neither (a level layer) never plays anything, so a step passes over it.
+    std::vector<int> arNextLive;
     std::map<std::string, int, std::less<>> m_params;
     std::map<std::string, bool, std::less<>> m_triggers;
     std::map<std::string, std::function<void()>, std::less<>> m_bindings;
     std::map<std::string, AnimationClip::Target, std::less<>> m_targets;
     std::uint64_t m_iTargetsRevision = 0;
     std::uint64_t m_iGeneration = 0; // bumped whenever a layer changes state
+    std::uint64_t m_iWeightsRevision = 0;
     std::set<std::string, std::less<>> m_unboundWarned;
 };
 

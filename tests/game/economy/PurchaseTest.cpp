@@ -172,4 +172,66 @@ TEST_F(PurchaseTest, EquipSetsEachLinesOwnLevelAndLock) {
     EXPECT_EQ(data.gameData.arCargoState[0].state[6], GameDataManager::BUY_NOT);
 }
 
+TEST_F(PurchaseTest, PricesFollowATableLoadedAgain) {
+    data.gameData.m_dUserGold = 300;
+    EXPECT_TRUE(data.CheckCanBuy(0, 3));
+    LoadTable(data.xmlDrillData, ContentFiles::ROWS_LINE, LINE_ROWS, [](int lv) {
+        return Cells{{"upgradeMoney", std::to_string(lv * 1000)}};
+    });
+    EXPECT_FALSE(data.CheckCanBuy(0, 3));
+    data.gameData.m_dUserGold = 3000;
+    data.BuyUpgrade(0, 3);
+    EXPECT_EQ(data.gameData.m_dUserGold, 0);
+}
+
+TEST_F(PurchaseTest, AnyLevelCountsOnlyUnboughtUnlockedAffordableOnes) {
+    // Drill level lv costs lv × 100; with 250 gold only levels 1 and 2 are affordable.
+    struct Case {
+        const char* what;
+        std::vector<int> states; // the line's own entries 0..2
+        std::vector<int> locks;  // the locks passed in, entries 0..2
+        int lvMax;
+        bool any;
+    };
+    const int N = GameDataManager::BUY_NOT;
+    const int D = GameDataManager::BUY_DISENABLE;
+    const int B = GameDataManager::BUY_NOT_EQUIP;
+    const int E = GameDataManager::BUY_EQUIP;
+    const int END = GameDataManager::BUY_END_EQUIP;
+    const Case cases[] = {
+        {"level 1 is affordable", {N, N, N}, {N, N, N}, 19, true},
+        {"levels 1 and 2 bought", {E, B, N}, {E, B, N}, 19, false},
+        {"level 1 bought, level 2 locked", {E, N, N}, {E, D, N}, 19, false},
+        {"a state of 2 is not bought", {END, END, N}, {END, END, N}, 19, true},
+        {"the locks passed in decide, not the line's own", {E, D, N}, {E, N, N}, 19, true},
+        {"no level up to lvMax", {N, N, N}, {N, N, N}, 0, false},
+    };
+    data.gameData.m_dUserGold = 250;
+    for (const Case& c : cases) {
+        std::vector<int> locks(GameData::LINE_LEVEL_CNT, N);
+        std::copy(c.states.begin(), c.states.end(), DrillStates().begin());
+        std::copy(c.locks.begin(), c.locks.end(), locks.begin());
+        EXPECT_EQ(data.CanBuyAnyLevel(0, c.lvMax, locks), c.any) << c.what;
+    }
+    std::fill(DrillStates().begin(), DrillStates().end(), N);
+    EXPECT_FALSE(data.CanBuyAnyLevel(0, 19, {D})) << "no more levels than locks";
+    EXPECT_FALSE(data.CanBuyAnyLevel(5, 19, DrillStates())) << "an unknown line";
+}
+
+TEST_F(PurchaseTest, AnyLevelOfAPlanetLineReadsThatPlanetsPricesAndStock) {
+    // Factory row r costs r × 10: level 1 costs 10 on planet 0 and 2010 on planet 2.
+    data.arFactory[2].reqDataGrp[1].reqData = {{4, 6}};
+    const std::vector<int> open(GameData::FC_LEVEL_CNT, GameDataManager::BUY_NOT);
+    data.gameData.m_dUserGold = 2010;
+    planet = 2;
+    Stock(2)[4] = 5;
+    EXPECT_FALSE(data.CanBuyAnyLevel(3, 1, open)) << "one mineral short";
+    Stock(2)[4] = 6;
+    EXPECT_TRUE(data.CanBuyAnyLevel(3, 1, open));
+    data.gameData.m_dUserGold = 2009;
+    EXPECT_FALSE(data.CanBuyAnyLevel(3, 1, open));
+    planet = 0;
+    EXPECT_TRUE(data.CanBuyAnyLevel(3, 1, open));
+}
+
 } // namespace

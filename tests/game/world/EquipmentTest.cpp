@@ -114,6 +114,44 @@ TEST(EquipmentTest, ThePurchaseMarksFollowWhatCanBeBought) {
     }
 }
 
+TEST(EquipmentTest, ThePurchaseMarksChangeOnTheFrameTheirCauseDoes) {
+    // Level 1 of every line costs 100 gold; minerals are plenty.
+    TestWorld world(Rich());
+    GameData& data = world.Data();
+    const auto marks = [&world] {
+        std::string shown;
+        for (int i = 0; i < 3; ++i) {
+            shown += world.Gm().textCanBuy[i]->GetText() == "!" ? '!' : '.';
+        }
+        return shown;
+    };
+    data.m_dUserGold = 99;
+    world.Step(1);
+    EXPECT_EQ(marks(), "...");
+    data.m_dUserGold = 100;
+    world.Step(1);
+    EXPECT_EQ(marks(), "!!!") << "the frame gold reaches the price";
+
+    world.Gm().BuyBtn("Drill_1");
+    world.Step(1);
+    EXPECT_EQ(marks(), "...") << "the frame the purchase spends it";
+    world.Step(CELEBRATION_FRAMES);
+    data.m_dUserGold = 100;
+    world.Step(1);
+    EXPECT_EQ(marks(), "!!!") << "power and engine level 1 are still for sale";
+
+    // Every factory level of planet 1 is locked; planet 0's are not.
+    data.m_dUserGold = 1e9;
+    data.arFactoryState[1].state.assign(data.arFactoryState[1].state.size(), GameDataManager::BUY_DISENABLE);
+    data.arMineralState[1].state = data.arMineralState[0].state;
+    world.Gm().m_iNowPlanet = 1;
+    world.Step(1);
+    EXPECT_EQ(marks(), "!.!") << "the frame the planet changes";
+    world.Gm().m_iNowPlanet = 0;
+    world.Step(1);
+    EXPECT_EQ(marks(), "!!!");
+}
+
 TEST(EquipmentTest, LayerWeightsShowOnlyTheLevelAndLeaveTheBaseLayer) {
     TestWorld world;
     world.Step(1);

@@ -235,3 +235,48 @@ TEST_F(AnimatorTest, AnUnboundEventIsNamedInTheLogOnce) {
     ASSERT_EQ(t.services.log.lines.size(), 1u);
     EXPECT_EQ(t.services.log.lines[0], "animation event \"Nobody\" of anim has no binding");
 }
+
+TEST_F(AnimatorTest, TweenTargetsMadeLaterOrMadeAnewAreFound) {
+    auto clip = Clip("glow", 1.0f, true);
+    clip->Tween("late", Property::Alpha, {{0.0f, 0.25f}, {1.0f, 0.25f}});
+    auto controller = std::make_shared<AnimatorController>("glow");
+    controller->AddState("glow", clip);
+    animator->SetController(controller);
+    Step(1); // no "late" yet: nothing to tween
+    SceneObject* late = object->CreateChild("late");
+    Image* first = late->AddComponent<Image>();
+    Step(2);
+    EXPECT_FLOAT_EQ(first->color.a, 0.25f);
+
+    t.GetScene().Destroy(late);
+    Step(1);
+    Image* second = object->CreateChild("late")->AddComponent<Image>();
+    Step(2);
+    EXPECT_FLOAT_EQ(second->color.a, 0.25f) << "the new object of that name";
+}
+
+TEST_F(AnimatorTest, TheWeightsRevisionMovesExactlyWhenAWeightMayHaveChanged) {
+    auto controller = std::make_shared<AnimatorController>("levels");
+    controller->AddLayer("base");
+    controller->AddLayer("lv1", 0.0f);
+    animator->SetController(controller);
+    std::uint64_t seen = animator->WeightsRevision();
+    const auto moved = [&] {
+        const bool isMoved = animator->WeightsRevision() != seen;
+        seen = animator->WeightsRevision();
+        return isMoved;
+    };
+    animator->SetLayerWeight(1, 0.0f);
+    EXPECT_FALSE(moved()) << "the same weight";
+    animator->SetLayerWeight(1, -3.0f);
+    EXPECT_FALSE(moved()) << "clamped to the same weight";
+    animator->SetLayerWeight(5, 1.0f);
+    EXPECT_FALSE(moved()) << "no such layer";
+    animator->SetLayerWeight(1, 1.0f);
+    EXPECT_TRUE(moved());
+    Step(3);
+    EXPECT_FALSE(moved()) << "playing leaves the weights";
+    animator->SetController(controller);
+    EXPECT_TRUE(moved()) << "a new controller starts from its default weights";
+    EXPECT_FLOAT_EQ(animator->GetLayerWeight(1), 0.0f);
+}

@@ -1,0 +1,18 @@
+#include "game/data/NumberLabel.h"
+
+#include <bit>
+
+#include "game/data/NumberManager.h"
+#include "platform/scene/Text.h"
+
+void NumberLabel::Show(platform::Text& label, double value) {
+    // The bits, not the value: -0 and 0, or two NaNs, may read differently.
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    if (m_label == &label && m_iRevision == label.Revision() && m_iValueBits == bits) {
+        return;
+    }
+    label.SetText(NumberManager::instance->GetNumber(value, true));
+    m_label = &label;
+    m_iRevision = label.Revision();
+    m_iValueBits = bits;
+}
