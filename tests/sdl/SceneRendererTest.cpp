@@ -462,3 +462,31 @@ TEST_F(SceneRendererTest, ScrolledPicturesAtTheirOwnSizeMeetWithoutASeamAndHideW
         }
     }
 }
+
+TEST_F(SceneRendererTest, PicturesOpaqueButForClearRowsCoverOnlyTheirOpaqueRows) {
+    // Opaque green in the top 60 rows, clear below, over a red box.
+    front->Sprites().Register("test/awning", [](Painter& p, float w, float h) {
+        p.FillRect(-w, -h, 3 * w, h * 1.6f, {0, 1, 0, 1});
+    });
+    Box("red", 100, 100, 200, 100)->AddComponent<Image>()->color = {1, 0, 0, 1};
+    Image* awning = Box("awning", 100, 100, 200, 100)->AddComponent<Image>();
+    awning->sprite = "test/awning";
+    const SpriteCache::Entry* entry =
+        front->Renderer().Sprites().Get("test/awning", 200, 100, 200, 100, {1, 1, 1, 1});
+    ASSERT_NE(entry, nullptr);
+    EXPECT_FALSE(entry->isOpaque);
+    EXPECT_EQ(entry->iSolidTop, 0);
+    EXPECT_EQ(entry->iSolidRows, 60);
+    std::string error;
+    ASSERT_TRUE(front->DrawFrame(*scene, 1, services.input, 1.0f / 60.0f, error)) << error;
+    std::vector<uint8_t> shown(1280u * 720u * 4u);
+    ASSERT_EQ(SDL_RenderReadPixels(front->Window().GetRenderer(), nullptr, SDL_PIXELFORMAT_RGBA32,
+                                   shown.data(), 1280 * 4),
+              0);
+    const std::vector<uint8_t> px = Capture();
+    EXPECT_TRUE(std::equal(px.begin(), px.end(), shown.begin()));
+    for (const auto& [y, isGreen] : {std::pair{100, true}, {159, true}, {160, false}, {199, false}}) {
+        EXPECT_EQ(Pixel(px, 200, y).g, isGreen ? 255 : 0) << y;
+        EXPECT_EQ(Pixel(px, 200, y).r, isGreen ? 0 : 255) << y;
+    }
+}

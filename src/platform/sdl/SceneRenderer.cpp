@@ -248,6 +248,17 @@ std::optional<SDL_Rect> SceneRenderer::OpaqueCover(const SceneObject& object, co
                                                               h * std::hypot(box.c, box.d), color);
         return picture == nullptr || (picture->texture != nullptr && picture->isOpaque);
     };
+    // A picture opaque but for clear rows, shown at its own size, covers its opaque rows exactly.
+    std::optional<SDL_Rect> solidRows;
+    auto findSolidRows = [&](const std::string& sprite, const Color& color) {
+        const SpriteCache::Entry* picture =
+            ToSdlColor(color).a == 255 ? UnscaledPicture(sprite, color, box, w, h) : nullptr;
+        if (picture != nullptr && picture->iSolidRows > 0) {
+            solidRows = SDL_Rect{static_cast<int>(std::lround(box.tx)),
+                                 static_cast<int>(std::lround(box.ty)) + picture->iSolidTop, picture->width,
+                                 picture->iSolidRows};
+        }
+    };
     bool isOpaque = false;
     for (const auto& component : object.Components()) {
         if (dynamic_cast<const Text*>(component.get()) != nullptr) {
@@ -256,7 +267,14 @@ std::optional<SDL_Rect> SceneRenderer::OpaqueCover(const SceneObject& object, co
         if (const auto* image = dynamic_cast<const Image*>(component.get())) {
             isOpaque = isOpaque || (image->enabled && image->fillAmount >= 1.0f &&
                                     isOpaquePicture(image->sprite, image->color));
+            if (image->enabled && image->fillAmount >= 1.0f) {
+                findSolidRows(image->sprite, image->color);
+            }
         } else if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(component.get())) {
+            if (sprite->enabled && !sprite->flipX && Wrap01(sprite->textureOffset.x) == 0.0f &&
+                Wrap01(sprite->textureOffset.y) == 0.0f) {
+                findSolidRows(sprite->sprite, sprite->color);
+            }
             // A scrolled picture is drawn in pieces, which meet exactly only when it is copied at
             // its own size; stretched pieces may leave a seam between them.
             const bool isWhole =
@@ -281,7 +299,7 @@ std::optional<SDL_Rect> SceneRenderer::OpaqueCover(const SceneObject& object, co
     bounds = SDL_Rect{bx0, by0, static_cast<int>(std::ceil(x1)) + EDGE_MARGIN - bx0,
                       static_cast<int>(std::ceil(y1)) + EDGE_MARGIN - by0};
     if (!isOpaque) {
-        return std::nullopt;
+        return solidRows;
     }
     const int cx0 = static_cast<int>(std::ceil(x0)) + EDGE_MARGIN;
     const int cy0 = static_cast<int>(std::ceil(y0)) + EDGE_MARGIN;
@@ -325,20 +343,25 @@ void SceneRenderer::DrawSprite(const std::string& sprite, const Color& color, co
         ++m_iDirectBlends;
         return;
     }
+    if (isUnscaled && picture->iSolidRows > 0) {
+        // Only the opaque rows, copied: the clear ones would leave what is below as it is.
+        const SDL_Rect src{0, picture->iSolidTop, picture->width, picture->iSolidRows};
+        const SDL_Rect dst{at.x, at.y + picture->iSolidTop, picture->width, picture->iSolidRows};
+        if (!picture->arPixels.empty() &&
+            WindowBlender::Copy(m_renderer, picture->arPixels, picture->width, src, {dst.x, dst.y}, m_clip)) {
+            ++m_iDirectBlends;
+            return;
+        }
+        SDL_SetTextureBlendMode(picture->texture, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(m_renderer, picture->texture, &src, &dst);
+        return;
+    }
     if (isUnscaled && !picture->arPixels.empty() &&
         (picture->isOpaque
              ? WindowBlender::Copy(m_renderer, picture->arPixels, picture->width,
                                    {0, 0, picture->width, picture->height}, at, m_clip)
              : WindowBlender::BlendPicture(m_renderer, picture->arPixels, picture->width, at, m_clip))) {
         ++m_iDirectBlends;
-        return;
-    }
-    if (isUnscaled && picture->iSolidRows > 0) {
-        // Only the opaque rows, copied: the clear ones would leave what is below as it is.
-        SDL_SetTextureBlendMode(picture->texture, SDL_BLENDMODE_NONE);
-        const SDL_Rect src{0, picture->iSolidTop, picture->width, picture->iSolidRows};
-        const SDL_Rect dst{at.x, at.y + picture->iSolidTop, picture->width, picture->iSolidRows};
-        SDL_RenderCopy(m_renderer, picture->texture, &src, &dst);
         return;
     }
     SDL_SetTextureAlphaMod(picture->texture, c.a);

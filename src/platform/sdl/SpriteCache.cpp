@@ -169,7 +169,7 @@ SpriteCache::Entry SpriteCache::Render(const SpriteRegistry::Drawer& drawer, flo
             entry.iSolidRows = (solidEnd < 0 ? h : solidEnd) - solidTop;
         }
         SDL_RendererInfo info;
-        if (entry.arBands.empty() && entry.iSolidRows == 0 && SDL_GetRendererInfo(m_renderer, &info) == 0 &&
+        if (entry.arBands.empty() && SDL_GetRendererInfo(m_renderer, &info) == 0 &&
             (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
             entry.arPixels.resize(static_cast<size_t>(w) * h);
             for (int y = 0; y < h; ++y) {

@@ -31,8 +31,8 @@ public:
         // which can be copied without blending; none otherwise.
         int iSolidTop = 0;
         int iSolidRows = 0;
-        // An opaque picture's pixels, or any other translucent one's (ARGB, straight alpha), with
-        // the software renderer, for drawing straight into the window; empty otherwise.
+        // The pixels (ARGB, straight alpha) of any picture but a banded one, with the software
+        // renderer, for drawing straight into the window; empty otherwise.
         std::vector<uint32_t> arPixels;
         size_t Bytes() const { return static_cast<size_t>(width) * height * 4 + arPixels.size() * 4; }
         uint64_t m_iLastFrame = 0;
