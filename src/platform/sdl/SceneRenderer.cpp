@@ -336,7 +336,7 @@ void SceneRenderer::DrawSprite(const std::string& sprite, const Color& color, co
     const SDL_Color c = ToSdlColor(color);
     const bool isWhole = regions.size() == 1 && regions[0].u0 == 0.0f && regions[0].v0 == 0.0f &&
                          regions[0].u1 == 1.0f && regions[0].v1 == 1.0f;
-    const bool isUnscaled = c.a == 255 && isWhole && UnscaledPicture(sprite, color, box, w, h) != nullptr;
+    const bool isUnscaled = c.a == 255 && isWhole && IsShownUnscaled(*picture, box, w, h);
     const SDL_Point at{static_cast<int>(std::lround(box.tx)), static_cast<int>(std::lround(box.ty))};
     if (isUnscaled && !picture->arBands.empty() &&
         WindowBlender::Blend(m_renderer, picture->arBands, picture->width, at, m_clip)) {
@@ -617,6 +617,13 @@ void SceneRenderer::DrawSpriteRenderer(const SceneObject& object, const SpriteRe
     DrawSprite(sprite.sprite, sprite.color, t, w, h, regions);
 }
 
+bool SceneRenderer::IsShownUnscaled(const SpriteCache::Entry& picture, const Painter::Transform& box, float w,
+                                    float h) {
+    return picture.texture != nullptr && std::fabs(box.b) < 1e-4f && std::fabs(box.c) < 1e-4f &&
+           box.a > 0.0f && box.d > 0.0f && std::fabs(box.a * w - picture.width) <= 1.0f &&
+           std::fabs(box.d * h - picture.height) <= 1.0f;
+}
+
 const SpriteCache::Entry* SceneRenderer::UnscaledPicture(const std::string& sprite, const Color& color,
                                                          const Painter::Transform& box, float w, float h) {
     if (sprite.empty() || std::fabs(box.b) >= 1e-4f || std::fabs(box.c) >= 1e-4f || box.a <= 0.0f ||
@@ -624,11 +631,7 @@ const SpriteCache::Entry* SceneRenderer::UnscaledPicture(const std::string& spri
         return nullptr;
     }
     const SpriteCache::Entry* picture = m_spriteCache.Get(sprite, w, h, w * box.a, h * box.d, color);
-    if (picture == nullptr || picture->texture == nullptr || std::fabs(box.a * w - picture->width) > 1.0f ||
-        std::fabs(box.d * h - picture->height) > 1.0f) {
-        return nullptr;
-    }
-    return picture;
+    return picture != nullptr && IsShownUnscaled(*picture, box, w, h) ? picture : nullptr;
 }
 
 bool SceneRenderer::DrawWrapped(const std::string& sprite, const Color& color, const Painter::Transform& box,

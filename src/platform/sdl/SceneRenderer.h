@@ -80,6 +80,9 @@ private:
     // sprite has no drawer) in the box.
     void DrawSprite(const std::string& sprite, const Color& color, const Painter::Transform& box, float w,
                     float h, const std::vector<Region>& regions);
+    // Whether the box shows the picture at its own size, axis-aligned and not mirrored.
+    static bool IsShownUnscaled(const SpriteCache::Entry& picture, const Painter::Transform& box, float w,
+                                float h);
     // The sprite's picture when the box shows it at its own size, axis-aligned and not mirrored.
     const SpriteCache::Entry* UnscaledPicture(const std::string& sprite, const Color& color,
                                               const Painter::Transform& box, float w, float h);
