@@ -59,6 +59,8 @@ constexpr int TEXT_UI_SCALE = 1287;
 constexpr int UPGRADE_TITLE_FIRST = 31;
 
 const Color PANEL_DARK = Color::FromRgba(0x1B2230F0);
+// The bars along the top and bottom are opaque, so nothing under them needs drawing.
+const Color BAR = Color::FromRgba(0x1B2230FF);
 const Color PANEL_POPUP = Color::FromRgba(0x2B3548FF);
 const Color BUTTON_BLUE = Color::FromRgba(0x3A6EA5FF);
 const Color BUTTON_GREEN = Color::FromRgba(0x3F9B5AFF);
@@ -309,7 +311,7 @@ void Builder::BuildShip() {
 }
 
 void Builder::BuildTopBar() {
-    SceneObject* bar = &m_layout.Panel("TopBar", m_hud, {0, 0, 1280, 64}, PANEL_DARK)->Owner();
+    SceneObject* bar = &m_layout.Panel("TopBar", m_hud, {0, 0, 1280, 64}, BAR)->Owner();
     m_tipBar = m_layout.Object("tipBar", bar, {470, 8, 380, 48});
     m_gm->textMeter = m_layout.Label("textMeter", bar, {16, 2, 280, 60}, 24);
     m_gm->textMeter->SetAlignment(platform::Text::HAlign::Left, platform::Text::VAlign::Middle);
@@ -325,7 +327,7 @@ void Builder::BuildTopBar() {
 }
 
 void Builder::BuildMineralBar() {
-    SceneObject* bar = &m_layout.Panel("MineralBar", m_hud, {0, 620, 1280, 100}, PANEL_DARK)->Owner();
+    SceneObject* bar = &m_layout.Panel("MineralBar", m_hud, {0, 620, 1280, 100}, BAR)->Owner();
     for (int i = 0; i < GameManager::MINERAL_CNT; ++i) {
         const float x = 10.0f + static_cast<float>(i) * 70.0f;
         SceneObject* cell =

@@ -357,10 +357,10 @@ void SceneRenderer::DrawSprite(const std::string& sprite, const Color& color, co
         return;
     }
     if (isUnscaled && !picture->arPixels.empty() &&
-        (picture->isOpaque
-             ? WindowBlender::Copy(m_renderer, picture->arPixels, picture->width,
-                                   {0, 0, picture->width, picture->height}, at, m_clip)
-             : WindowBlender::BlendPicture(m_renderer, picture->arPixels, picture->width, at, m_clip))) {
+        (picture->isOpaque ? WindowBlender::Copy(m_renderer, picture->arPixels, picture->width,
+                                                 {0, 0, picture->width, picture->height}, at, m_clip)
+                           : WindowBlender::BlendPicture(m_renderer, picture->arPixels, picture->runs,
+                                                         picture->width, at, m_clip))) {
         ++m_iDirectBlends;
         return;
     }

@@ -177,6 +177,9 @@ SpriteCache::Entry SpriteCache::Render(const SpriteRegistry::Drawer& drawer, flo
                             static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch,
                             static_cast<size_t>(w) * 4);
             }
+            if (!opaque) {
+                entry.runs = PixelRuns(entry.arPixels, w);
+            }
         }
     }
     SDL_FreeSurface(surface);

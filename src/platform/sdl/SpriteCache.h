@@ -2,6 +2,7 @@
 
 #include "platform/core/Color.h"
 #include "platform/draw/SpriteRegistry.h"
+#include "platform/sdl/PixelRuns.h"
 
 #include <SDL.h>
 
@@ -34,7 +35,11 @@ public:
         // The pixels (ARGB, straight alpha) of any picture but a banded one, with the software
         // renderer, for drawing straight into the window; empty otherwise.
         std::vector<uint32_t> arPixels;
-        size_t Bytes() const { return static_cast<size_t>(width) * height * 4 + arPixels.size() * 4; }
+        // Where those pixels are clear, opaque or neither, row by row.
+        PixelRuns runs;
+        size_t Bytes() const {
+            return static_cast<size_t>(width) * height * 4 + arPixels.size() * 4 + runs.Bytes();
+        }
         uint64_t m_iLastFrame = 0;
     };
 

@@ -185,14 +185,31 @@ bool WindowBlender::Fill(SDL_Renderer* renderer, uint32_t colour, const SDL_Rect
                      [&band](int, int, uint32_t* pixels, int count) { band.OverRow(pixels, count); });
 }
 
-bool WindowBlender::BlendPicture(SDL_Renderer* renderer, const std::vector<uint32_t>& pixels, int width,
-                                 SDL_Point at, const std::optional<SDL_Rect>& clip) {
+bool WindowBlender::BlendPicture(SDL_Renderer* renderer, const std::vector<uint32_t>& pixels,
+                                 const PixelRuns& runs, int width, SDL_Point at,
+                                 const std::optional<SDL_Rect>& clip) {
     if (width <= 0) {
         return true;
     }
     const SDL_Rect area{at.x, at.y, width, static_cast<int>(pixels.size()) / width};
     return BlendRows(renderer, area, clip, [&](int y, int x0, uint32_t* target, int count) {
-        BlendPixels(pixels.data() + static_cast<size_t>(y - at.y) * width + (x0 - at.x), target, count);
+        const int row = y - at.y;
+        const uint32_t* source = pixels.data() + static_cast<size_t>(row) * width;
+        // The picture's columns that the target row holds.
+        const int from = x0 - at.x;
+        const int to = from + count;
+        for (const PixelRuns::Run& run : runs.Row(row)) {
+            const int start = std::max<int>(run.start, from);
+            const int end = std::min<int>(run.start + run.length, to);
+            if (start >= end) {
+                continue;
+            }
+            if (run.isOpaque) {
+                std::copy_n(source + start, end - start, target + (start - from));
+            } else {
+                BlendPixels(source + start, target + (start - from), end - start);
+            }
+        }
     });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/sdl/PixelRuns.h"
+
 #include <SDL.h>
 
 #include <cstdint>
@@ -26,9 +28,11 @@ public:
     static bool Fill(SDL_Renderer* renderer, uint32_t colour, const SDL_Rect& rect,
                      const std::optional<SDL_Rect>& clip);
     // Blends a picture of `width` x pixels.size() / width pixels (ARGB, straight alpha) with its
-    // top-left corner at `at`, as SDL blends a picture with alpha; false as for Blend.
-    static bool BlendPicture(SDL_Renderer* renderer, const std::vector<uint32_t>& pixels, int width,
-                             SDL_Point at, const std::optional<SDL_Rect>& clip);
+    // top-left corner at `at`, as SDL blends a picture with alpha; false as for Blend. Only the
+    // picture's runs are touched: opaque ones copied, the others blended.
+    static bool BlendPicture(SDL_Renderer* renderer, const std::vector<uint32_t>& pixels,
+                             const PixelRuns& runs, int width, SDL_Point at,
+                             const std::optional<SDL_Rect>& clip);
     // Copies the part `part` of an opaque picture of `width` pixels a row to `at`; false as for
     // Blend.
     static bool Copy(SDL_Renderer* renderer, const std::vector<uint32_t>& pixels, int width,
