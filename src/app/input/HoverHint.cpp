@@ -26,10 +26,6 @@ constexpr int STAR_TEXT = 1286;
 constexpr std::string_view TIP_BUTTON = "HUD/Button_Tip";
 constexpr int TIP_TEXT = 1290;
 
-bool Contains(const platform::Rect& r, float x, float y) {
-    return x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h;
-}
-
 } // namespace
 
 HoverHint* HoverHint::Attach(platform::Scene& scene) {
@@ -88,8 +84,8 @@ std::string HoverHint::PictureNameAt(float x, float y) const {
         const platform::SceneObject& object = *item->object;
         const auto* image = object.GetComponent<platform::Image>();
         if (item->camera != nullptr || &object == &Owner() || image == nullptr || !image->enabled ||
-            image->color.a <= 0.0f || !Contains(object.CanvasRect(), x, y) ||
-            (item->clip && !Contains(*item->clip, x, y))) {
+            image->color.a <= 0.0f || !object.CanvasRect().Contains({x, y}) ||
+            (item->clip && !item->clip->Contains({x, y}))) {
             continue;
         }
         for (const PictureName& named : m_pictureNames) {
@@ -110,7 +106,7 @@ std::string HoverHint::HintAt(float x, float y) const {
     }
     const bool isPopupOpen = gm && gm->panel_Popup && gm->panel_Popup->ActiveInHierarchy();
     for (const Target& t : m_targets) {
-        if (!isPopupOpen && t.object->ActiveInHierarchy() && Contains(t.object->CanvasRect(), x, y)) {
+        if (!isPopupOpen && t.object->ActiveInHierarchy() && t.object->CanvasRect().Contains({x, y})) {
             return t.hint();
         }
     }
