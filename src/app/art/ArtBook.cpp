@@ -2,6 +2,7 @@
 
 #include "app/art/EventArt.h"
 #include "app/art/IconArt.h"
+#include "app/art/LabArt.h"
 #include "app/art/MachineArt.h"
 #include "app/art/SceneryArt.h"
 #include "app/art/UiArt.h"
@@ -10,6 +11,7 @@ void ArtBook::Register(platform::SpriteRegistry& sprites) {
     SceneryArt::Register(sprites);
     MachineArt::Register(sprites);
     IconArt::Register(sprites);
+    LabArt::Register(sprites);
     EventArt::Register(sprites);
     UiArt::Register(sprites);
 }
