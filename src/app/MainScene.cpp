@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/EventsSceneBuilder.h"
+#include "app/LabSceneBuilder.h"
 #include "app/MainSceneCaptions.h"
 #include "app/MainSceneClips.h"
 #include "app/MainSceneLayout.h"
@@ -126,6 +127,7 @@ private:
     MainSceneLayout m_layout;
     const MainScene::Config& m_config;
     GameManager* m_gm = nullptr;
+    LabManager* m_labs = nullptr;
     GameDataManager* m_owner = nullptr;
     TextManager* m_texts = nullptr;
     MainSceneCaptions* m_captions = nullptr;
@@ -212,7 +214,7 @@ void Builder::BuildControllers() {
     m_captions = m_scene.CreateObject("MainSceneCaptions")->AddComponent<MainSceneCaptions>();
     // The controllers of the labs, quests, achievements, skills, adverts, preview and help,
     // each on an object of its own that is always active.
-    m_scene.CreateObject("LabManager")->AddComponent<LabManager>();
+    m_labs = m_scene.CreateObject("LabManager")->AddComponent<LabManager>();
     m_scene.CreateObject("QuestManager")->AddComponent<QuestManager>();
     m_scene.CreateObject("SocialManager")->AddComponent<SocialManager>();
     m_scene.CreateObject("SkillManager")->AddComponent<SkillManager>();
@@ -445,6 +447,9 @@ void Builder::BuildPopups() {
     BuildPlanetMove(m_gm->popups[GameManager::POPUP_MOVE]);
     BuildUpgrade(m_gm->popups[GameManager::POPUP_UPGRADE]);
     BuildStore(m_gm->popups[GameManager::POPUP_STORE]);
+    BuildLabScene(
+        m_scene, *m_labs,
+        {m_gm->popups[GameManager::POPUP_LAB], m_gm->popups[GameManager::POPUP_REFINERY], m_hud, m_captions});
 }
 
 void Builder::BuildPlanetMove(SceneObject* popup) {

@@ -2,6 +2,10 @@
 
 #include "game/data/AssetStore.h"
 #include "game/data/ContentFiles.h"
+#include "game/labs/HistoryLog.h"
+#include "game/labs/LabCatalogue.h"
+#include "game/labs/LabManager.h"
+#include "game/labs/LabStateClamp.h"
 #include "game/state/GameDataRepair.h"
 #include "game/world/GameManager.h"
 
@@ -23,6 +27,8 @@ void GameDataManager::OnCreate() {
     gameData = GameData();
     Load();
     GameDataRepair::RepairOneSkillLevel(gameData);
+    LabStateClamp::Apply(gameData, LabCatalogue(xmlResarchData));
+    HistoryLog::Repair(gameData);
     SetUI_Drill();
     SetUI_Power();
     SetUI_Engine();
@@ -32,6 +38,12 @@ void GameDataManager::OnCreate() {
         GameManager::instance->SetGameSetingIcon();
     }
     GameDataRepair::RepairLabChain(gameData);
+}
+
+void GameDataManager::OnFirstFrame() {
+    if (LabManager::instance) {
+        LabManager::instance->SetRefinery();
+    }
 }
 
 void GameDataManager::SetTableTexts(const AssetStore& assets) {

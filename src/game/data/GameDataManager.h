@@ -91,6 +91,8 @@ public:
     // Creation: registers, parses the tables, starts a new game record and builds the
     // requirement lists.
     void OnCreate() override;
+    // First frame: the lab controller sets up the refinery view.
+    void OnFirstFrame() override;
 
     // Fills the table texts from the game's content files.
     void SetTableTexts(const AssetStore& assets);
@@ -217,6 +219,8 @@ public:
     void SetLabState(int idx, int val);
     void AddSetLabState(int idx, int val);
     bool isLabRock(int idx) const { return GetLabState(idx) < 0; }
+    // The skill duration of lab idx (7, 8, 9) as whole minutes and remaining seconds.
+    std::array<int, 2> GetSkillMinSec(int idx) const;
     // Records the use state of the skill of lab idx (7, 8, 9); a start (state 1) also
     // stores the skill's end and its cool-down's end as universal date-time texts.
     void SetSkillTimeVer2(int idx, int state);
@@ -274,7 +278,6 @@ private:
     static void SetAlpha(platform::Image* image, float alpha);
     // Equip level lv of line kind: step over the states, then re-apply the lock rule.
     void EquipLevel(int kind, int lv);
-    std::array<int, 2> GetSkillMinSec(int idx) const;
     // The prices of the five lines by table row, read once per load of their tables.
     mutable std::array<DataColumn, 5> arUpgradeMoney{DataColumn("upgradeMoney"), DataColumn("upgradeMoney"),
                                                      DataColumn("upgradeMoney"), DataColumn("upgradeMoney"),
