@@ -37,9 +37,10 @@ declare -A button=(
 )
 close="1058 112"
 
-run() { # name lang frames script -> dump and screenshot of the last frame
-  local name=$1 lang=$2 frames=$3 script=$4
-  rm -rf "$work/data-$name"
+run() { # name lang frames script [keep] -> dump and screenshot of the last frame
+  local name=$1 lang=$2 frames=$3 script=$4 keep=${5:-}
+  # A new game, unless the run keeps the game already planted in its data folder.
+  [ -n "$keep" ] || rm -rf "$work/data-$name"
   # A fixed frame time, seed and clock: the same play whatever the machine's load.
   if ! timeout 120 xvfb-run -a "$game" --lang "$lang" --frames "$frames" --assets "$work/assets" \
       --fixed-dt 0.016666 --seed 1 --clock 2026-12-23T06:00:00Z \
@@ -84,4 +85,89 @@ for popup in "${!button[@]}"; do
   python3 "$check" "$work/open-$popup.tsv" "$out/play-open-$popup.png" --shown Popups/panel_Popup \
     --shown HUD/TopBar/text_userGold
 done
-echo "frontend: play in English and Korean and every popup checked; pictures in $out"
+# The labs, from a game under way: gold, stars, minerals on two planets, every lab a quest
+# would open already open, the Star Refinery open, and lab 1 owned with its stamp an hour
+# before the clock, so the gold save is on offer at the start.
+save_tool=build/release/stratovex-save
+lab_game() { # data folder
+  local folder=$1
+  rm -rf "$folder"
+  timeout 60 "$game" --headless --frames 2 --assets "$work/assets" --data-folder "$folder" \
+    --clock 2026-12-23T06:00:00Z > /dev/null 2>&1
+  "$save_tool" dump "$folder/savedGames.gd" > "$work/labs.json"
+  python3 - "$work/labs.json" <<'PY'
+import json, sys
+path = sys.argv[1]
+game = json.load(open(path))
+game.update(m_dUserGold=5e7, m_dUserStar=30000, m_iOpState=1, m_iTutorial=1,
+            m_iStarRefineryState=2, m_sTimeLab1="12/23/2026 05:00:00")
+labs = game["arLabState"][0]["state"]
+for lab in list(range(13)) + [15]:
+    labs[lab] = max(labs[lab], 0)
+labs[1] = 1
+game["arMineralState"][0]["state"][3] = 120
+game["arMineralState"][4]["state"][3] = 30
+game["m_fKMeter"][0] = 150.0
+json.dump(game, open(path, "w"))
+PY
+  rm -rf "$folder"
+  mkdir -p "$folder"
+  "$save_tool" load-json "$work/labs.json" "$folder/savedGames.gd"
+}
+
+# Canvas centres in the lab popup: the tabs, lab i's button, the price button, mineral i,
+# the sell (or buy) button and the way to the refinery.
+lab_tab() { echo "$((285 + 160 * $1)) 159"; }
+lab_cell() { echo "$((249 + ($1 % 5) * 84)) $((227 + ($1 / 5) * 84))"; }
+lab_price="860 576"
+mineral_cell() { echo "$((251 + ($1 % 6) * 88)) $((237 + ($1 / 6) * 104))"; }
+mineral_action="920 560"
+refinery_link="340 546"
+gold_save="281 112"
+alarm="640 360"
+
+# Collect the gold save, then buy lab 0 for gold, lab 7 up to level 2, three sets of repair
+# kits and the first two workers (tapping each purchase's alarm away); read the ship info;
+# sell mineral 3 from the minerals page; buy a refinery batch; end on the history page.
+# Each run of the play stops at one of these points and keeps its last picture.
+declare -A stop
+{
+  frame=10
+  at() { echo "$frame tap $1"; frame=$((frame + 12)); }
+  buy() { at "$lab_price"; at "$alarm"; }
+  stop[goldsave]=$frame
+  at "$gold_save"; frame=110; at "$alarm"
+  at "${button[lab]}"
+  at "$(lab_cell 0)"; buy
+  at "$(lab_cell 7)"; buy; buy
+  at "$(lab_cell 13)"; buy; buy; buy
+  at "$(lab_cell 15)"; buy; at "$(lab_cell 16)"; buy
+  stop[list]=$frame
+  at "$(lab_tab 1)"; stop[info]=$frame
+  at "$(lab_tab 2)"; at "$(mineral_cell 3)"; at "$mineral_action"; stop[minerals]=$frame
+  at "$refinery_link"; at "$(mineral_cell 5)"; at "$mineral_action"; stop[refinery]=$frame
+  at "$alarm"; at "$close"; at "${button[lab]}"; at "$(lab_tab 3)"; stop[history]=$((frame + 20))
+} > "$work/labs-play.txt"
+for lang in en ko; do
+  for page in "${!stop[@]}"; do
+    lab_game "$work/data-labs-$page-$lang"
+    run "labs-$page-$lang" "$lang" "${stop[$page]}" "$work/labs-play.txt" keep
+  done
+  python3 "$check" "$work/labs-goldsave-$lang.tsv" "$out/play-labs-goldsave-$lang.png" --shown HUD/lab1GoldSave
+  python3 "$check" "$work/labs-list-$lang.tsv" "$out/play-labs-list-$lang.png" \
+    --shown "Popups/popups[3]/labGrp[0]/detail/btnComplete" --text "Popups/popups[3]/labGrp[0]/textLab13=60" \
+    --hidden "Popups/popups[3]/labGrp[0]/imgBtn[17]/imageRock[17]" \
+    --shown "Popups/popups[3]/labGrp[0]/imgBtn[18]/imageRock[18]"
+  python3 "$check" "$work/labs-info-$lang.tsv" "$out/play-labs-info-$lang.png" \
+    --shown "Popups/popups[3]/labGrp[1]/labDrillCamera" --text "Popups/popups[3]/labGrp[1]/planet[0]/meter[0]=150"
+  python3 "$check" "$work/labs-minerals-$lang.tsv" "$out/play-labs-minerals-$lang.png" \
+    --text "Popups/popups[3]/labGrp[2]/mineral[3]/text_mineralCnt[3]=0" \
+    --shown "Popups/popups[3]/labGrp[2]/refineryLink"
+  python3 "$check" "$work/labs-refinery-$lang.tsv" "$out/play-labs-refinery-$lang.png" \
+    --shown "Popups/popups[5]/refinery/detail" --shown Messages/alarmPopup
+  python3 "$check" "$work/labs-history-$lang.tsv" "$out/play-labs-history-$lang.png" \
+    --shown "Popups/popups[3]/labGrp[3]/content/labHistory[0]/group_Mineral" \
+    --shown "Popups/popups[3]/labGrp[3]/content/labHistory[1]/group_Gold"
+done
+
+echo "frontend: play in English and Korean, every popup and the labs checked; pictures in $out"
