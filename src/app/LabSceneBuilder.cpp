@@ -59,10 +59,6 @@ constexpr int TEXT_REFINERY_NOTE = 1302;
 constexpr int TEXT_COLLECT = 1301;
 constexpr float COLLECT_SECONDS = 1.2f;
 
-std::string ListName(const std::string& field, int idx) {
-    return field + "[" + std::to_string(idx) + "]";
-}
-
 // The collect animation: the vault's coins rise and fade, then pay out.
 std::shared_ptr<const platform::AnimatorController> CollectClip(float y) {
     using Property = platform::AnimationClip::Property;
@@ -116,16 +112,18 @@ private:
         for (int k = 0; k < LabManager::PAGE_CNT; ++k) {
             platform::Text* caption = nullptr;
             platform::Button* tab = m_layout.ButtonBox(
-                ListName("menus", k), popup, {20.0f + k * 160.0f, 58, 150, 42}, BUTTON_BLUE,
+                MainSceneLayout::ListName("menus", k), popup, {20.0f + k * 160.0f, 58, 150, 42}, BUTTON_BLUE,
                 [name = std::string(PAGE_NAMES[size_t(k)])] { GameManager::instance->ShowPopup(name); }, " ",
                 20, &caption);
             Caption(caption, PAGE_CAPTIONS[size_t(k)]);
             m_labs.menus.push_back(tab->Owner().GetComponent<platform::Image>());
             m_labs.menuSelect.push_back(
-                &Picture(ListName("menuSelect", k), &tab->Owner(), {0, 37, 150, 5}, "", GOLD)->Owner());
+                &Picture(MainSceneLayout::ListName("menuSelect", k), &tab->Owner(), {0, 37, 150, 5}, "", GOLD)
+                     ->Owner());
         }
         for (int k = 0; k < LabManager::PAGE_CNT; ++k) {
-            m_labs.labGrp.push_back(m_layout.Object(ListName("labGrp", k), popup, {20, 108, 860, 436}));
+            m_labs.labGrp.push_back(
+                m_layout.Object(MainSceneLayout::ListName("labGrp", k), popup, {20, 108, 860, 436}));
         }
     }
 
@@ -134,19 +132,22 @@ private:
         base.spBtn = {SpriteIds::LAB_BTN_ROCK, SpriteIds::LAB_BTN_OPEN, SpriteIds::LAB_BTN_COMPLETE};
         for (int i = 0; i < SpriteIds::LAB_CNT; ++i) {
             const Rect rect{(i % 5) * 84.0f, (i / 5) * 84.0f, 78, 78};
-            platform::Button* button = m_layout.ButtonBox(ListName("imgBtn", i), page, rect, WHITE,
-                                                          [i] { LabManager::instance->OnClickLabBase(i); });
+            platform::Button* button =
+                m_layout.ButtonBox(MainSceneLayout::ListName("imgBtn", i), page, rect, WHITE,
+                                   [i] { LabManager::instance->OnClickLabBase(i); });
             SceneObject* cell = &button->Owner();
             auto* image = cell->GetComponent<platform::Image>();
             image->sprite = SpriteIds::LAB_BTN_OPEN;
             base.imgBtn.push_back(image);
             // The frame lies under the picture and the lock over it, so the pointer
             // names the lab.
-            base.btnSelect.push_back(
-                &Picture(ListName("btnSelect", i), cell, {-4, -4, 86, 86}, SpriteIds::LAB_SELECT)->Owner());
+            base.btnSelect.push_back(&Picture(MainSceneLayout::ListName("btnSelect", i), cell,
+                                              {-4, -4, 86, 86}, SpriteIds::LAB_SELECT)
+                                          ->Owner());
             Picture("icon", cell, {10, 8, 58, 58}, SpriteIds::Lab(i));
-            base.imageRock.push_back(
-                &Picture(ListName("imageRock", i), cell, {0, 0, 78, 78}, SpriteIds::LabLocked(i))->Owner());
+            base.imageRock.push_back(&Picture(MainSceneLayout::ListName("imageRock", i), cell, {0, 0, 78, 78},
+                                              SpriteIds::LabLocked(i))
+                                          ->Owner());
         }
         // The stocks of repair kits and cannon shells.
         Picture("iconLab13", page, {0, 352, 44, 44}, SpriteIds::Lab(13));
@@ -156,8 +157,9 @@ private:
 
         SceneObject* detail = &m_layout.Panel("detail", page, {440, 0, 420, 436}, PANEL_DARK)->Owner();
         for (int i = 0; i < SpriteIds::LAB_CNT; ++i) {
-            base.labIcon.push_back(
-                &Picture(ListName("labIcon", i), detail, {150, 10, 120, 120}, SpriteIds::Lab(i))->Owner());
+            base.labIcon.push_back(&Picture(MainSceneLayout::ListName("labIcon", i), detail,
+                                            {150, 10, 120, 120}, SpriteIds::Lab(i))
+                                        ->Owner());
         }
         base.textTitle = Label("textTitle", detail, {0, 134, 420, 38}, 26);
         base.textTitle->SetColor(YELLOW);
@@ -195,21 +197,25 @@ private:
         const std::array<float, 4> columns{220, 420, 560, 710};
         const std::array<int, 4> heads{TEXT_PLANETS, TEXT_DEPTH, TEXT_GATHERING, TEXT_CARGO};
         for (size_t c = 0; c < columns.size(); ++c) {
-            platform::Text* head = Label(ListName("head", int(c)), page, {columns[c], 56, 150, 36}, 18);
+            platform::Text* head =
+                Label(MainSceneLayout::ListName("head", int(c)), page, {columns[c], 56, 150, 36}, 18);
             head->SetColor(YELLOW);
             Caption(head, heads[c]);
         }
         for (int p = 0; p < PLANET_CNT; ++p) {
             const float y = 100.0f + p * 66.0f;
             SceneObject* row = &m_layout
-                                    .Panel(ListName("planet", p), page, {220, y, 640, 58},
+                                    .Panel(MainSceneLayout::ListName("planet", p), page, {220, y, 640, 58},
                                            p % 2 == 0 ? PANEL_DARK : ROW_LIGHT)
                                     ->Owner();
             Picture("icon", row, {8, 9, 40, 40}, SpriteIds::Planet(p));
             Caption(Label("name", row, {52, 0, 140, 58}, 18, HAlign::Left), TEXT_PLANET_FIRST + p);
-            info.meter.push_back(Label(ListName("meter", p), row, {columns[1] - 220, 0, 150, 58}, 20));
-            info.speed.push_back(Label(ListName("speed", p), row, {columns[2] - 220, 0, 150, 58}, 20));
-            info.cargo.push_back(Label(ListName("cargo", p), row, {columns[3] - 220, 0, 150, 58}, 20));
+            info.meter.push_back(
+                Label(MainSceneLayout::ListName("meter", p), row, {columns[1] - 220, 0, 150, 58}, 20));
+            info.speed.push_back(
+                Label(MainSceneLayout::ListName("speed", p), row, {columns[2] - 220, 0, 150, 58}, 20));
+            info.cargo.push_back(
+                Label(MainSceneLayout::ListName("cargo", p), row, {columns[3] - 220, 0, 150, 58}, 20));
         }
     }
 
@@ -220,13 +226,15 @@ private:
         for (int i = 0; i < MINERAL_CNT; ++i) {
             const Rect rect{(i % 6) * 88.0f, (i / 6) * 104.0f, 82, 98};
             platform::Button* button =
-                m_layout.ButtonBox(ListName("mineral", i), parent, rect, PANEL_DARK,
+                m_layout.ButtonBox(MainSceneLayout::ListName("mineral", i), parent, rect, PANEL_DARK,
                                    [select, i] { (LabManager::instance->*select)(i); });
             SceneObject* cell = &button->Owner();
             Picture("icon", cell, {17, 8, 48, 48}, SpriteIds::Mineral(i));
-            view.text_mineralCnt.push_back(Label(ListName("text_mineralCnt", i), cell, {0, 60, 82, 32}, 18));
-            view.selectIcon.push_back(
-                &Picture(ListName("selectIcon", i), cell, {-3, -3, 88, 104}, SpriteIds::LAB_SELECT)->Owner());
+            view.text_mineralCnt.push_back(
+                Label(MainSceneLayout::ListName("text_mineralCnt", i), cell, {0, 60, 82, 32}, 18));
+            view.selectIcon.push_back(&Picture(MainSceneLayout::ListName("selectIcon", i), cell,
+                                               {-3, -3, 88, 104}, SpriteIds::LAB_SELECT)
+                                           ->Owner());
         }
     }
 
@@ -277,10 +285,11 @@ private:
         scroll->minPosition = {0.0f, page->size.y - HISTORY_ROWS * ROW_H};
         scroll->maxPosition = {0.0f, 0.0f};
         for (int i = 0; i < HISTORY_ROWS; ++i) {
-            SceneObject* row = &m_layout
-                                    .Panel(ListName("labHistory", i), content, {0, i * ROW_H, 860, ROW_H - 4},
-                                           i % 2 == 0 ? PANEL_DARK : ROW_LIGHT)
-                                    ->Owner();
+            SceneObject* row =
+                &m_layout
+                     .Panel(MainSceneLayout::ListName("labHistory", i), content,
+                            {0, i * ROW_H, 860, ROW_H - 4}, i % 2 == 0 ? PANEL_DARK : ROW_LIGHT)
+                     ->Owner();
             LabManager::LabHistory entry;
             entry.textTime = Label("textTime", row, {10, 0, 110, 40}, 16, HAlign::Left);
             entry.textTime->SetColor(Color::FromRgba(0xA8B4C8FF));

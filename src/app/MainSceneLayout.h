@@ -23,6 +23,11 @@ class MainSceneLayout {
 public:
     explicit MainSceneLayout(platform::Scene& scene) : m_scene(scene) {}
 
+    // The name of entry idx of a list field: "textMinerals[3]".
+    static std::string ListName(const std::string& field, int idx) {
+        return field + "[" + std::to_string(idx) + "]";
+    }
+
     platform::SceneObject* Object(const std::string& name, platform::SceneObject* parent,
                                   const platform::Rect& rect);
     platform::Image* Panel(const std::string& name, platform::SceneObject* parent, const platform::Rect& rect,

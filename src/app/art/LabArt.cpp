@@ -187,13 +187,7 @@ void DrawButton(Painter& p, float w, float h, const Color& face) {
 void DrawLocked(Painter& p, float w, float h) {
     const float r = std::min(w, h) * 0.16f;
     p.FillRoundedRect(0, 0, w, h, r, Color{0, 0, 0, 0.62f});
-    const Color body = Color::FromRgba(0xE8E8F0FF);
-    const std::vector<PaintPoint> ring = ArtShapes::Regular(w * 0.5f, h * 0.44f, w * 0.13f, h * 0.15f, 24);
-    std::vector<PaintPoint> shackle(ring.begin() + 18, ring.end());
-    shackle.insert(shackle.end(), ring.begin(), ring.begin() + 7);
-    p.StrokePolyline(shackle, w * 0.06f, body, false);
-    p.FillRoundedRect(w * 0.3f, h * 0.44f, w * 0.4f, h * 0.3f, w * 0.05f, body);
-    p.FillEllipse(w * 0.5f, h * 0.57f, w * 0.045f, h * 0.045f, DARK);
+    ArtShapes::Padlock(p, w * 0.28f, h * 0.22f, w * 0.44f, h * 0.5f, Color::FromRgba(0xE8E8F0FF), DARK);
 }
 
 void DrawSelect(Painter& p, float w, float h) {
