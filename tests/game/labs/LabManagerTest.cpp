@@ -4,7 +4,9 @@
 
 #include "app/art/SpriteIds.h"
 #include "game/data/GameDataManager.h"
+#include "game/data/NumberManager.h"
 #include "game/labs/LabManager.h"
+#include "game/shell/WorkerGrpManager.h"
 #include "game/world/GameManager.h"
 #include "platform/core/DateTimeText.h"
 #include "platform/scene/Image.h"
@@ -176,6 +178,31 @@ TEST(LabManagerTest, EachWorkerLabOpensTheNext) {
     world.Tap(DETAIL + "btnStar");
     EXPECT_EQ(Lab(world, 19), 1);
     EXPECT_EQ(world.TextOf(ALARM), "Text 19");
+    // Each bought worker lab dresses its worker for work.
+    const WorkerGrpManager& workers = *world.Gm().workerGrpManager;
+    for (size_t look = 1; look < workers.workerManger.size() && look < workers.anim.size(); ++look) {
+        EXPECT_EQ(workers.workerManger[look]->anim->GetController(), workers.anim[look]) << look;
+    }
+}
+
+TEST(LabManagerTest, TheTradeOfficeMultipliesTheSalesAtOnce) {
+    TestWorld world(Prepared([](GameData& data) {
+        data.m_dUserGold = 1e7;
+        data.arLabState[0].state[10] = 0;
+        data.arMineralState[0].state[2] = 10;
+    }));
+    world.Step(1);
+    EXPECT_FALSE(world.IsShown("HUD/TopBar/labIcon_10"));
+    const double worth = world.Owner().GetMineralTotalCost1(0);
+    ASSERT_GT(worth, 0);
+    ShowLab(world, 10);
+    world.Tap(DETAIL + "btnGold");
+    EXPECT_EQ(world.Gm().m_iLab10_Val, 2);
+    EXPECT_TRUE(world.IsShown("HUD/TopBar/labIcon_10"));
+    world.Step(1);
+    // The cargo's shown worth is doubled.
+    EXPECT_EQ(world.TextOf("HUD/animSelling/text_sellGold"),
+              NumberManager::instance->GetNumber(worth * 2, true));
 }
 
 TEST(LabManagerTest, TheInfoPageReportsConquestFromAHundredKilometres) {
