@@ -89,13 +89,13 @@ done
 # would open already open, the Star Refinery open, and lab 1 owned with its stamp an hour
 # before the clock, so the gold save is on offer at the start.
 save_tool=build/release/stratovex-save
-lab_game() { # data folder
-  local folder=$1
+lab_game() { # data folder [python lines that change the game further]
+  local folder=$1 more=${2:-}
   rm -rf "$folder"
   timeout 60 "$game" --headless --frames 2 --assets "$work/assets" --data-folder "$folder" \
     --clock 2026-12-23T06:00:00Z > /dev/null 2>&1
   "$save_tool" dump "$folder/savedGames.gd" > "$work/labs.json"
-  python3 - "$work/labs.json" <<'PY'
+  python3 - "$work/labs.json" "$more" <<'PY'
 import json, sys
 path = sys.argv[1]
 game = json.load(open(path))
@@ -108,6 +108,7 @@ labs[1] = 1
 game["arMineralState"][0]["state"][3] = 120
 game["arMineralState"][4]["state"][3] = 30
 game["m_fKMeter"][0] = 150.0
+exec(sys.argv[2])
 json.dump(game, open(path, "w"))
 PY
   rm -rf "$folder"
@@ -168,6 +169,18 @@ for lang in en ko; do
   python3 "$check" "$work/labs-history-$lang.tsv" "$out/play-labs-history-$lang.png" \
     --shown "Popups/popups[3]/labGrp[3]/content/labHistory[0]/group_Mineral" \
     --shown "Popups/popups[3]/labGrp[3]/content/labHistory[1]/group_Gold"
+done
+
+# What bought labs do on the main screen: the cube finder's indicator, the sale multiplier
+# (lab 10 at level 2), the cannon with shells in stock, two workers dressed for work.
+for lang in en ko; do
+  lab_game "$work/data-labs-effects-$lang" \
+    'labs[:] = [1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 2, 1, 1, 40, 40, 1, 1, 0, -1, -1]
+game["m_iFactoryLv"][0] = 14; game["m_sTimeLab1"] = ""'
+  echo "600 tap 640 200" > "$work/labs-effects.txt"
+  run "labs-effects-$lang" "$lang" 300 "$work/labs-effects.txt" keep
+  python3 "$check" "$work/labs-effects-$lang.tsv" "$out/play-labs-effects-$lang.png" --shown HUD/TopBar/labCube \
+    --text "HUD/TopBar/labIcon_10/textLab10=X 4" --shown World/gobCannon --hidden HUD/lab1GoldSave
 done
 
 echo "frontend: play in English and Korean, every popup and the labs checked; pictures in $out"
