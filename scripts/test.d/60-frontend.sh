@@ -43,7 +43,7 @@ run() { # name lang frames script [keep] -> dump and screenshot of the last fram
   [ -n "$keep" ] || rm -rf "$work/data-$name"
   # A fixed frame time, seed and clock: the same play whatever the machine's load.
   if ! timeout 120 xvfb-run -a "$game" --lang "$lang" --frames "$frames" --assets "$work/assets" \
-      --fixed-dt 0.016666 --seed 1 --clock 2026-12-23T06:00:00Z \
+      --fixed-dt 0.016666 --seed 1 --clock "${clock:-2026-12-23T06:00:00Z}" \
       --data-folder "$work/data-$name" --input-script "$script" --dump-scene "$work/$name.tsv" \
       --screenshot "$out/play-$name.png" --screenshot-frame "$((frames - 1))" 2> "$work/$name.err"; then
     grep -v '^ALSA' "$work/$name.err" >&2 || true
@@ -167,6 +167,17 @@ for lang in en ko; do
   python3 "$check" "$work/labs-refinery-$lang.tsv" "$out/play-labs-refinery-$lang.png" \
     --shown "Popups/popups[5]/refinery/detail" --shown Messages/alarmPopup
   python3 "$check" "$work/labs-history-$lang.tsv" "$out/play-labs-history-$lang.png" \
+    --shown "Popups/popups[3]/labGrp[3]/content/labHistory[0]/group_Mineral" \
+    --shown "Popups/popups[3]/labGrp[3]/content/labHistory[1]/group_Gold"
+done
+
+# Quit after that play and come back an hour later: the purchases and the history are
+# kept, and the gold save is on offer again.
+for lang in en ko; do
+  cp -r "$work/data-labs-history-$lang" "$work/data-labs-return-$lang"
+  { echo "10 tap ${button[lab]}"; echo "30 tap $(lab_tab 3)"; } > "$work/labs-return.txt"
+  clock=2026-12-23T07:00:30Z run "labs-return-$lang" "$lang" 60 "$work/labs-return.txt" keep
+  python3 "$check" "$work/labs-return-$lang.tsv" "$out/play-labs-return-$lang.png" --shown HUD/lab1GoldSave \
     --shown "Popups/popups[3]/labGrp[3]/content/labHistory[0]/group_Mineral" \
     --shown "Popups/popups[3]/labGrp[3]/content/labHistory[1]/group_Gold"
 done
