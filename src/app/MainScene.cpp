@@ -15,6 +15,7 @@
 #include "app/art/SpriteIds.h"
 #include "app/input/HoverHint.h"
 #include "app/input/KeyboardShortcuts.h"
+#include "app/input/LabPopupKeys.h"
 #include "app/input/ShortcutHelp.h"
 #include "app/input/UiScale.h"
 #include "game/data/AssetStore.h"
@@ -173,6 +174,7 @@ GameManager& Builder::Build() {
 // by the pointer, which is made last so it draws over everything.
 void Builder::BuildInputAids() {
     m_scene.CreateObject("KeyboardShortcuts")->AddComponent<KeyboardShortcuts>();
+    m_scene.CreateObject("LabPopupKeys")->AddComponent<LabPopupKeys>();
     BuildUiScaleRow(m_scene.CreateObject("UiScale")->AddComponent<UiScale>());
     ShortcutHelp::Attach(m_scene, *m_gm->popups[GameManager::POPUP_HELP]);
     HoverHint::Attach(m_scene);

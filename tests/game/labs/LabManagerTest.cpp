@@ -314,4 +314,22 @@ TEST(LabManagerTest, SavedStatesOutOfRangeAreClampedOnLoad) {
     EXPECT_FALSE(world.IsShown(DETAIL + "btnGold"));
 }
 
+TEST(LabManagerTest, KeysOpenThePagesAndStepThroughTheLabs) {
+    TestWorld world;
+    world.Step(1);
+    world.PressKey("L");
+    ASSERT_TRUE(world.IsShown("Popups/popups[3]/labGrp[0]"));
+    world.PressKey("Left");
+    EXPECT_EQ(LabManager::instance->labBase.m_iSelectIdx, 19);
+    world.PressKey("Right");
+    world.PressKey("Right");
+    EXPECT_EQ(LabManager::instance->labBase.m_iSelectIdx, 1);
+    EXPECT_TRUE(world.IsShown(DETAIL + "labIcon[1]"));
+    world.PressKey("3");
+    EXPECT_TRUE(world.IsShown("Popups/popups[3]/labGrp[2]"));
+    EXPECT_FALSE(world.IsShown("Popups/popups[3]/labGrp[0]"));
+    world.PressKey("Right");
+    EXPECT_EQ(LabManager::instance->labMineral.m_iSelectIdx, 1);
+}
+
 } // namespace
