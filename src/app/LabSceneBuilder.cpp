@@ -284,6 +284,13 @@ private:
         auto* scroll = content->AddComponent<platform::ScrollContent>();
         scroll->minPosition = {0.0f, page->size.y - HISTORY_ROWS * ROW_H};
         scroll->maxPosition = {0.0f, 0.0f};
+        // The page opens on the newest entries.
+        platform::Button* tab =
+            m_labs.menus[LabManager::PAGE_HISTORY]->Owner().GetComponent<platform::Button>();
+        tab->onClick = [scroll, open = tab->onClick] {
+            scroll->SetAnchoredPosition({0.0f, 0.0f});
+            open();
+        };
         for (int i = 0; i < HISTORY_ROWS; ++i) {
             SceneObject* row =
                 &m_layout

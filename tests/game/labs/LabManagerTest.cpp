@@ -1,14 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-
 #include "app/art/SpriteIds.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/NumberManager.h"
 #include "game/labs/LabManager.h"
 #include "game/shell/WorkerGrpManager.h"
 #include "game/world/GameManager.h"
-#include "platform/core/DateTimeText.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/SceneObject.h"
 #include "support/TestWorld.h"
@@ -330,6 +327,25 @@ TEST(LabManagerTest, KeysOpenThePagesAndStepThroughTheLabs) {
     EXPECT_FALSE(world.IsShown("Popups/popups[3]/labGrp[0]"));
     world.PressKey("Right");
     EXPECT_EQ(LabManager::instance->labMineral.m_iSelectIdx, 1);
+}
+
+TEST(LabManagerTest, TheHistoryScrollsAndOpensOnTheNewestEntries) {
+    TestWorld world;
+    world.Step(1);
+    for (int n = 0; n < 50; ++n) {
+        LabManager::instance->AddHistory(0, -1, n);
+    }
+    world.Gm().ShowPopup("lab");
+    world.Tap("Popups/popups[3]/menus[3]");
+    platform::SceneObject* content = world.Find("Popups/popups[3]/labGrp[3]/content");
+    const platform::Rect page = world.Find("Popups/popups[3]/labGrp[3]")->CanvasRect();
+    world.Wheel({page.x + page.w / 2, page.y + page.h / 2}, -5);
+    const float scrolled = content->localPosition.y;
+    EXPECT_LT(scrolled, 0.0f);
+    world.Tap("Popups/popups[3]/menus[0]");
+    world.Tap("Popups/popups[3]/menus[3]");
+    EXPECT_EQ(content->localPosition.y, 0.0f);
+    EXPECT_EQ(world.TextOf("Popups/popups[3]/labGrp[3]/content/labHistory[49]/group_Gold/textGold"), "0");
 }
 
 } // namespace
