@@ -19,15 +19,15 @@ constexpr int TEXT_DRILL_POWER = 108;
 constexpr int ACHIEVEMENT_CONQUEST_FIRST = 31;
 constexpr float CONQUEST_KM = 100.0f;
 
-void Show(platform::SceneObject* object, bool isOn) {
+} // namespace
+
+LabManager* LabManager::instance = nullptr;
+
+void LabManager::Show(platform::SceneObject* object, bool isOn) {
     if (object) {
         object->SetActive(isOn);
     }
 }
-
-} // namespace
-
-LabManager* LabManager::instance = nullptr;
 
 void LabManager::OnCreate() {
     RegisterInstance(instance);
@@ -53,6 +53,9 @@ LabCatalogue LabManager::Catalogue() const {
 }
 
 void LabManager::ShowPopup(const std::string& name) {
+    if (labGrp.size() < PAGE_CNT) {
+        return; // a scene without the popup's pages
+    }
     for (platform::Image* tab : menus) {
         tab->enabled = true;
     }

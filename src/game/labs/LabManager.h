@@ -155,6 +155,8 @@ protected:
     void OnFrame() override;
 
 private:
+    // Shows or hides a view element the scene may not have.
+    static void Show(platform::SceneObject* object, bool isOn);
     GameData& Data() const;
     LabCatalogue Catalogue() const;
     // The stock of lab 13 or 14 in its label.

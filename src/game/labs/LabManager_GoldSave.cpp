@@ -47,8 +47,8 @@ void LabManager::CheckGoldSaveOffer() {
     if (GameDataManager::instance->GetLabState(GOLD_SAVE_LAB) > 0 &&
         CheckShowGoldSave(data.m_sTimeLab1.value_or(std::string()))) {
         data.m_iLab1GoldSaveState = GOLD_SAVE_OFFERED;
-        lab1GoldSave->SetActive(true);
-        lab1GoldSaveGetAni->SetActive(false);
+        Show(lab1GoldSave, true);
+        Show(lab1GoldSaveGetAni, false);
         if (TipManager::instance) {
             TipManager::instance->SetEventTip(TIP_GOLD_SAVE);
         }
@@ -60,16 +60,16 @@ void LabManager::CheckGoldSaveOffer() {
 }
 
 void LabManager::OnClickGoldSave() {
-    lab1GoldSave->SetActive(false);
-    lab1GoldSaveGetAni->SetActive(true);
+    Show(lab1GoldSave, false);
+    Show(lab1GoldSaveGetAni, true);
 }
 
 void LabManager::GetSaveGold() {
     GameData& data = Data();
     const double gold = GetLab1_Gold(data.m_sTimeLab1.value_or(std::string()));
     data.m_iLab1GoldSaveState = GOLD_SAVE_ACCRUING;
-    lab1GoldSave->SetActive(false);
-    lab1GoldSaveGetAni->SetActive(false);
+    Show(lab1GoldSave, false);
+    Show(lab1GoldSaveGetAni, false);
     if (TipManager::instance) {
         TipManager::instance->SetEventTipOFF(TIP_GOLD_SAVE);
     }
