@@ -348,4 +348,17 @@ TEST(LabManagerTest, TheHistoryScrollsAndOpensOnTheNewestEntries) {
     EXPECT_EQ(world.TextOf("Popups/popups[3]/labGrp[3]/content/labHistory[49]/group_Gold/textGold"), "0");
 }
 
+TEST(LabManagerTest, TheTouchMilestoneTextsRotateOnAfterARestart) {
+    TestWorld world;
+    world.Step(1);
+    LabManager::instance->AddHistory(20, -1, 5000);
+    EXPECT_EQ(world.Data().arLabHistoryData[0].textInfo, "Text 166");
+    world.Owner().Save();
+    world.Restart();
+    world.Step(1);
+    LabManager::instance->AddHistory(20, -1, 10000);
+    EXPECT_EQ(world.Data().arLabHistoryData[0].textInfo, "Text 167");
+    EXPECT_EQ(world.Data().arLabHistoryData[1].textInfo, "Text 166");
+}
+
 } // namespace
