@@ -127,7 +127,7 @@ refinery_link="340 546"
 gold_save="281 112"
 alarm="640 360"
 
-# Collect the gold save, then buy lab 0 for gold, lab 7 up to level 2, three sets of repair
+# Collect the gold save, sell the cargo, then buy lab 0 for gold, lab 7 up to level 2, three sets of repair
 # kits and the first two workers (tapping each purchase's alarm away); read the ship info;
 # sell mineral 3 from the minerals page; buy a refinery batch; end on the history page.
 # Each run of the play stops at one of these points and keeps its last picture.
@@ -138,6 +138,7 @@ declare -A stop
   buy() { at "$lab_price"; at "$alarm"; }
   stop[goldsave]=$frame
   at "$gold_save"; frame=110; at "$alarm"
+  at "1160 550" # sell the cargo
   at "${button[lab]}"
   at "$(lab_cell 0)"; buy
   at "$(lab_cell 7)"; buy; buy
@@ -168,7 +169,8 @@ for lang in en ko; do
     --shown "Popups/popups[5]/refinery/detail" --shown Messages/alarmPopup
   python3 "$check" "$work/labs-history-$lang.tsv" "$out/play-labs-history-$lang.png" \
     --shown "Popups/popups[3]/labGrp[3]/content/labHistory[0]/group_Mineral" \
-    --shown "Popups/popups[3]/labGrp[3]/content/labHistory[1]/group_Gold"
+    --shown "Popups/popups[3]/labGrp[3]/content/labHistory[1]/group_Gold" \
+    --shown "Popups/popups[3]/labGrp[3]/content/labHistory[2]/group_Gold"
 done
 
 # Quit after that play and come back an hour later: the purchases and the history are
