@@ -248,6 +248,8 @@ TEST(LabManagerTest, TheRefineryTakesExactlyItsPriceOntoTheCurrentPlanet) {
     const int batch = owner.GetMineralValue(2, "value1").ToInt();
     world.Data().m_dUserStar = price - 1;
     world.Gm().ShowPopup("refinery");
+    // The data owner's first frame wrote what one purchase of each mineral gives.
+    EXPECT_EQ(world.TextOf("Popups/popups[5]/refinery/mineral[2]/text_mineralCnt[2]"), std::to_string(batch));
     world.Tap("Popups/popups[5]/refinery/mineral[2]");
     world.Tap("Popups/popups[5]/refinery/detail/Button_Action");
     EXPECT_EQ(world.TextOf(ALARM), "Text 7");
