@@ -74,7 +74,7 @@ std::shared_ptr<const platform::AnimatorController> CollectClip(float y) {
 class LabBuilder {
 public:
     LabBuilder(platform::Scene& scene, LabManager& labs, const LabSceneParents& parents)
-        : m_scene(scene), m_layout(scene), m_labs(labs), m_parents(parents) {}
+        : m_layout(scene), m_labs(labs), m_parents(parents) {}
 
     void Build() {
         BuildTabs();
@@ -353,7 +353,6 @@ private:
         coins->SetActive(false);
     }
 
-    platform::Scene& m_scene;
     MainSceneLayout m_layout;
     LabManager& m_labs;
     const LabSceneParents& m_parents;

@@ -23,13 +23,6 @@ constexpr int ICON_STAR = -2;
 
 } // namespace
 
-std::string Replace(std::string text, std::string_view key, std::string_view value) {
-    for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size())) {
-        text.replace(at, key.size(), value);
-    }
-    return text;
-}
-
 std::string FormatTime(platform::TimePoint local) {
     using namespace std::chrono;
     const sys_time<minutes> at = floor<minutes>(local);
@@ -61,8 +54,9 @@ GameHistoryData Compose(int hKind, int mKind, double val, const Context& context
         entry.textMineral = number;
         entry.m_iMineralIcon = mKind;
         entry.m_iMineralCnt = LabArithmetic::TruncateToInt(val);
-        info = Replace(std::move(info), "%s", texts.GetTextValue(mKind >= 0 ? mKind + 401 : TEXT_GOLD));
-        info = Replace(std::move(info), "%d", number);
+        info = TextManager::Replace(std::move(info), "%s",
+                                    texts.GetTextValue(mKind >= 0 ? mKind + 401 : TEXT_GOLD));
+        info = TextManager::Replace(std::move(info), "%d", number);
         break;
     case 8:
     case 9:
@@ -77,10 +71,10 @@ GameHistoryData Compose(int hKind, int mKind, double val, const Context& context
         break;
     case 13:
     case 14:
-        info = Replace(std::move(info), "%s", texts.GetTextValue(TEXT_PLANET_FIRST + mKind));
+        info = TextManager::Replace(std::move(info), "%s", texts.GetTextValue(TEXT_PLANET_FIRST + mKind));
         break;
     case 15:
-        info = Replace(std::move(info), "%d", context.questCount);
+        info = TextManager::Replace(std::move(info), "%d", context.questCount);
         break;
     case 18:
         entry.textMineral = number;
@@ -88,14 +82,14 @@ GameHistoryData Compose(int hKind, int mKind, double val, const Context& context
         entry.m_iMineralCnt = LabArithmetic::TruncateToInt(val);
         break;
     case 19:
-        info = Replace(std::move(info), "%s", texts.GetTextValue(TEXT_PLANET_FIRST + mKind));
-        info = Replace(std::move(info), "%d", DefaultText::Of(val));
+        info = TextManager::Replace(std::move(info), "%s", texts.GetTextValue(TEXT_PLANET_FIRST + mKind));
+        info = TextManager::Replace(std::move(info), "%d", DefaultText::Of(val));
         break;
     case 20:
         if (touchIdx < 0 || touchIdx >= TOUCH_TEXT_CNT) {
             touchIdx = 0;
         }
-        info = Replace(texts.GetTextValue(TEXT_TOUCH_FIRST + touchIdx), "%d", number);
+        info = TextManager::Replace(texts.GetTextValue(TEXT_TOUCH_FIRST + touchIdx), "%d", number);
         touchIdx = (touchIdx + 1) % TOUCH_TEXT_CNT;
         break;
     default:

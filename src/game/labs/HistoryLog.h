@@ -37,7 +37,4 @@ void Repair(GameData& data);
 // "MM/dd HH:mm" of a local time.
 std::string FormatTime(platform::TimePoint local);
 
-// Every "%s" or "%d" (`key`) of `text` replaced by `value`.
-std::string Replace(std::string text, std::string_view key, std::string_view value);
-
 } // namespace HistoryLog

@@ -31,7 +31,6 @@ void LabManager::Show(platform::SceneObject* object, bool isOn) {
 
 void LabManager::OnCreate() {
     RegisterInstance(instance);
-    sb.clear();
 }
 
 void LabManager::OnFirstFrame() {
