@@ -6,27 +6,22 @@
 
 namespace {
 
-// A game well under way on planet 1 with labs bought, minerals on every planet and a full
+// A game well under way with more labs bought, minerals on every planet and a full
 // history log.
 class LabGame : public BenchWorld {
 public:
     LabGame() : BenchWorld("labs") {
-        Step();
+        ShapeMidGame();
         GameData& data = Data();
-        data.m_dUserGold = 5e8;
         data.m_dUserStar = 3000;
-        data.m_iDrillLv = data.m_iPowerLv = data.m_iEngineLv = 6;
-        data.m_iFactoryLv[1] = data.m_iCargoLv[1] = 12;
-        data.m_fKMeter[1] = 540;
         for (int p = 0; p < GameData::PLANET_CNT; ++p) {
             for (int m = 0; m < GameData::MINERAL_CNT; ++m) {
                 data.arMineralState[p].state[m] = 3 * m + p;
             }
         }
-        for (int lab : {0, 1, 7, 10, 12, 15}) {
+        for (int lab : {7, 15}) {
             data.arLabState[0].state[lab] = 1;
         }
-        GameManager::instance->ChangePlanetSprite(1);
         for (int n = 0; n < GameData::HISTORY_MAX; ++n) {
             LabManager::instance->AddHistory(n % 2 == 0 ? 0 : 9, n % 2 == 0 ? -1 : 5, 1234.0 * n);
         }

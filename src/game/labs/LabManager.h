@@ -166,6 +166,11 @@ private:
     // The mineral form of a history row: icon (none for an index outside the
     // minerals) and count.
     void ShowHistoryMineral(LabHistory& row, const GameHistoryData& entry) const;
+    // The purchases by currency; a stock of lab 13 or 14 grows by a purchase's charges
+    // unless it would pass its most (true when bought, `buyCnt` counting it).
+    void BuyWithStars(int lab);
+    void BuyWithGold(int lab);
+    bool BuyStock(int lab, double& wallet, platform::Text* label, int& buyCnt);
     // The gold save's first-frame offer.
     void CheckGoldSaveOffer();
 

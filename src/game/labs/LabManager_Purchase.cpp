@@ -159,90 +159,104 @@ void LabManager::CheckLabBtnState(int idx) {
     button->sprite = labBase.spBtn[isOpen ? LAB_OPEN : LAB_COMPLETE];
 }
 
-void LabManager::OnClickLabBaseBuy(int idx) {
-    const int lab = labBase.m_iSelectIdx;
-    const double price = m_dBuyGoldStarVal;
+bool LabManager::BuyStock(int lab, double& wallet, platform::Text* label, int& buyCnt) {
+    GameDataManager& owner = *GameDataManager::instance;
+    GameManager& gm = *GameManager::instance;
+    if (owner.GetLabState(lab) + LabCatalogue::STOCK_STEP > LabCatalogue::STOCK_MAX) {
+        gm.ShowAlarm(TEXT_STOCK_FULL);
+        return false;
+    }
+    wallet -= m_dBuyGoldStarVal;
+    owner.AddSetLabState(lab, LabCatalogue::STOCK_STEP);
+    ShowStock(label, lab);
+    gm.ShowAlarm(TEXT_BOUGHT);
+    // The price grows with the purchases up to the last one that counts.
+    if (buyCnt < Catalogue().BuyCntMax(lab)) {
+        ++buyCnt;
+    }
+    return true;
+}
+
+void LabManager::BuyWithStars(int lab) {
     GameData& data = Data();
     GameDataManager& owner = *GameDataManager::instance;
     GameManager& gm = *GameManager::instance;
-    const LabCatalogue labs = Catalogue();
-    if (idx == BTN_STAR) {
-        if (data.m_dUserStar < price) {
-            gm.ShowAlarm(TEXT_NO_STAR);
-        } else if (lab == LabCatalogue::LAB_SHELLS) {
-            if (owner.GetLabState(lab) + LabCatalogue::STOCK_STEP > LabCatalogue::STOCK_MAX) {
-                gm.ShowAlarm(TEXT_STOCK_FULL);
-            } else {
-                data.m_dUserStar -= price;
-                owner.AddSetLabState(lab, LabCatalogue::STOCK_STEP);
-                ShowStock(labBase.textLab14, lab);
-                gm.ShowAlarm(TEXT_BOUGHT);
-                gm.CheckShowCannon();
-                Effect(SOUND_BUY_STAR);
-                gm.CheckUnlockAchievement(ACHIEVEMENT_SHELLS, ACHIEVEMENT_BUY_MAX);
-                ReportQuest(lab);
-                if (data.m_iLab14BuyCnt < labs.BuyCntMax(lab)) {
-                    ++data.m_iLab14BuyCnt;
-                }
-            }
-            owner.Save();
-        } else {
-            data.m_dUserStar -= price;
-            owner.AddSetLabState(lab, 1);
-            int alarm = TEXT_BOUGHT;
-            if (lab >= LabCatalogue::LAB_WORKER_FIRST) {
-                if (gm.workerGrpManager) {
-                    gm.workerGrpManager->CheckWorkerOpen();
-                }
-                if (lab < LabCatalogue::LAB_WORKER_LAST) {
-                    if (owner.GetLabState(lab + 1) < 0) {
-                        owner.SetLabState(lab + 1, 0);
-                    }
-                    alarm = LabCatalogue::GetLabOpenTextIdx(lab + 1);
-                }
-            }
-            gm.ShowAlarm(alarm);
-            if (IsIn(STAR_QUEST_LABS, lab)) {
-                ReportQuest(lab);
-            }
-            owner.Save();
+    if (data.m_dUserStar < m_dBuyGoldStarVal) {
+        gm.ShowAlarm(TEXT_NO_STAR);
+        return;
+    }
+    if (lab == LabCatalogue::LAB_SHELLS) {
+        if (BuyStock(lab, data.m_dUserStar, labBase.textLab14, data.m_iLab14BuyCnt)) {
+            gm.CheckShowCannon();
+            Effect(SOUND_BUY_STAR);
+            gm.CheckUnlockAchievement(ACHIEVEMENT_SHELLS, ACHIEVEMENT_BUY_MAX);
+            ReportQuest(lab);
         }
-    } else if (idx == BTN_GOLD) {
-        if (data.m_dUserGold < price) {
-            gm.ShowAlarm(TEXT_NO_GOLD);
-        } else if (lab == LabCatalogue::LAB_KITS) {
-            if (owner.GetLabState(lab) + LabCatalogue::STOCK_STEP > LabCatalogue::STOCK_MAX) {
-                gm.ShowAlarm(TEXT_STOCK_FULL);
-            } else {
-                data.m_dUserGold -= price;
-                owner.AddSetLabState(lab, LabCatalogue::STOCK_STEP);
-                ShowStock(labBase.textLab13, lab);
-                gm.ShowAlarm(TEXT_BOUGHT);
-                gm.CheckUnlockAchievement(ACHIEVEMENT_KITS, ACHIEVEMENT_BUY_MAX);
-                ReportQuest(lab);
-                if (data.m_iLab13BuyCnt < labs.BuyCntMax(lab)) {
-                    ++data.m_iLab13BuyCnt;
-                }
+        owner.Save();
+        return;
+    }
+    data.m_dUserStar -= m_dBuyGoldStarVal;
+    owner.AddSetLabState(lab, 1);
+    int alarm = TEXT_BOUGHT;
+    if (lab >= LabCatalogue::LAB_WORKER_FIRST) {
+        if (gm.workerGrpManager) {
+            gm.workerGrpManager->CheckWorkerOpen();
+        }
+        if (lab < LabCatalogue::LAB_WORKER_LAST) {
+            if (owner.GetLabState(lab + 1) < 0) {
+                owner.SetLabState(lab + 1, 0);
             }
-            Effect(SOUND_BUY_GOLD);
-            owner.Save();
-        } else {
-            data.m_dUserGold -= price;
-            owner.AddSetLabState(lab, 1);
-            gm.ShowAlarm(TEXT_BOUGHT);
-            if (IsIn(GOLD_QUEST_LABS, lab)) {
-                ReportQuest(lab);
-            }
-            Effect(SOUND_BUY_GOLD);
-            owner.Save();
+            alarm = LabCatalogue::GetLabOpenTextIdx(lab + 1);
         }
     }
+    gm.ShowAlarm(alarm);
+    if (IsIn(STAR_QUEST_LABS, lab)) {
+        ReportQuest(lab);
+    }
+    owner.Save();
+}
+
+void LabManager::BuyWithGold(int lab) {
+    GameData& data = Data();
+    GameDataManager& owner = *GameDataManager::instance;
+    GameManager& gm = *GameManager::instance;
+    if (data.m_dUserGold < m_dBuyGoldStarVal) {
+        gm.ShowAlarm(TEXT_NO_GOLD);
+        return;
+    }
+    if (lab == LabCatalogue::LAB_KITS) {
+        if (BuyStock(lab, data.m_dUserGold, labBase.textLab13, data.m_iLab13BuyCnt)) {
+            gm.CheckUnlockAchievement(ACHIEVEMENT_KITS, ACHIEVEMENT_BUY_MAX);
+            ReportQuest(lab);
+        }
+    } else {
+        data.m_dUserGold -= m_dBuyGoldStarVal;
+        owner.AddSetLabState(lab, 1);
+        gm.ShowAlarm(TEXT_BOUGHT);
+        if (IsIn(GOLD_QUEST_LABS, lab)) {
+            ReportQuest(lab);
+        }
+    }
+    // A refused kit purchase sounds as a bought one.
+    Effect(SOUND_BUY_GOLD);
+    owner.Save();
+}
+
+void LabManager::OnClickLabBaseBuy(int idx) {
+    const int lab = labBase.m_iSelectIdx;
+    if (idx == BTN_STAR) {
+        BuyWithStars(lab);
+    } else if (idx == BTN_GOLD) {
+        BuyWithGold(lab);
+    }
+    // Whatever the press did, the page is shown again; the cube finder rests no more.
+    GameManager& gm = *GameManager::instance;
     OnClickLabBase(lab);
     if (lab == 10) {
         gm.SetLab10Icon();
     }
     if (lab == 11) {
-        data.m_fLab11Time = 0;
+        Data().m_fLab11Time = 0;
         gm.SetLab11Icon();
     }
     CheckLabRock();
