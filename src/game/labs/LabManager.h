@@ -161,10 +161,10 @@ private:
     LabCatalogue Catalogue() const;
     // The stock of lab 13 or 14 in its label.
     void ShowStock(platform::Text* label, int lab) const;
-    // Shows the price button of `kind` with `price`, hiding nothing else.
+    // Shows button `kind` of `labBase.textBtn` with `caption`, hiding nothing else.
     void ShowButton(int kind, const std::string& caption);
-    // The mineral form of a history row: icon (none for an index outside the
-    // minerals) and count.
+    // The mineral form of a history row: icon (none for an index outside the minerals)
+    // and count.
     void ShowHistoryMineral(LabHistory& row, const GameHistoryData& entry) const;
     // The purchases by currency; a stock of lab 13 or 14 grows by a purchase's charges
     // unless it would pass its most (true when bought, `buyCnt` counting it).
