@@ -25,6 +25,8 @@ bool IsLabPage(std::string_view name) {
     return name == "lab" || name == "labInfo" || name == "labMineral" || name == "labHistory";
 }
 
+constexpr auto Replace = &TextManager::Replace;
+
 } // namespace
 
 void GameManager::ShowPopup(const std::string& name) {
@@ -167,7 +169,7 @@ void GameManager::ShowAlarm(int idx) {
 
 void GameManager::ShowAlarm9(int cnt) {
     ShowAlarmPopupCommon();
-    textAlarm->SetText(TextManager::Replace(TextValue(9), "%d", std::to_string(cnt)));
+    textAlarm->SetText(Replace(TextValue(9), "%d", std::to_string(cnt)));
     GameData& data = Data();
     data.m_dUserStar += cnt;
     if (data.m_iAchievement[24] == 0 && data.m_dUserStar >= 200) {
@@ -177,9 +179,8 @@ void GameManager::ShowAlarm9(int cnt) {
 
 void GameManager::ShowAlarm10(int mKind, int cnt) {
     ShowAlarmPopupCommon();
-    std::string text =
-        TextManager::Replace(TextValue(10), "%s", TextManager::instance->GetMineralName(mKind));
-    textAlarm->SetText(TextManager::Replace(std::move(text), "%d", std::to_string(cnt)));
+    std::string text = Replace(TextValue(10), "%s", TextManager::instance->GetMineralName(mKind));
+    textAlarm->SetText(Replace(std::move(text), "%d", std::to_string(cnt)));
     if (mKind >= 0 && mKind < MINERAL_CNT) {
         Data().arMineralState[m_iNowPlanet].state[mKind] += cnt;
     }
@@ -187,8 +188,7 @@ void GameManager::ShowAlarm10(int mKind, int cnt) {
 
 void GameManager::ShowAlarm11(double gold) {
     ShowAlarmPopupCommon();
-    textAlarm->SetText(
-        TextManager::Replace(TextValue(11), "%d", NumberManager::instance->GetNumber(gold, true)));
+    textAlarm->SetText(Replace(TextValue(11), "%d", NumberManager::instance->GetNumber(gold, true)));
     Data().m_dUserGold += gold;
 }
 
@@ -196,7 +196,7 @@ void GameManager::ShowAlarmBuyGoldStar(int idx, double val) {
     ShowAlarmPopupCommon();
     std::string text = TextValue(idx);
     if (idx == 4 || idx == 5) {
-        text = TextManager::Replace(std::move(text), "%d", NumberManager::instance->GetNumber(val, true));
+        text = Replace(std::move(text), "%d", NumberManager::instance->GetNumber(val, true));
     }
     textAlarm->SetText(text);
     Save();
@@ -204,10 +204,8 @@ void GameManager::ShowAlarmBuyGoldStar(int idx, double val) {
 
 void GameManager::ShowAlarmBuyStarMinearl(int mKind, int cnt) {
     ShowAlarmPopupCommon();
-    std::string text =
-        TextManager::Replace(TextValue(88), "%s", TextManager::instance->GetMineralName(mKind));
-    textAlarm->SetText(
-        TextManager::Replace(std::move(text), "%d", NumberManager::instance->GetNumber(cnt, true)));
+    std::string text = Replace(TextValue(88), "%s", TextManager::instance->GetMineralName(mKind));
+    textAlarm->SetText(Replace(std::move(text), "%d", NumberManager::instance->GetNumber(cnt, true)));
 }
 
 void GameManager::CheckAlarmPopup() {
