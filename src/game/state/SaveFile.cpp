@@ -82,6 +82,7 @@ SaveFile::LoadResult SaveFile::ReadFile(const fs::path& path) {
     if (!result.reason.empty()) {
         return result;
     }
+    GameDataRepair::RepairRanges(decoded.data);
     result.status = LoadResult::Status::Loaded;
     result.data = std::move(decoded.data);
     return result;

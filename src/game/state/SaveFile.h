@@ -20,8 +20,8 @@ public:
     struct LoadResult {
         enum class Status { NoFile, Loaded, Damaged };
         Status status = Status::NoFile;
-        // Loaded: the record as the file holds it, before the game's repairs. Otherwise a
-        // new game.
+        // Loaded: the record the file holds, its values brought into range, before the
+        // game's own repairs. Otherwise a new game.
         GameData data;
         // Damaged: why, and where the file was put aside (empty if even that failed).
         std::string reason;
