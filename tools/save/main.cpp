@@ -80,6 +80,7 @@ int Check(const std::string& path) {
         std::cout << path << ": no such file\n";
         return 1;
     case SaveFile::LoadResult::Status::Damaged:
+    case SaveFile::LoadResult::Status::Restored:
         break;
     }
     std::cout << path << ": does not load: " << result.reason << "\n";
@@ -98,7 +99,7 @@ int Restore(const std::string& folder, const char* choice) {
         std::cout << i + 1 << "  " << DateTimeText::Format(backups[i].time) << " UTC  "
                   << backups[i].path.filename().string() << "  "
                   << (state.status == SaveFile::LoadResult::Status::Loaded ? "loads" : "does not load")
-                  << "\n";
+                  << (backups[i].kept ? "  (kept from a damaged save)" : "") << "\n";
     }
     std::string answer;
     if (choice != nullptr) {

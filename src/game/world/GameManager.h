@@ -203,6 +203,8 @@ public:
     void ShowAlarmBuyGoldStar(int idx, double val);
     void ShowAlarmBuyStarMinearl(int mKind, int cnt);
     void ShowAlarmPopupCommon();
+    // An alarm of text idx with "%s" and "%e" replaced, in that order.
+    void ShowAlarmText(int idx, std::string_view s, std::string_view e = {});
     void CheckAlarmPopup();
     void CloseAlarmPopup();
     void CheckStoreGold();

@@ -153,6 +153,11 @@ void GameManager::ShowAlarm(int idx) {
     }
 }
 
+void GameManager::ShowAlarmText(int idx, std::string_view s, std::string_view e) {
+    ShowAlarmPopupCommon();
+    textAlarm->SetText(Replace(Replace(TextValue(idx), "%s", s), "%e", e));
+}
+
 void GameManager::ShowAlarm9(int cnt) {
     ShowAlarmPopupCommon();
     textAlarm->SetText(Replace(TextValue(9), "%d", std::to_string(cnt)));
