@@ -32,8 +32,8 @@ int ReasonText(AtomicFile::Fault fault) {
 }
 
 std::chrono::sys_seconds Now(const platform::Clock* clock) {
-    const auto now = clock ? clock->UtcNow() : std::chrono::system_clock::now();
-    return std::chrono::floor<std::chrono::seconds>(now);
+    return clock ? std::chrono::floor<std::chrono::seconds>(clock->UtcNow())
+                 : std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
 }
 
 void Report(platform::Log* log, const std::string& line) {
