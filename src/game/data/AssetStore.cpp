@@ -39,6 +39,15 @@ std::optional<std::string> AssetStore::Read(std::string_view relativePath) const
     return bytes;
 }
 
+bool AssetStore::IsTooLarge(std::string_view relativePath) const {
+    if (!m_folder) {
+        return false;
+    }
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(*m_folder / relativePath, ec);
+    return !ec && size > MAX_FILE_SIZE;
+}
+
 std::string AssetStore::Describe(std::string_view relativePath) const {
     if (!m_folder) {
         return std::string(relativePath);

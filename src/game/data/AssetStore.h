@@ -18,6 +18,8 @@ public:
 
     // The file's bytes, or nothing when it does not exist or cannot be read.
     std::optional<std::string> Read(std::string_view relativePath) const;
+    // Whether the file is there but over MAX_FILE_SIZE, which Read refuses.
+    bool IsTooLarge(std::string_view relativePath) const;
     // How messages name a file: its path in the folder, or its relative path when built in.
     std::string Describe(std::string_view relativePath) const;
 
