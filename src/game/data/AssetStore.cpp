@@ -14,7 +14,16 @@ AssetStore AssetStore::FromFolder(std::filesystem::path folder) {
     return AssetStore(std::move(folder));
 }
 
+AssetStore AssetStore::WithFile(std::string_view relativePath, std::string bytes) const {
+    AssetStore store = *this;
+    store.m_replaced.emplace(std::string(relativePath), std::move(bytes));
+    return store;
+}
+
 std::optional<std::string> AssetStore::Read(std::string_view relativePath) const {
+    if (m_replaced && m_replaced->first == relativePath) {
+        return m_replaced->second;
+    }
     if (!m_folder) {
         std::span<const EmbeddedAsset> assets = GetEmbeddedAssets();
         auto it = std::lower_bound(
@@ -40,6 +49,9 @@ std::optional<std::string> AssetStore::Read(std::string_view relativePath) const
 }
 
 bool AssetStore::IsTooLarge(std::string_view relativePath) const {
+    if (m_replaced && m_replaced->first == relativePath) {
+        return m_replaced->second.size() > MAX_FILE_SIZE;
+    }
     if (!m_folder) {
         return false;
     }
