@@ -64,12 +64,15 @@ start=$(date +%s)
   --data-folder "$work/data" --input-script "$script" &
 pid=$!
 samples=()
+tick=0
 while kill -0 "$pid" 2>/dev/null; do
-  sleep 10
+  sleep 2
   rss=$(awk '/^VmRSS/ {print $2}' "/proc/$pid/status" 2>/dev/null || true)
   [ -n "$rss" ] || break
   samples+=("$rss")
-  echo "  $(( $(date +%s) - start )) s: rss ${rss} kB; $(check_save)"
+  tick=$((tick + 1))
+  # The record is read back every 10 seconds, while the game keeps saving.
+  [ $((tick % 5)) -eq 0 ] && echo "  $(( $(date +%s) - start )) s: rss ${rss} kB; $(check_save)"
 done
 wait "$pid"
 status=$?
@@ -77,15 +80,17 @@ echo "soak: exit $status after $(( $(date +%s) - start )) s"
 check_save && echo
 [ "$status" -eq 0 ] || exit 1
 
-# Flat: after the first minute, no sample more than 5% above the first one then.
-if [ "${#samples[@]}" -ge 8 ]; then
-  base=${samples[5]}
-  max=$base
-  for s in "${samples[@]:5}"; do [ "$s" -gt "$max" ] && max=$s; done
-  echo "soak: rss at one minute ${base} kB, highest after ${max} kB"
-  if [ $((max * 100)) -gt $((base * 105)) ]; then
-    echo "soak: memory grew" >&2
-    exit 1
-  fi
+# Flat: after the first ten seconds, no sample more than 5% above the one then.
+if [ "${#samples[@]}" -lt 10 ]; then
+  echo "soak: too short a run to judge the memory" >&2
+  exit 1
+fi
+base=${samples[4]}
+max=$base
+for s in "${samples[@]:4}"; do [ "$s" -gt "$max" ] && max=$s; done
+echo "soak: ${#samples[@]} samples; rss at 10 s ${base} kB, highest after ${max} kB"
+if [ $((max * 100)) -gt $((base * 105)) ]; then
+  echo "soak: memory grew" >&2
+  exit 1
 fi
 echo "soak: passed"

@@ -530,7 +530,7 @@ void Builder::BuildStore(SceneObject* popup) {
         platform::Button* buy = m_layout.ButtonBox(name, offer, {50, 260, 200, 70}, BUTTON_GREEN, nullptr,
                                                    std::to_string(prices[n]), 26);
         m_layout.Panel("iconStar", &buy->Owner(), {8, 19, 32, 32}, WHITE, SpriteIds::STAR);
-        buy->onClick = [name] { GameManager::instance->ShowSubPopup(name); };
+        buy->onClick = [name] { GameManager::instance->OpenSubPopup(name); };
     }
 }
 
@@ -566,9 +566,13 @@ void Builder::BuildMessages() {
                                 .Panel(ListName("subPopups", GameManager::SUB_POPUP_BUYOK), group,
                                        {440, 260, 400, 200}, PANEL_POPUP)
                                 ->Owner();
+    m_gm->textSubPopup = m_layout.Label("textSubPopup", confirm, {20, 20, 360, 80}, 24);
     CaptionButton(
-        "Button_BuyOK", confirm, {115, 110, 170, 64}, BUTTON_GREEN, [] { GameManager::instance->BuyOK(); },
-        28, TEXT_OK);
+        "Button_BuyOK", confirm, {25, 110, 170, 64}, BUTTON_GREEN,
+        [] { GameManager::instance->ConfirmSubPopup(); }, 28, TEXT_OK);
+    CaptionButton(
+        "Button_BuyCancel", confirm, {205, 110, 170, 64}, BUTTON_RED,
+        [] { GameManager::instance->CloseSubPopup("BuyOK"); }, 28, TEXT_CANCEL);
     confirm->SetActive(false);
     m_gm->subPopups.push_back(confirm);
 }

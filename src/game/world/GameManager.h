@@ -98,6 +98,8 @@ public:
     platform::SceneObject* panel_Popup = nullptr;
     std::vector<platform::SceneObject*> popups;
     std::vector<platform::SceneObject*> subPopups;
+    // The question of the confirmation sub-popup.
+    platform::Text* textSubPopup = nullptr;
     platform::SceneObject* alarmPopup = nullptr;
     platform::SceneObject* exitPopup = nullptr;
     platform::SceneObject* reviewPopup = nullptr;
@@ -196,6 +198,11 @@ public:
     void ClosePopupTutorail();
     void ShowSubPopup(const std::string& name);
     void CloseSubPopup(const std::string& name);
+    // A store offer button: asks to confirm purchase `name` ("BuyOK_0", "BuyOK_1") in the
+    // confirmation sub-popup; its confirm button (ConfirmSubPopup) makes the purchase
+    // through ShowSubPopup and closes it with BuyOK.
+    void OpenSubPopup(const std::string& name);
+    void ConfirmSubPopup();
     void ShowAlarm(int idx);
     void ShowAlarm9(int cnt);
     void ShowAlarm10(int mKind, int cnt);

@@ -11,6 +11,9 @@
 
 namespace {
 
+// "Buy %d gold for %s stars?"
+constexpr int TEXT_STORE_CONFIRM = 1658;
+
 bool IsUpgradePage(std::string_view name) {
     return name == "upgradeDrill" || name == "upgradePower" || name == "upgradeEngine" ||
            name == "upgradeFactory" || name == "upgradeCargo";
@@ -120,6 +123,26 @@ void GameManager::ShowSubPopup(const std::string& name) {
     data.m_dUserStar -= price;
     History(17, -1, offer);
     ShowAlarmBuyGoldStar(4, offer);
+}
+
+void GameManager::OpenSubPopup(const std::string& name) {
+    const int n = name == "BuyOK_0" ? 0 : name == "BuyOK_1" ? 1 : -1;
+    if (n < 0) {
+        return;
+    }
+    m_sCurSubPopupName = name;
+    const double offer = n == 0 ? m_dStoreGold1 : m_dStoreGold2;
+    textSubPopup->SetText(
+        Replace(Replace(TextValue(TEXT_STORE_CONFIRM), "%d", NumberManager::instance->GetNumber(offer, true)),
+                "%s", n == 0 ? "50" : "100"));
+    subPopups[SUB_POPUP_BUYOK]->SetActive(true);
+    Effect(0);
+}
+
+void GameManager::ConfirmSubPopup() {
+    const std::string name = m_sCurSubPopupName;
+    BuyOK();
+    ShowSubPopup(name);
 }
 
 void GameManager::CloseSubPopup(const std::string& /*name*/) {
