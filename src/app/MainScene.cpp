@@ -54,6 +54,7 @@ constexpr std::array<int, GameManager::POPUP_CNT> POPUP_TITLES{45, 31, 1281, 107
 constexpr int TEXT_OK = 1283;
 constexpr int TEXT_CANCEL = 1284;
 constexpr int TEXT_LATER = 1285;
+constexpr int TEXT_RATE = 1272;
 constexpr int TEXT_UI_SCALE = 1287;
 // The upgrade popup's title per equipment line ("Drill Upgrades" ...).
 constexpr int UPGRADE_TITLE_FIRST = 31;
@@ -558,7 +559,14 @@ void Builder::BuildMessages() {
     m_texts->textReivew = {m_layout.Label("title", m_gm->reviewPopup, {0, 20, 600, 50}, 28),
                            m_layout.Label("note", m_gm->reviewPopup, {20, 80, 560, 80}, 20)};
     CaptionButton(
-        "Button_ReviewClose", m_gm->reviewPopup, {215, 200, 170, 64}, BUTTON_BLUE,
+        "Button_Review", m_gm->reviewPopup, {95, 200, 200, 64}, BUTTON_GREEN,
+        [review = m_gm->reviewPopup] {
+            review->SetActive(false);
+            GameManager::instance->OnClickReview();
+        },
+        24, TEXT_RATE);
+    CaptionButton(
+        "Button_ReviewClose", m_gm->reviewPopup, {315, 200, 170, 64}, BUTTON_BLUE,
         [review = m_gm->reviewPopup] { review->SetActive(false); }, 28, TEXT_LATER);
     m_gm->reviewPopup->SetActive(false);
 

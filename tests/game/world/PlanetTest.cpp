@@ -150,6 +150,20 @@ TEST(PlanetTest, TheRatingRequestShowsOnceTheFirstTimeTheRigIsShownOnGaia) {
     EXPECT_FALSE(world.IsShown("Messages/reviewPopup"));
 }
 
+TEST(PlanetTest, TheRatingRequestsButtonOpensTheStorePageAndCloses) {
+    TestWorld::Options options;
+    options.prepare = [](GameData& data) { data.m_iPlanetKind = 3; };
+    TestWorld world(options);
+    world.Gm().eventLinks.GetAddress = [](const std::string& key) {
+        return key == GameManager::ADDRESS_REVIEW ? std::string("https://example.org/rate") : std::string();
+    };
+    world.Step(Frames(MainSceneClips::ARRIVE_LENGTH));
+    ASSERT_TRUE(world.IsShown("Messages/reviewPopup"));
+    world.Tap("Messages/reviewPopup/Button_Review");
+    EXPECT_EQ(world.services.urls.opened, (std::vector<std::string>{"https://example.org/rate"}));
+    EXPECT_FALSE(world.IsShown("Messages/reviewPopup"));
+}
+
 TEST(PlanetTest, TheRatingRequestIsOnlyForTheAndroidBranch) {
     TestWorld::Options options;
     options.prepare = [](GameData& data) { data.m_iPlanetKind = 3; };
