@@ -563,6 +563,9 @@ void Builder::BuildMessages() {
     m_gm->alarmPopup->SetActive(false);
 
     m_gm->exitPopup = &m_layout.Panel("exitPopup", group, {390, 220, 500, 260}, PANEL_POPUP)->Owner();
+    // The question is modal: a clear pane over the whole canvas, under the popup's buttons,
+    // takes every click that misses them.
+    m_layout.Panel("modal", m_gm->exitPopup, {-390, -220, 1280, 720}, Color::FromRgba(0x00000000));
     m_texts->textExit = {m_layout.Label("title", m_gm->exitPopup, {0, 20, 500, 50}, 28),
                          m_layout.Label("note", m_gm->exitPopup, {0, 80, 500, 40}, 20)};
     CaptionButton(
