@@ -579,13 +579,14 @@ void Builder::BuildMessages() {
     m_gm->reviewPopup = &m_layout.Panel("reviewPopup", group, {340, 200, 600, 300}, PANEL_POPUP)->Owner();
     m_texts->textReivew = {m_layout.Label("title", m_gm->reviewPopup, {0, 20, 600, 50}, 28),
                            m_layout.Label("note", m_gm->reviewPopup, {20, 80, 560, 80}, 20)};
-    CaptionButton(
-        "Button_Review", m_gm->reviewPopup, {95, 200, 200, 64}, BUTTON_GREEN,
-        [review = m_gm->reviewPopup] {
-            review->SetActive(false);
-            GameManager::instance->OnClickReview();
-        },
-        24, TEXT_RATE);
+    m_gm->gobReviewRate = &CaptionButton(
+                               "Button_Review", m_gm->reviewPopup, {95, 200, 200, 64}, BUTTON_GREEN,
+                               [review = m_gm->reviewPopup] {
+                                   review->SetActive(false);
+                                   GameManager::instance->OnClickReview();
+                               },
+                               24, TEXT_RATE)
+                               ->Owner();
     CaptionButton(
         "Button_ReviewClose", m_gm->reviewPopup, {315, 200, 170, 64}, BUTTON_BLUE,
         [review = m_gm->reviewPopup] { review->SetActive(false); }, 28, TEXT_LATER);

@@ -186,7 +186,11 @@ TEST_F(SdlFrontEndTest, AWindowOpenedLargerThanTheScreenIsFittedToIt) {
     Open();
     int w = 0;
     int h = 0;
-    SDL_GetWindowSize(front->Window().GetWindow(), &w, &h);
+    for (int i = 0; i < 50 && std::pair(w, h) != std::pair(1920, 1080); ++i) {
+        front->PumpEvents(services.input, services.app);
+        SDL_GetWindowSize(front->Window().GetWindow(), &w, &h);
+        SDL_Delay(10);
+    }
     EXPECT_EQ(std::pair(w, h), std::pair(1920, 1080));
 }
 

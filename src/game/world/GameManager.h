@@ -99,6 +99,11 @@ public:
     platform::SceneObject* alarmPopup = nullptr;
     platform::SceneObject* exitPopup = nullptr;
     platform::SceneObject* reviewPopup = nullptr;
+    // The buttons that open configured addresses: the promotion banner, the menu's rating
+    // button and the rating request's.
+    platform::SceneObject* gobAdBanner = nullptr;
+    platform::SceneObject* gobReview = nullptr;
+    platform::SceneObject* gobReviewRate = nullptr;
     platform::Text* textAlarm = nullptr;
     float m_fAlarmTime = 0;
     platform::SceneObject* Panel_upgradeEff = nullptr;
@@ -401,4 +406,8 @@ private:
     // A hit on the hovering UFO (a touch, a shake or the cannon's shot) makes it fall.
     void HitUFO(int hKind);
     void OpenAddress(const char* key) const;
+    // The address the promotion banner opens on this platform; null where it opens none.
+    const char* AdBannerAddress() const;
+    // Hides the buttons that would open an address no one has configured.
+    void HideButtonsWithoutAddress();
 };

@@ -42,6 +42,7 @@ void GameManager::OnCreate() {
 void GameManager::OnFirstFrame() {
     ChangePlanetSprite(Data().m_iPlanetKind);
     GameDataManager::instance->TellLoadNotice();
+    HideButtonsWithoutAddress();
     if (Data().m_iOpState == 0) {
         Panel_Op->SetActive(true);
         GetServices().time->SetTimeScale(0.0f);
