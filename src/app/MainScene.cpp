@@ -353,6 +353,9 @@ void Builder::BuildMineralBar() {
         m_gm->textMinerals.push_back(m_layout.Label(ListName("textMinerals", i), cell, {0, 42, 64, 24}, 16));
         m_layout.ButtonBox(ListName("buttonLock", i), cell, {0, 0, 64, 84}, CLEAR,
                            [i] { GameManager::instance->SetLock(i); });
+        // A faint lock says the kind can be locked; the bright mark over it that it is.
+        m_layout.Panel("lockFree", cell, {40, 62, 20, 20}, Color::FromRgba(0xFFFFFF40), SpriteIds::LOCK)
+            ->raycastTarget = false;
         SceneObject* lock =
             &m_layout.Panel(ListName("mineralsRock", i), cell, {40, 62, 20, 20}, WHITE, SpriteIds::LOCK)
                  ->Owner();
