@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <csignal>
 #include <filesystem>
 #include <sys/resource.h>
@@ -7,6 +8,7 @@
 #include "game/data/GameDataManager.h"
 #include "game/state/GameDataCodec.h"
 #include "game/state/SaveFile.h"
+#include "game/world/GameManager.h"
 #include "platform/core/ManualClock.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/AtomicFile.h"
@@ -120,6 +122,26 @@ TEST(SavingTest, ADamagedSaveThatCannotBeMovedAsideIsNeverOverwritten) {
     EXPECT_EQ(SaveFile(owner.dataFolder).Peek().data.m_dUserGold, 9);
     EXPECT_EQ(AtomicFile::Read(base / "short/savedGames.gd.damaged-20261223T060000Z", 100).bytes,
               (std::vector<uint8_t>{1, 2, 3}));
+}
+
+TEST(SavingTest, ASaveWithAnAbsurdDepthOpensTheStoreAtOnce) {
+    // A flipped exponent bit: kilometres beyond any count, which the store's offer would
+    // otherwise raise a number to, step by step.
+    TestWorld::Options options;
+    options.editDataFolder = [](const fs::path& folder) {
+        GameData data;
+        data.m_iOpState = 1;
+        data.m_fKMeter[0] = 3e38f;
+        data.m_fKMeter[1] = std::nanf("");
+        Write(folder / "savedGames.gd", GameDataCodec::Encode(data));
+    };
+    TestWorld world(options);
+    world.Step(1);
+    EXPECT_EQ(world.Data().m_fKMeter[0], 99999.0f);
+    EXPECT_EQ(world.Data().m_fKMeter[1], 0.0f);
+    world.Tap("HUD/Menu/Button_Store");
+    EXPECT_TRUE(world.IsShown("Popups/popups[6]"));
+    EXPECT_TRUE(std::isfinite(world.Gm().m_dStoreGold1));
 }
 
 } // namespace
