@@ -196,4 +196,12 @@ game["m_iFactoryLv"][0] = 14; game["m_sTimeLab1"] = ""'
     --text "HUD/TopBar/labIcon_10/textLab10=X 4" --shown World/gobCannon --hidden HUD/lab1GoldSave
 done
 
-echo "frontend: play in English and Korean, every popup and the labs checked; pictures in $out"
+# A store offer asks before it buys: its confirmation, in both languages.
+for lang in en ko; do
+  { opening; echo "360 tap ${button[store]}"; echo "400 tap 460 495"; } > "$work/confirm-$lang.txt"
+  run "confirm-$lang" "$lang" 440 "$work/confirm-$lang.txt"
+  python3 "$check" "$work/confirm-$lang.tsv" "$out/play-confirm-$lang.png" --shown "Messages/subPopups[0]" \
+    --shown "Messages/subPopups[0]/textSubPopup" --shown "Messages/subPopups[0]/Button_BuyOK" \
+    --shown "Messages/subPopups[0]/Button_BuyCancel" --shown "Popups/popups[6]"
+done
+echo "frontend: play in English and Korean, every popup, the store's confirmation and the labs checked; pictures in $out"

@@ -2,7 +2,6 @@
 
 #include "game/data/AssetStore.h"
 #include "game/data/ContentFiles.h"
-#include "game/labs/HistoryLog.h"
 #include "game/labs/LabCatalogue.h"
 #include "game/labs/LabManager.h"
 #include "game/labs/LabStateClamp.h"
@@ -28,7 +27,6 @@ void GameDataManager::OnCreate() {
     Load();
     GameDataRepair::RepairOneSkillLevel(gameData);
     LabStateClamp::Apply(gameData, LabCatalogue(xmlResarchData));
-    HistoryLog::Repair(gameData);
     SetUI_Drill();
     SetUI_Power();
     SetUI_Engine();

@@ -106,13 +106,4 @@ void Insert(std::vector<GameHistoryData>& log, GameHistoryData entry) {
     }
 }
 
-void Repair(GameData& data) {
-    if (data.arLabHistoryData.size() > size_t(GameData::HISTORY_MAX)) {
-        data.arLabHistoryData.resize(size_t(GameData::HISTORY_MAX));
-    }
-    if (data.m_iHistoryTouchIdx < 0 || data.m_iHistoryTouchIdx >= TOUCH_TEXT_CNT) {
-        data.m_iHistoryTouchIdx = 0;
-    }
-}
-
 } // namespace HistoryLog

@@ -10,8 +10,8 @@
 class NumberManager;
 class TextManager;
 
-// The lab history log: composing an entry's texts when it is reported, keeping the newest
-// entries first, and mending a log read from a file.
+// The lab history log: composing an entry's texts when it is reported and keeping the
+// newest entries first.
 namespace HistoryLog {
 
 // What an entry's texts are made from besides its own numbers.
@@ -29,10 +29,6 @@ GameHistoryData Compose(int hKind, int mKind, double val, const Context& context
 
 // Puts `entry` first and drops what passes the log's length.
 void Insert(std::vector<GameHistoryData>& log, GameHistoryData entry);
-
-// A log longer than the game keeps loses its oldest entries; a touch text index outside
-// its three texts starts again at the first.
-void Repair(GameData& data);
 
 // "MM/dd HH:mm" of a local time.
 std::string FormatTime(platform::TimePoint local);

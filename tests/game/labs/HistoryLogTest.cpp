@@ -100,20 +100,6 @@ TEST_F(HistoryLogTest, TheLogKeepsTheNewestFifty) {
     EXPECT_EQ(log.back().textGold, "1");
 }
 
-TEST_F(HistoryLogTest, ASavedLogIsMended) {
-    GameData data;
-    data.arLabHistoryData.resize(80);
-    data.arLabHistoryData[0].m_iKind = 9;
-    data.m_iHistoryTouchIdx = -4;
-    HistoryLog::Repair(data);
-    EXPECT_EQ(data.arLabHistoryData.size(), 50u);
-    EXPECT_EQ(data.arLabHistoryData[0].m_iKind, 9);
-    EXPECT_EQ(data.m_iHistoryTouchIdx, 0);
-    data.m_iHistoryTouchIdx = 2;
-    HistoryLog::Repair(data);
-    EXPECT_EQ(data.m_iHistoryTouchIdx, 2);
-}
-
 TEST(HistoryLogTimeTest, MonthDayHourMinute) {
     using platform::ManualClock;
     EXPECT_EQ(HistoryLog::FormatTime(ManualClock::ParseUtc("2027-01-02T23:59:00Z").value()), "01/02 23:59");
