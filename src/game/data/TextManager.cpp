@@ -5,6 +5,7 @@
 #include "game/data/AssetStore.h"
 #include "game/data/ContentFiles.h"
 #include "game/data/GameDataManager.h"
+#include "game/shell/HelpManager.h"
 #include "platform/core/Services.h"
 #include "platform/core/SystemInfo.h"
 #include "platform/scene/Text.h"
@@ -64,6 +65,9 @@ void TextManager::SetText(const std::vector<platform::Text*>& text, int startIdx
 }
 
 void TextManager::OnFirstFrame() {
+    if (HelpManager::instance) {
+        HelpManager::instance->SetHelpText();
+    }
     SetText(textUpgradeBase, 26);
     if (const GameDataManager* data = GameDataManager::instance) {
         SetShopTitles(data->drill, 201);

@@ -2,24 +2,16 @@
 
 #include <charconv>
 
+#include "game/economy/EquipKind.h"
 #include "game/state/GameData.h"
 
 namespace PreviewLevelName {
 
-int PageOf(std::string_view name) {
-    for (size_t k = 0; k < PAGES.size(); ++k) {
-        if (PAGES[k] == name) {
-            return static_cast<int>(k);
-        }
-    }
-    return -1;
-}
-
 int LevelCount(int kind) {
-    if (kind < 0 || kind >= static_cast<int>(PAGES.size())) {
+    if (kind < 0 || kind >= EquipKind::COUNT) {
         return 0;
     }
-    return kind < 3 ? GameData::LINE_LEVEL_CNT : GameData::FC_LEVEL_CNT;
+    return kind < EquipKind::FACTORY ? GameData::LINE_LEVEL_CNT : GameData::FC_LEVEL_CNT;
 }
 
 std::optional<Request> Parse(std::string_view name) {
@@ -28,7 +20,7 @@ std::optional<Request> Parse(std::string_view name) {
         return std::nullopt;
     }
     Request request;
-    request.kind = PageOf(name.substr(0, split));
+    request.kind = EquipKind::OfUpgradePage(name.substr(0, split));
     const std::string_view number = name.substr(split + 1);
     const char* end = number.data() + number.size();
     const auto [stop, error] = std::from_chars(number.data(), end, request.lv);
