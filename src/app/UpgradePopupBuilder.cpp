@@ -191,7 +191,7 @@ platform::Animator* Builder::BuildWorldStage(const std::string& name, const std:
     // and rises to keep the building centred.
     for (int lv = 0; lv <= levels; ++lv) {
         const float t = static_cast<float>(lv) / static_cast<float>(levels);
-        placement.posAndCamSize.push_back({0.0f, 0.08f * t, 1.15f + 0.3f * t});
+        placement.posAndCamSize.push_back({0.0f, 0.08f * t, 1.3f + 0.3f * t});
     }
     eye->localPosition = {0.0f, 0.0f, -10.0f};
     camera->orthographicSize = placement.posAndCamSize[0].z;
