@@ -1,4 +1,4 @@
-#include <algorithm>
+#include <cmath>
 
 #include "game/data/GameDataManager.h"
 #include "game/data/NumberManager.h"
@@ -12,8 +12,6 @@
 #include "platform/core/Services.h"
 #include "platform/scene/Animator.h"
 #include "platform/scene/Camera.h"
-#include "platform/scene/HitTest.h"
-#include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/ScrollContent.h"
 #include "platform/scene/Text.h"
@@ -171,17 +169,15 @@ std::optional<int> PreviewManager::RowLevelAt(int kind, const platform::Vector2&
     if (kind < 0 || kind >= static_cast<int>(scrollContent.size()) || !scrollContent[kind]) {
         return std::nullopt;
     }
+    // The rows lie one under the other, scrollBaseGabY apart, in the list's view.
     const platform::SceneObject& content = scrollContent[static_cast<size_t>(kind)]->Owner();
-    for (const platform::SceneObject* object = platform::HitTest::PointerTarget(Owner().GetScene(), point);
-         object != nullptr; object = object->Parent()) {
-        if (object->Parent() != &content) {
-            continue;
-        }
-        for (size_t row = 0; row < content.ChildCount(); ++row) {
-            if (content.Child(row) == object) {
-                return static_cast<int>(row) + 1;
-            }
-        }
+    const platform::SceneObject* view = content.Parent();
+    if (!view || !view->CanvasRect().Contains(point) || scrollBaseGabY <= 0.0f) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    const float row = std::floor((point.y - content.CanvasRect().y) / scrollBaseGabY);
+    if (row < 0.0f || row >= static_cast<float>(content.ChildCount())) {
+        return std::nullopt;
+    }
+    return static_cast<int>(row) + 1;
 }
