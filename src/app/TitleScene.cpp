@@ -52,12 +52,14 @@ constexpr float EFFECT_VOLUME = 0.8f;
 constexpr float PROMPT_SECONDS = 1.6f;
 
 // A title text table's rows, mark-up converted.
-DataTable TitleTexts(const AssetStore& assets, std::string_view file) {
+DataTable TitleTexts(std::string_view xml) {
     DataTable table;
-    std::string error;
-    table.Load(assets.Read(file).value_or(std::string()), ContentFiles::ROWS_TEXT, error);
-    table.TransformTexts(TextManager::ConvertMarkup);
+    TextManager::LoadTexts(table, xml);
     return table;
+}
+
+std::string Read(const AssetStore& assets, std::string_view file) {
+    return assets.Read(file).value_or(std::string());
 }
 
 std::string Text(const DataTable& table, int idx) {
@@ -86,8 +88,8 @@ public:
     Builder(platform::Scene& scene, const TitleScene::Config& config)
         : m_scene(scene), m_layout(scene), m_config(config),
           m_assets(config.assets ? AssetStore::FromFolder(*config.assets) : AssetStore::Embedded()),
-          m_tables{TitleTexts(m_assets, ContentFiles::TITLE_EN),
-                   TitleTexts(m_assets, ContentFiles::TITLE_KO)},
+          m_sources{Read(m_assets, ContentFiles::TITLE_EN), Read(m_assets, ContentFiles::TITLE_KO)},
+          m_tables{TitleTexts(m_sources[0]), TitleTexts(m_sources[1])},
           m_isKorean(scene.GetServices().system->language == TextManager::KOREAN) {}
 
     void Build();
@@ -103,7 +105,8 @@ private:
     MainSceneLayout m_layout;
     const TitleScene::Config& m_config;
     AssetStore m_assets;
-    // English (for every other language) and Korean.
+    // English (for every other language) and Korean: the tables' texts and their rows.
+    std::array<std::string, 2> m_sources;
     std::array<DataTable, 2> m_tables;
     bool m_isKorean;
     TitleManager* m_title = nullptr;
@@ -119,8 +122,8 @@ void Builder::Build() {
     m_root = m_layout.Object("Title", nullptr, {0, 0, platform::Canvas::WIDTH, platform::Canvas::HEIGHT});
     m_title = m_root->AddComponent<TitleManager>();
     m_title->dataFolder = m_config.dataFolder;
-    m_title->textEn = m_assets.Read(ContentFiles::TITLE_EN).value_or(std::string());
-    m_title->textKo = m_assets.Read(ContentFiles::TITLE_KO).value_or(std::string());
+    m_title->textEn = m_sources[0];
+    m_title->textKo = m_sources[1];
     SceneObject* sound = m_layout.Object("Sound", m_root, {0, 0, 0, 0});
     m_title->bgm = sound->AddComponent<platform::AudioSource>();
     m_title->bgm->clip = SoundBank::TITLE_ID;

@@ -23,11 +23,15 @@ void TextManager::OnCreate() {
 }
 
 void TextManager::LoadLanguage(const std::string& language) {
+    LoadTexts(xmlTextData, language == KOREAN ? textKo : textEn);
+}
+
+void TextManager::LoadTexts(DataTable& table, std::string_view xml) {
     // Start-up validation has already reported a broken table; an unreadable one stays empty.
     std::string error;
-    xmlTextData.Load(language == KOREAN ? textKo : textEn, ContentFiles::ROWS_TEXT, error);
+    table.Load(xml, ContentFiles::ROWS_TEXT, error);
     // Stored once converted, so that every lookup is a plain read.
-    xmlTextData.TransformTexts(ConvertMarkup);
+    table.TransformTexts(ConvertMarkup);
 }
 
 std::string TextManager::ConvertMarkup(std::string text) {

@@ -1,6 +1,5 @@
 #include "game/shell/TitleManager.h"
 
-#include "game/data/ContentFiles.h"
 #include "game/data/TextManager.h"
 #include "game/shell/SceneLoadRoutine.h"
 #include "game/skills/ADMananger.h"
@@ -57,9 +56,7 @@ void TitleManager::OnCreate() {
         textTouch[k]->SetEnabled((k == KOREAN) == isKorean);
     }
 
-    std::string error;
-    xmlTextData.Load(isKorean ? textKo : textEn, ContentFiles::ROWS_TEXT, error);
-    xmlTextData.TransformTexts(TextManager::ConvertMarkup);
+    TextManager::LoadTexts(xmlTextData, isKorean ? textKo : textEn);
     if (textExit.size() >= 2) {
         textExit[0]->SetText(GetTextValue(TEXT_EXIT_TITLE));
         textExit[1]->SetText(GetTextValue(TEXT_EXIT_NOTE));
