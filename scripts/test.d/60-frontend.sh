@@ -115,6 +115,12 @@ for lang in en ko; do
   python3 "$check" "$work/upgrade-drill-$lang.tsv" "$out/play-upgrade-drill-$lang.png" \
     --shown "$upgrade_popup/previewGrp[0]/textPoint[0]" --shown "$upgrade_popup/preivewDrill/animDrill" \
     --hidden "$upgrade_popup/previewGrp[3]"
+  # A new game: drill level 5 waits for its lab from the first opening of the page.
+  { opening; echo "360 tap ${button[upgrade-ship]}"; echo "390 wheel 800 400 -6"; } > "$work/upgrade-locked-$lang.txt"
+  run "upgrade-locked-$lang" "$lang" 420 "$work/upgrade-locked-$lang.txt"
+  row="$upgrade_popup/previewGrp[0]/page_Drill/drill.content/drill[4]"
+  python3 "$check" "$work/upgrade-locked-$lang.tsv" "$out/play-upgrade-locked-$lang.png" \
+    --shown "$row/drill[4].textOpenInfo" --hidden "$row/Drill_5" --shown "$row/drill[4].title"
   for page in 3 4; do
     tab=$((20 + 20 + page * 172 + 82))
     { opening; echo "360 tap ${button[upgrade-ship]}"; echo "390 tap $tab 165"; echo "420 move 700 400"; } \

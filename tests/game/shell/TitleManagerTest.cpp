@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "app/SoundBank.h"
 #include "app/TitleScene.h"
@@ -41,6 +42,15 @@ struct TitleRun {
         t.services.input.PressKey("Escape");
         t.Step();
     }
+    // The title music as it plays now: nothing when it does not play, else whether muted.
+    std::optional<bool> MusicMuted() const {
+        for (const auto& loop : t.services.audio.PlayingLoops()) {
+            if (loop.clip == SoundBank::TITLE_ID) {
+                return loop.muted;
+            }
+        }
+        return std::nullopt;
+    }
     int TouchSounds() const {
         int n = 0;
         for (const std::string& clip : t.services.audio.AudibleClips()) {
@@ -67,6 +77,7 @@ TEST(TitleManagerTest, TheSavedSoundSettingsMuteTheTitlesMusicAndEffects) {
     TitleRun run(folder.Path());
     EXPECT_TRUE(run.Title().bgm->IsMuted());
     EXPECT_FALSE(run.Title().effect->IsMuted());
+    EXPECT_EQ(run.MusicMuted(), std::optional<bool>(true));
     run.Touch();
     EXPECT_EQ(run.TouchSounds(), 1);
 }
@@ -78,6 +89,7 @@ TEST(TitleManagerTest, ADamagedSaveGivesTheNewGamesSettingsAndIsLeftAsItIs) {
     TitleRun run(folder.Path());
     EXPECT_FALSE(run.Title().bgm->IsMuted());
     EXPECT_FALSE(run.Title().effect->IsMuted());
+    EXPECT_EQ(run.MusicMuted(), std::optional<bool>(false));
     EXPECT_EQ(Bytes(save), "not a save at all");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()),
                             std::filesystem::directory_iterator()),
