@@ -98,7 +98,9 @@ std::string TitleManager::GetTextValue(int idx, const std::string& kind) const {
 }
 
 void TitleManager::OnFrame() {
-    if (GetServices().input->BackKeyDown() && popupExit) {
+    // The back key is Android's (the desktop counts as one: Escape).
+    const bool isAndroid = GetServices().system->platform == platform::PlatformKind::Android;
+    if (isAndroid && GetServices().input->BackKeyDown() && popupExit) {
         popupExit->SetActive(!popupExit->ActiveSelf());
     }
 }

@@ -135,6 +135,10 @@ TEST(TitleManagerTest, TheBackKeyTogglesTheQuitPopupWhichBlocksTheStartTouch) {
     EXPECT_FALSE(title.loading->ActiveSelf());
     run.Back();
     EXPECT_FALSE(title.popupExit->ActiveSelf());
+    // Only Android has the back key.
+    run.t.services.system.platform = platform::PlatformKind::IPhone;
+    run.Back();
+    EXPECT_FALSE(title.popupExit->ActiveSelf());
     title.ExitGame();
     EXPECT_TRUE(run.t.services.app.IsQuitRequested());
 }
