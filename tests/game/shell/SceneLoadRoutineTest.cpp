@@ -24,11 +24,12 @@ struct LoadingTitle {
                                                       [this](float p) { reported.push_back(p); }));
     }
 
-    TestRunner t;
+    // Before the runner, which reports to them until it ends.
     std::vector<std::string> journal;
+    std::vector<float> reported;
+    TestRunner t;
     Probe* owner = nullptr;
     platform::Image* bar = nullptr;
-    std::vector<float> reported;
 };
 
 TEST(SceneLoadRoutineTest, TheBarWaitsForTheFirstStepThenFollowsAndTheSceneTakesOverPastEightyPercent) {
