@@ -1,6 +1,7 @@
 // Start-up to the first drawn title frame, in the steps the program takes (src/app/main.cpp):
 // the window with its fonts, the game's pictures, the session with its data check, the
-// title's sounds, then the first frame run and drawn. Run under Xvfb, e.g.
+// title's touch sound, the audio device, then the first frame run and drawn (the title's
+// music is made after it). Run under Xvfb, e.g.
 //   xvfb-run -a build/release/stratovex_bench_sdl --benchmark_filter=StartUp
 // The target is under 100 ms; the counters give each step's share, in milliseconds.
 #include "app/GameSession.h"
@@ -34,7 +35,7 @@ void BM_StartUpToFirstTitleFrame(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return;
     }
-    double window = 0, pictures = 0, session = 0, sounds = 0, frame = 0;
+    double window = 0, pictures = 0, session = 0, sounds = 0, audio = 0, frame = 0;
     for (auto _ : state) {
         platform::MemoryLog log;
         const auto start = Clock::now();
@@ -54,7 +55,8 @@ void BM_StartUpToFirstTitleFrame(benchmark::State& state) {
         }
         const auto created = Clock::now();
         SoundLoader loader(front->Clips());
-        loader.RegisterFirst({SoundBank::TITLE_ID, SoundBank::EffectId(TitleScene::TOUCH_EFFECT)});
+        loader.RegisterFirst({SoundBank::EffectId(TitleScene::TOUCH_EFFECT)});
+        const auto made = Clock::now();
         game->Services().SetAudio(front->CreateAudio(log));
         const auto heard = Clock::now();
         game->BeginFrame();
@@ -70,7 +72,8 @@ void BM_StartUpToFirstTitleFrame(benchmark::State& state) {
         window += Milliseconds(start, opened);
         pictures += Milliseconds(opened, drawn);
         session += Milliseconds(drawn, created);
-        sounds += Milliseconds(created, heard);
+        sounds += Milliseconds(created, made);
+        audio += Milliseconds(made, heard);
         frame += Milliseconds(heard, shown);
         if (game->Runner().GetScene().Name() != TitleScene::NAME) {
             state.SkipWithError("the first scene is not the title");
@@ -82,6 +85,7 @@ void BM_StartUpToFirstTitleFrame(benchmark::State& state) {
     state.counters["pictures_ms"] = pictures / n;
     state.counters["session_ms"] = session / n;
     state.counters["sounds_ms"] = sounds / n;
+    state.counters["audio_device_ms"] = audio / n;
     state.counters["first_frame_ms"] = frame / n;
 }
 BENCHMARK(BM_StartUpToFirstTitleFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);

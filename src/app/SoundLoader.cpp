@@ -6,17 +6,34 @@
 
 SoundLoader::SoundLoader(platform::ClipBank& clips) : m_clips(clips), m_recipes(SoundBank::Recipes()) {}
 
+bool SoundLoader::MoveTo(const std::string& id, std::size_t to) {
+    const auto it = std::find_if(m_recipes.begin() + static_cast<std::ptrdiff_t>(m_iNext), m_recipes.end(),
+                                 [&id](const SoundRecipe& recipe) { return recipe.id == id; });
+    if (it == m_recipes.end()) {
+        return false;
+    }
+    // The others keep their own order behind it.
+    const auto at = m_recipes.begin() + static_cast<std::ptrdiff_t>(to);
+    if (it >= at) {
+        std::rotate(at, it, it + 1);
+    }
+    return true;
+}
+
 void SoundLoader::RegisterFirst(const std::vector<std::string>& ids) {
     for (const std::string& id : ids) {
-        const auto it =
-            std::find_if(m_recipes.begin() + static_cast<std::ptrdiff_t>(m_iNext), m_recipes.end(),
-                         [&id](const SoundRecipe& recipe) { return recipe.id == id; });
-        if (it == m_recipes.end()) {
-            continue;
+        if (MoveTo(id, m_iNext)) {
+            RegisterNext();
         }
-        // Moved to the front of what is left, so the rest follow in their own order.
-        std::rotate(m_recipes.begin() + static_cast<std::ptrdiff_t>(m_iNext), it, it + 1);
-        RegisterNext();
+    }
+}
+
+void SoundLoader::Prefer(const std::vector<std::string>& ids) {
+    std::size_t to = m_iNext;
+    for (const std::string& id : ids) {
+        if (MoveTo(id, to)) {
+            ++to;
+        }
     }
 }
 

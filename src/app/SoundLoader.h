@@ -18,12 +18,17 @@ public:
 
     // Makes the sounds with these ids now, in this order.
     void RegisterFirst(const std::vector<std::string>& ids);
+    // Puts the sounds with these ids, in this order, at the head of those left.
+    void Prefer(const std::vector<std::string>& ids);
     // Makes the next sound left; false when none is.
     bool RegisterNext();
     void RegisterAll();
     bool IsDone() const { return m_iNext >= m_recipes.size(); }
 
 private:
+    // Moves the sound `id` to position `to` of those left; false when it is not left.
+    bool MoveTo(const std::string& id, std::size_t to);
+
     platform::ClipBank& m_clips;
     std::vector<SoundRecipe> m_recipes;
     std::size_t m_iNext = 0;

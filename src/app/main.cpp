@@ -51,10 +51,12 @@ int RunWindowed(const CommandLineOptions& options) {
         std::fprintf(stderr, "stratovex: %s\n", error.c_str());
         return 1;
     }
-    // The title's sounds are made before its first frame and the others while it shows, a
-    // sound a frame; a run that starts in the main scene makes them all first.
+    // The title's touch sound is made before its first frame, its music just after and the
+    // others while it shows, a sound a frame; a run that starts in the main scene makes them
+    // all first.
     SoundLoader sounds(front->Clips());
-    sounds.RegisterFirst({SoundBank::TITLE_ID, SoundBank::EffectId(TitleScene::TOUCH_EFFECT)});
+    sounds.RegisterFirst({SoundBank::EffectId(TitleScene::TOUCH_EFFECT)});
+    sounds.Prefer({SoundBank::TITLE_ID});
     GameServices& services = session->Services();
     services.SetAudio(front->CreateAudio(log));
     services.SetUrlOpener(std::make_unique<platform::XdgUrlOpener>());

@@ -17,6 +17,15 @@ TEST(SoundLoaderTest, MakesTheSoundsAskedForFirstThenTheRestOneAtATime) {
     EXPECT_NE(clips.Find(SoundBank::EffectId(1)), nullptr); // the rest in their own order
     EXPECT_EQ(clips.Find(SoundBank::EffectId(2)), nullptr);
 
+    loader.Prefer({SoundBank::OP_ID, SoundBank::EffectId(5), SoundBank::EffectId(0)});
+    EXPECT_EQ(clips.Find(SoundBank::OP_ID), nullptr); // preferred, not made yet
+    ASSERT_TRUE(loader.RegisterNext());
+    EXPECT_NE(clips.Find(SoundBank::OP_ID), nullptr);
+    EXPECT_EQ(clips.Find(SoundBank::EffectId(5)), nullptr);
+    ASSERT_TRUE(loader.RegisterNext());
+    EXPECT_NE(clips.Find(SoundBank::EffectId(5)), nullptr);
+    EXPECT_EQ(clips.Find(SoundBank::EffectId(2)), nullptr);
+
     loader.RegisterAll();
     EXPECT_TRUE(loader.IsDone());
     EXPECT_FALSE(loader.RegisterNext());

@@ -98,6 +98,11 @@ std::string TitleManager::GetTextValue(int idx, const std::string& kind) const {
 }
 
 void TitleManager::OnFrame() {
+    // The music plays as soon as its sound is there; the program may make it after the
+    // first frame, so that the title shows at once.
+    if (bgm && !bgm->IsPlaying()) {
+        bgm->Play();
+    }
     // The back key is Android's (the desktop counts as one: Escape).
     const bool isAndroid = GetServices().system->platform == platform::PlatformKind::Android;
     if (isAndroid && GetServices().input->BackKeyDown() && popupExit) {

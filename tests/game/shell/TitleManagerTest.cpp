@@ -90,6 +90,11 @@ TEST(TitleManagerTest, ADamagedSaveGivesTheNewGamesSettingsAndIsLeftAsItIs) {
     EXPECT_FALSE(run.Title().bgm->IsMuted());
     EXPECT_FALSE(run.Title().effect->IsMuted());
     EXPECT_EQ(run.MusicMuted(), std::optional<bool>(false));
+    // Music that is not playing (its sound made only after the first frame) starts.
+    run.Title().bgm->Stop();
+    EXPECT_FALSE(run.MusicMuted());
+    run.t.Step();
+    EXPECT_EQ(run.MusicMuted(), std::optional<bool>(false));
     EXPECT_EQ(Bytes(save), "not a save at all");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()),
                             std::filesystem::directory_iterator()),
