@@ -163,11 +163,13 @@ TEST(StratovexProgramTest, ExitCodesOfTheCommandLine) {
     EXPECT_EQ(run("--headless --screenshot x.png"), 2);
     EXPECT_EQ(run("--check-data"), 0);
     EXPECT_EQ(run("--check-data --assets /nonexistent-folder"), 1);
-    // Files can grow no larger than 0 bytes: every save fails, and so does the run.
+    // Files can grow no larger than 0 bytes: every save of the main scene fails, and so does
+    // the run.
     const std::string folder = TempPath("full-disk").string();
-    const int status = std::system(("trap '' XFSZ; ulimit -f 0; " + exe +
-                                    " --headless --frames 10 --data-folder " + folder + " >/dev/null 2>&1")
-                                       .c_str());
+    const int status =
+        std::system(("trap '' XFSZ; ulimit -f 0; " + exe +
+                     " --headless --skip-title --frames 10 --data-folder " + folder + " >/dev/null 2>&1")
+                        .c_str());
     EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1);
     std::filesystem::remove_all(folder);
 }
