@@ -363,4 +363,22 @@ TEST(LabManagerTest, TheTouchMilestoneTextsRotateOnAfterARestart) {
     EXPECT_EQ(world.Data().arLabHistoryData[1].textInfo, "Text 166");
 }
 
+TEST(LabManagerTest, TheDrillLabUnlocksDrillLevelsFromFive) {
+    TestWorld world(Prepared([](GameData& data) {
+        data.m_dUserGold = 1e7;
+        data.arLabState[0].state[4] = 0;
+    }));
+    world.Step(1);
+    std::vector<int>& drill = world.Data().arDrillState[0].state;
+    world.Gm().ShowPopup("upgradeDrill");
+    EXPECT_EQ(drill[4], GameDataManager::BUY_DISENABLE);
+    world.Gm().ClosePopup("upgradeDrill");
+    ShowLab(world, 4);
+    world.Tap(DETAIL + "btnGold");
+    ASSERT_EQ(Lab(world, 4), 1);
+    world.Gm().ClosePopup("lab");
+    world.Gm().ShowPopup("upgradeDrill");
+    EXPECT_EQ(drill[4], GameDataManager::BUY_NOT);
+}
+
 } // namespace
