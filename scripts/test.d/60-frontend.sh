@@ -155,7 +155,7 @@ save_tool=build/release/stratovex-save
 lab_game() { # data folder [python lines that change the game further]
   local folder=$1 more=${2:-}
   rm -rf "$folder"
-  timeout 60 "$game" --headless --frames 2 --assets "$work/assets" --data-folder "$folder" \
+  timeout 60 "$game" --headless --skip-title --frames 2 --assets "$work/assets" --data-folder "$folder" \
     --clock 2026-12-23T06:00:00Z > /dev/null 2>&1
   "$save_tool" dump "$folder/savedGames.gd" > "$work/labs.json"
   python3 - "$work/labs.json" "$more" <<'PY'
