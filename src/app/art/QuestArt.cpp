@@ -90,6 +90,19 @@ void DrawRefinery(Painter& p, float w, float h) {
                   Color::FromRgba(0xFFE45AFF));
 }
 
+// A conical lab flask with a bubbling green brew.
+void DrawLab(Painter& p, float w, float h) {
+    const Color glass = Color::FromRgba(0xCFE8F4FF);
+    p.FillRect(w * 0.4f, h * 0.06f, w * 0.2f, h * 0.3f, glass);
+    p.FillPolygon(
+        {{w * 0.4f, h * 0.34f}, {w * 0.6f, h * 0.34f}, {w * 0.9f, h * 0.92f}, {w * 0.1f, h * 0.92f}}, glass);
+    p.FillPolygon(
+        {{w * 0.3f, h * 0.56f}, {w * 0.7f, h * 0.56f}, {w * 0.86f, h * 0.88f}, {w * 0.14f, h * 0.88f}},
+        Color::FromRgba(0x5AD06AFF));
+    p.FillEllipse(w * 0.42f, h * 0.7f, w * 0.06f, h * 0.06f, Color::FromRgba(0xB8F0C0FF));
+    p.FillEllipse(w * 0.6f, h * 0.78f, w * 0.04f, h * 0.04f, Color::FromRgba(0xB8F0C0FF));
+}
+
 } // namespace
 
 void QuestArt::Register(platform::SpriteRegistry& sprites) {
@@ -101,4 +114,5 @@ void QuestArt::Register(platform::SpriteRegistry& sprites) {
     sprites.Register(SpriteIds::QUEST_FINAL, &DrawCrown);
     sprites.Register(SpriteIds::QUEST_DEPTH, &DrawDepth);
     sprites.Register(SpriteIds::REFINERY, &DrawRefinery);
+    sprites.Register(SpriteIds::QUEST_LAB, &DrawLab);
 }

@@ -81,6 +81,8 @@ inline std::string QuestReward(int langKind) {
 constexpr const char* QUEST_FINAL = "quest/final";
 constexpr const char* QUEST_DEPTH = "quest/depth";
 constexpr const char* REFINERY = "icon/refinery";
+// A research flask: the lab a quest opens.
+constexpr const char* QUEST_LAB = "quest/lab";
 
 // Interface frames, drawn light so the image colour tints them.
 constexpr const char* BUTTON = "ui/button";

@@ -77,7 +77,8 @@ std::vector<std::string> PublishedIds() {
                                     SpriteIds::PANEL,          SpriteIds::TAB,
                                     SpriteIds::QUEST_EMBLEM,   SpriteIds::QuestReward(0),
                                     SpriteIds::QuestReward(1), SpriteIds::QUEST_FINAL,
-                                    SpriteIds::QUEST_DEPTH,    SpriteIds::REFINERY};
+                                    SpriteIds::QUEST_DEPTH,    SpriteIds::REFINERY,
+                                    SpriteIds::QUEST_LAB};
     for (int p = 0; p < SpriteIds::PLANET_CNT; ++p) {
         for (const std::string& id : {SpriteIds::Sky(p), SpriteIds::Ground(p), SpriteIds::Shadow(p),
                                       SpriteIds::Planet(p), SpriteIds::Level(SpriteIds::STONE, p)}) {

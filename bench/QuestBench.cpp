@@ -1,0 +1,47 @@
+#include <benchmark/benchmark.h>
+
+#include "BenchWorld.h"
+#include "game/quests/QuestManager.h"
+#include "game/world/GameManager.h"
+
+namespace {
+
+// The mid-game world, 120 quests into the chain: the board shows quests 120..129 with some
+// progress on them, and the checks run on all ten every frame.
+class QuestMidGame : public MidGame {
+public:
+    QuestMidGame() : MidGame("quest") {
+        std::vector<GameDataQuestState>& quests = Data().arQuestState;
+        for (int q = 0; q < 120; ++q) {
+            quests[size_t(q)].state[2] = QuestManager::QUEST_COMPLETE_END;
+        }
+        quests[121].state[1] = 3;
+        QuestManager::instance->SetQuestInfo();
+        Step();
+    }
+};
+
+// One frame with the quest board open, which rebuilds the board every frame.
+void BM_QuestFrameBoardShown(benchmark::State& state) {
+    QuestMidGame game;
+    GameManager::instance->ShowPopup("quest");
+    game.Step();
+    for (auto _ : state) {
+        game.Step();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_QuestFrameBoardShown)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The same game left to play by itself with the board closed, as a headless fast-forward
+// runs it: items per second are frames per second (at least 500,000 wanted).
+void BM_QuestFastForward(benchmark::State& state) {
+    QuestMidGame game;
+    for (auto _ : state) {
+        game.Step();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_QuestFastForward)->Repetitions(5)->ReportAggregatesOnly(true);
+
+} // namespace
