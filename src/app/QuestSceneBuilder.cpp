@@ -33,7 +33,7 @@ using VAlign = platform::Text::VAlign;
 constexpr Color WHITE = Color::FromRgba(0xFFFFFFFF);
 constexpr Color CLEAR = Color::FromRgba(0x00000000);
 constexpr Color ROW = Color::FromRgba(0x2A3340FF);
-constexpr Color ROW_COMPLETE = Color::FromRgba(0x5A4A1CFF);
+constexpr Color ROW_COMPLETE = Color::FromRgba(0xE8B93A48);
 constexpr Color REWARD_BACK = Color::FromRgba(0x1E2530FF);
 constexpr Color BUTTON_BLUE = Color::FromRgba(0x3A6EA5FF);
 constexpr Color GOLD = Color::FromRgba(0xFFD54AFF);
@@ -188,16 +188,17 @@ private:
         QuestManager::QuestGrp grp;
         grp.imageSelect.push_back(
             &Picture(id + ".imageSelect[0]", row, {0, 0, BOARD_W, ROW_H}, SpriteIds::PANEL, ROW)->Owner());
+        Picture("rewardBack", row, {REWARD_X, 6, BOARD_W - REWARD_X - 8, ROW_H - 12}, SpriteIds::PANEL,
+                REWARD_BACK);
+        // A complete row glows gold over its whole width and says it can be claimed.
         SceneObject* highlight =
             &Picture(id + ".imageSelect[1]", row, {0, 0, BOARD_W, ROW_H}, SpriteIds::PANEL, ROW_COMPLETE)
                  ->Owner();
         grp.imageSelect.push_back(highlight);
         highlight->SetActive(false);
-        Picture("rewardBack", row, {REWARD_X, 6, BOARD_W - REWARD_X - 8, ROW_H - 12}, SpriteIds::PANEL,
-                REWARD_BACK);
-        Caption(
-            Label(id + ".textClaim", highlight, {REWARD_X, ROW_H - 30, 150, 26}, 18, HAlign::Center, GOLD),
-            TEXT_CLAIM);
+        Caption(Label(id + ".textClaim", highlight, {REWARD_X + 8, ROW_H - 36, 160, 28}, 20, HAlign::Left,
+                      GOLD),
+                TEXT_CLAIM);
 
         grp.imageMineral = Picture(id + ".imageMineral", row, {16, 18, 64, 64}, "");
         for (int p = 0; p < GameManager::PLANET_CNT; ++p) {
@@ -260,11 +261,11 @@ private:
         auto* ending = panel->AddComponent<EndingPanel>();
         Picture("glow", panel, {0, 0, 1280, 720}, SpriteIds::Sky(4), Color::FromRgba(0xFFFFFF60));
         Picture("crown", panel, {600, 30, 80, 64}, SpriteIds::QUEST_FINAL);
-        Caption(Label("title", panel, {140, 96, 1000, 60}, 40, HAlign::Center, GOLD), TEXT_ENDING_TITLE);
-        platform::Text* story = Label("story", panel, {140, 160, 1000, 200}, 20, HAlign::Center);
+        Caption(Label("title", panel, {140, 90, 1000, 56}, 40, HAlign::Center, GOLD), TEXT_ENDING_TITLE);
+        platform::Text* story = Label("story", panel, {140, 150, 1000, 150}, 19, HAlign::Center);
         Caption(story, TEXT_ENDING_STORY);
-        ending->textTotals = Label("textTotals", panel, {340, 370, 600, 200}, 20, HAlign::Center);
-        Caption(Label("thanks", panel, {140, 570, 1000, 50}, 18, HAlign::Center, PROGRESS),
+        ending->textTotals = Label("textTotals", panel, {340, 308, 600, 236}, 18, HAlign::Center);
+        Caption(Label("thanks", panel, {140, 552, 1000, 56}, 18, HAlign::Center, PROGRESS),
                 TEXT_ENDING_THANKS);
         platform::Text* close = nullptr;
         m_layout.ButtonBox(
