@@ -252,11 +252,14 @@ bool CheckQuestParameter(Checker& check, int q, int kind) {
         return false;
     }
     const int planet = QuestPlanets::Depth(q);
-    if (check.Table().Get(q, "value1").ToInt() != planet) {
+    const int badge = check.Table().Get(q, "value1").ToInt();
+    if (badge != planet) {
         return check.Refuse(q, "value1",
                             planet == QuestPlanets::NONE
-                                ? std::string("quest ") + std::to_string(q) + " cannot be a depth quest"
-                                : "the depth is checked on planet " + std::to_string(planet));
+                                ? "quest " + std::to_string(q) +
+                                      " is not a depth quest index, so no depth is read"
+                                : "the badge shows planet " + std::to_string(badge) +
+                                      " but the depth is read on planet " + std::to_string(planet));
     }
     return true;
 }

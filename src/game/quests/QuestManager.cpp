@@ -31,6 +31,12 @@ GameData& QuestManager::Data() const {
     return GameDataManager::instance->gameData;
 }
 
+int QuestManager::StatusOf(int questIdx) const {
+    const std::vector<GameDataQuestState>& quests = Data().arQuestState;
+    return questIdx >= 0 && questIdx < static_cast<int>(quests.size()) ? QuestStatus(quests[size_t(questIdx)])
+                                                                       : -1;
+}
+
 void QuestManager::OnCreate() {
     RegisterInstance(instance);
     // Start-up validation has already reported a broken table; an unreadable one stays empty.
@@ -61,9 +67,9 @@ void QuestManager::OnFirstFrame() {
 
 void QuestManager::SetQuestInfo() {
     const QuestBoard board = QuestBoard::Choose(Data().arQuestState);
+    m_iShowQuestIdx.assign(board.slots.begin(), board.slots.end());
     for (int slot = 0; slot < SLOT_CNT; ++slot) {
         const int quest = board.slots[size_t(slot)];
-        m_iShowQuestIdx[size_t(slot)] = quest;
         if (quest != QuestBoard::EMPTY_SLOT) {
             const GameDataQuestState& entry = Data().arQuestState[size_t(quest)];
             SetQuestGrp(slot, quest, QuestProgress(entry), QuestStatus(entry) == QUEST_COMPLETE);
@@ -88,8 +94,7 @@ void QuestManager::SetQuestInfo() {
 void QuestManager::CheckQuestMakr() {
     bool isWaiting = false;
     for (const int quest : m_iShowQuestIdx) {
-        isWaiting =
-            isWaiting || (quest != EMPTY_SLOT && QuestStatus(Data().arQuestState[size_t(quest)]) == 1);
+        isWaiting = isWaiting || StatusOf(quest) == QUEST_COMPLETE;
     }
     Show(questMark, isWaiting);
 }
@@ -97,8 +102,7 @@ void QuestManager::CheckQuestMakr() {
 void QuestManager::CheckQuestCompleteCnt() {
     int cnt = 0;
     for (const int quest : m_iShowQuestIdx) {
-        cnt +=
-            quest != EMPTY_SLOT && QuestStatus(Data().arQuestState[size_t(quest)]) == QUEST_COMPLETE ? 1 : 0;
+        cnt += StatusOf(quest) == QUEST_COMPLETE ? 1 : 0;
     }
     if (TipManager::instance) {
         if (cnt == 0) {

@@ -131,6 +131,8 @@ protected:
 
 private:
     GameData& Data() const;
+    // The status of quest `questIdx`, or -1 for an empty slot or an index outside the record.
+    int StatusOf(int questIdx) const;
     // Takes the reward of the quest in slot `idx` into the record and saves.
     void TakeReward(int questIdx);
     void CheckStateKind(int kind, int questIdx);

@@ -1,5 +1,7 @@
 #include "game/quests/QuestManager.h"
 
+#include <algorithm>
+
 #include "game/data/GameDataManager.h"
 #include "game/labs/LabManager.h"
 #include "game/quests/QuestBoard.h"
@@ -30,16 +32,18 @@ bool QuestManager::IsTouchBlocked() const {
 }
 
 void QuestManager::OnClickQuestBtn(int idx) {
-    if (idx < 0 || idx >= SLOT_CNT || IsTouchBlocked()) {
+    // A tap comes from a row of the board, which shows one slot.
+    if (idx < 0 || idx >= static_cast<int>(std::min(m_iShowQuestIdx.size(), questGrp.size())) ||
+        IsTouchBlocked()) {
         return;
     }
     const int q = m_iShowQuestIdx[size_t(idx)];
-    if (q == EMPTY_SLOT || QuestStatus(Data().arQuestState[size_t(q)]) != QUEST_COMPLETE) {
+    if (StatusOf(q) != QUEST_COMPLETE) {
         return;
     }
     // The board may be a frame old: the condition is checked again before anything is paid.
     CheckQuestComplete(q);
-    if (QuestStatus(Data().arQuestState[size_t(q)]) != QUEST_COMPLETE) {
+    if (StatusOf(q) != QUEST_COMPLETE) {
         SetQuestInfo();
         return;
     }
@@ -138,7 +142,7 @@ void QuestManager::SetEmbleNumberEnd() {
 }
 
 void QuestManager::FinishRewardShow() {
-    if (m_iRewardSlot == EMPTY_SLOT) {
+    if (m_iRewardSlot == EMPTY_SLOT || !GameDataManager::instance) {
         return;
     }
     if (QuestGrp& r = questGrp[size_t(m_iRewardSlot)]; r.animEmblem) {

@@ -55,6 +55,24 @@ TEST(QuestManagerTest, ANewGameShowsTheFirstTenQuestsOnAFullBoard) {
     EXPECT_TRUE(world.IsShown("Popups/popups[4]/board/rTrf/questContentList[9]"));
 }
 
+TEST(QuestManagerTest, RowsShowProgressByKindAndNothingForActionQuests) {
+    TestWorld world(With([](GameData& data) {
+        QuestPlayer::FinishedBelow(12)(data);
+        data.arQuestState[12].state[1] = 1500; // kind 12: touches, target 13
+    }));
+    world.Step(1);
+    world.Tap("HUD/Menu/Button_Quest");
+    const std::string rows = "Popups/popups[4]/board/rTrf/";
+    EXPECT_EQ(world.TextOf(rows + "questContentList[0]/questGrp[0].textQuestValue"), "(1.50K/13)");
+    // Slot 8 holds quest 20, a lab quest: no icon, no progress.
+    EXPECT_FALSE(world.IsShown(rows + "questContentList[8]/questGrp[8].imageMineral"));
+    EXPECT_EQ(world.TextOf(rows + "questContentList[8]/questGrp[8].textQuestValue"), "");
+    EXPECT_TRUE(world.IsShown(rows + "questContentList[8]/questGrp[8].grpStarRefinery")) << "20 % 3 = 2";
+    EXPECT_EQ(
+        world.TextOf(rows + "questContentList[8]/questGrp[8].grpStarRefinery/questGrp[8].textStarRefinery"),
+        "Text 98");
+}
+
 TEST(QuestManagerTest, ALevelQuestIsCompleteOnlyWhileExactlyItsLevelIsInUse) {
     TestWorld world;
     world.Step(1);
