@@ -45,8 +45,9 @@ void QuestPlayer::Arrange(int quest) {
     GameDataManager& owner = m_world.Owner();
     GameData& data = m_world.Data();
     const QuestTable::Row& row = quests.xmlTextQuestData.Get(quest);
-    const int target = static_cast<int>(row.targetValue);
-    const int missing = std::max(0, target - static_cast<int>(Progress(data, quest)));
+    // Gold targets may pass the int range; the other targets are small whole numbers.
+    const int target = row.kind == QuestTable::KIND_GOLD ? 0 : static_cast<int>(row.targetValue);
+    const double missing = std::max(0.0, row.targetValue - Progress(data, quest));
     switch (row.kind) {
     case 0:
     case 1:

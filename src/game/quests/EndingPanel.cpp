@@ -1,5 +1,6 @@
 #include "game/quests/EndingPanel.h"
 
+#include <cmath>
 #include <string_view>
 
 #include "game/data/GameDataManager.h"
@@ -45,7 +46,7 @@ std::string EndingPanel::Totals(const GameData& data) {
     out += "</color>";
     double totalKm = 0;
     for (size_t p = 0; p < data.m_fKMeter.size(); ++p) {
-        const double km = static_cast<int>(data.m_fKMeter[p]);
+        const double km = std::trunc(static_cast<double>(data.m_fKMeter[p]));
         totalKm += km;
         std::string line = Fill(texts.GetTextValue(TEXT_PLANET_DEPTH), "%s",
                                 texts.GetTextValue(PLANET_NAME_FIRST + static_cast<int>(p)));

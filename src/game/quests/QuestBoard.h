@@ -36,8 +36,8 @@ struct QuestBoard {
     float ContentHeight() const;
 };
 
-// The status of a quest state entry as a whole number (truncated toward zero), or -1 when the
-// entry has none.
+// The status code of a quest state entry (truncated toward zero), or -1 when the entry has
+// none or holds a value that is no status code.
 int QuestStatus(const GameDataQuestState& entry);
 // The progress value of a quest state entry (0 when the entry has none).
 double QuestProgress(const GameDataQuestState& entry);

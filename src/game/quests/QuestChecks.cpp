@@ -1,5 +1,7 @@
 #include "game/quests/QuestChecks.h"
 
+#include <cmath>
+
 #include "game/quests/QuestBoard.h"
 #include "game/quests/QuestPlanets.h"
 
@@ -81,7 +83,8 @@ bool QuestChecks::CheckCounted(GameDataQuestState& entry, double target) {
     if (QuestStatus(entry) > QuestBoard::QUEST_NOT_COMPLETE) {
         return false;
     }
-    if (static_cast<int>(QuestProgress(entry)) >= static_cast<int>(target)) {
+    // Progress is truncated; compared as doubles, a progress of any size from a file is safe.
+    if (std::trunc(QuestProgress(entry)) >= std::trunc(target)) {
         SetStatus(entry, QuestBoard::QUEST_COMPLETE);
         return true;
     }
@@ -92,7 +95,7 @@ bool QuestChecks::CheckAction(GameDataQuestState& entry, bool labTestPasses) {
     if (QuestStatus(entry) > QuestBoard::QUEST_NOT_COMPLETE) {
         return false;
     }
-    if (static_cast<int>(QuestProgress(entry)) >= 1) {
+    if (std::trunc(QuestProgress(entry)) >= 1) {
         SetStatus(entry, QuestBoard::QUEST_COMPLETE);
         return true;
     }

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include "game/quests/QuestBoard.h"
@@ -39,6 +40,20 @@ TEST(QuestBoardTest, ShowsTheLowestUnfinishedQuestsAndCountsTheWaitingOnes) {
     EXPECT_EQ(board.waiting, 2);
     EXPECT_EQ(board.finished, 2);
     EXPECT_EQ(board.remaining, 246 - 3);
+}
+
+TEST(QuestBoardTest, StatusesAreTruncatedAndValuesThatAreNoCodeAreSkipped) {
+    GameData data;
+    const double statuses[] = {2.9, -0.5, 1.5, std::nan(""), 1e300, -1, 3};
+    for (size_t q = 0; q < std::size(statuses); ++q) {
+        data.arQuestState[q].state[2] = statuses[q];
+    }
+    const QuestBoard board = QuestBoard::Choose(data.arQuestState);
+    EXPECT_EQ(board.finished, 1);
+    EXPECT_EQ(board.waiting, 1);
+    EXPECT_EQ(board.slots[0], 1);
+    EXPECT_EQ(board.slots[1], 2);
+    EXPECT_EQ(board.slots[2], 7) << "quests 3 to 6 hold no status";
 }
 
 TEST(QuestBoardTest, TheBoardShrinksToTheQuestsLeft) {

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include "game/quests/QuestChecks.h"
@@ -99,6 +100,13 @@ TEST(QuestChecksTest, ACountedQuestCompletesAtItsTargetAndNeverFallsBack) {
     EXPECT_FALSE(QuestChecks::CheckCounted(entry, 3));
     EXPECT_EQ(entry.state[2], 1.0);
     EXPECT_EQ(entry.state[1], 0.0) << "counted checks never write the progress";
+
+    // Progress read from a file may be anything.
+    GameDataQuestState huge = Entry(1e300, 0);
+    EXPECT_TRUE(QuestChecks::CheckCounted(huge, 3));
+    GameDataQuestState broken = Entry(std::nan(""), 0);
+    EXPECT_FALSE(QuestChecks::CheckCounted(broken, 3));
+    EXPECT_FALSE(QuestChecks::CheckAction(broken, false));
 }
 
 TEST(QuestChecksTest, AnActionQuestCompletesOneCheckAfterItsLabTestPasses) {
