@@ -53,6 +53,9 @@ TEST(QuestManagerTest, ANewGameShowsTheFirstTenQuestsOnAFullBoard) {
     EXPECT_EQ(world.TextOf(std::string(ROW0) + "/questGrp[0].textInfo"), "Text 601");
     EXPECT_EQ(world.TextOf(std::string(ROW0) + "/questGrp[0].textQuestValue"), "(0/1)");
     EXPECT_TRUE(world.IsShown("Popups/popups[4]/board/rTrf/questContentList[9]"));
+    // The rows scroll under the wheel, down to the last one and no further.
+    world.Wheel({640, 400}, -100);
+    EXPECT_FLOAT_EQ(quests.rTrf->localPosition.y, quests.rTrf->Parent()->size.y - 1114.9f);
 }
 
 TEST(QuestManagerTest, RowsShowProgressByKindAndNothingForActionQuests) {
