@@ -44,4 +44,27 @@ void BM_QuestFastForward(benchmark::State& state) {
 }
 BENCHMARK(BM_QuestFastForward)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// The quest step of a frame alone, board closed: its share of the frames above.
+void BM_QuestChecks(benchmark::State& state) {
+    QuestMidGame game;
+    QuestManager& quests = *QuestManager::instance;
+    for (auto _ : state) {
+        quests.CheckQuestComplete();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_QuestChecks)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The same with the board open, rebuilt after the checks.
+void BM_QuestChecksBoardShown(benchmark::State& state) {
+    QuestMidGame game;
+    GameManager::instance->ShowPopup("quest");
+    QuestManager& quests = *QuestManager::instance;
+    for (auto _ : state) {
+        quests.CheckQuestComplete();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_QuestChecksBoardShown)->Repetitions(5)->ReportAggregatesOnly(true);
+
 } // namespace
