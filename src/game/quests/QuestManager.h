@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/quests/QuestBoard.h"
 #include "game/quests/QuestTable.h"
 #include "platform/scene/Behaviour.h"
 
@@ -21,12 +22,12 @@ class Text;
 // completion checks and the reward they pay when the player taps a complete row.
 class QuestManager : public platform::Behaviour {
 public:
-    static constexpr int QUEST_NOT_COMPLETE = 0;
-    static constexpr int QUEST_COMPLETE = 1;
-    static constexpr int QUEST_COMPLETE_END = 2;
-    static constexpr int SLOT_CNT = 10;
+    static constexpr int QUEST_NOT_COMPLETE = QuestBoard::QUEST_NOT_COMPLETE;
+    static constexpr int QUEST_COMPLETE = QuestBoard::QUEST_COMPLETE;
+    static constexpr int QUEST_COMPLETE_END = QuestBoard::QUEST_COMPLETE_END;
+    static constexpr int SLOT_CNT = QuestBoard::SLOT_CNT;
     // A board slot with no quest in it.
-    static constexpr int EMPTY_SLOT = -1;
+    static constexpr int EMPTY_SLOT = QuestBoard::EMPTY_SLOT;
 
     static QuestManager* instance;
 
@@ -133,9 +134,9 @@ private:
     GameData& Data() const;
     // The status of quest `questIdx`, or -1 for an empty slot or an index outside the record.
     int StatusOf(int questIdx) const;
-    // Takes the reward of the quest in slot `idx` into the record and saves.
+    // Takes quest `questIdx`'s reward into the record (delivery paid, finished, reward paid,
+    // counted, logged) and saves.
     void TakeReward(int questIdx);
-    void CheckStateKind(int kind, int questIdx);
     bool IsQuestPopupShown() const;
     void ShowQuestTip(bool isNewlyComplete) const;
 
