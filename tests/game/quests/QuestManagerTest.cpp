@@ -1,6 +1,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <tuple>
 
 #include "game/data/GameDataManager.h"
 #include "game/quests/QuestManager.h"
@@ -195,6 +196,30 @@ TEST(QuestManagerTest, QuittingPausingOrClosingWhileTheRewardPlaysLosesNothingAn
             EXPECT_TRUE(world.IsShown("Messages/exitPopup")) << "the back key works again";
         }
     }
+}
+
+TEST(QuestManagerTest, TheRefineryButtonFollowsItsStateAndItsMarkGoesAtTheFirstVisit) {
+    const std::string button = "Popups/popups[4]/starRerineryBtn";
+    for (const auto& [state, shown, marked] :
+         {std::tuple{0, false, false}, {1, true, true}, {2, true, false}}) {
+        TestWorld world(With([state = state](GameData& data) { data.m_iStarRefineryState = state; }));
+        world.Step(1);
+        world.Tap("HUD/Menu/Button_Quest");
+        EXPECT_EQ(world.IsShown(button), shown) << state;
+        EXPECT_EQ(world.IsShown(button + "/starRerineryMark"), marked) << state;
+    }
+    // Quest 5 opens the refinery: the button and its mark show at once, and a visit clears it.
+    TestWorld world(DeliveryReady());
+    world.Step(1);
+    world.Tap("HUD/Menu/Button_Quest");
+    world.Tap(ROW0);
+    world.Step(200);
+    EXPECT_TRUE(world.IsShown(button + "/starRerineryMark"));
+    world.Tap(button);
+    EXPECT_TRUE(world.IsShown("Popups/popups[5]"));
+    EXPECT_FALSE(world.IsShown(BOARD));
+    EXPECT_EQ(world.Data().m_iStarRefineryState, 2);
+    EXPECT_FALSE(world.Find(button + "/starRerineryMark")->ActiveSelf());
 }
 
 TEST(QuestManagerTest, ADeliveryNoLongerCoveredAtTheTapPaysNothing) {
