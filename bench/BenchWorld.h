@@ -34,6 +34,25 @@ public:
     }
 
     GameData& Data() const { return GameDataManager::instance->gameData; }
+    // A game well under way on planet 1: deep, upgraded, a part-filled cargo, labs 0, 1,
+    // 10 and 12 bought, no popup open.
+    void ShapeMidGame() {
+        Step();
+        GameData& data = Data();
+        data.m_dUserGold = 5e8;
+        data.m_dUserStar = 300;
+        data.m_iDrillLv = data.m_iPowerLv = data.m_iEngineLv = 6;
+        data.m_iFactoryLv[1] = data.m_iCargoLv[1] = 12;
+        data.m_fKMeter[1] = 540;
+        for (int m = 0; m < GameData::MINERAL_CNT; ++m) {
+            data.arMineralState[1].state[m] = 3 * m;
+        }
+        for (int lab : {0, 1, 10, 12}) {
+            data.arLabState[0].state[lab] = 1;
+        }
+        GameManager::instance->ChangePlanetSprite(1);
+        Step();
+    }
     void Step() {
         m_services.BeginInput();
         m_runner->StepFrame(TestServices::DEFAULT_DT);
@@ -52,27 +71,4 @@ private:
     TestServices m_services;
     std::filesystem::path m_folder;
     std::unique_ptr<platform::SceneRunner> m_runner;
-};
-
-// The main scene over the built-in content, a game well under way on planet 1: deep,
-// upgraded, a part-filled cargo, labs bought, no popup open.
-class MidGame : public BenchWorld {
-public:
-    explicit MidGame(const std::string& name = "world") : BenchWorld(name) {
-        Step();
-        GameData& data = Data();
-        data.m_dUserGold = 5e8;
-        data.m_dUserStar = 300;
-        data.m_iDrillLv = data.m_iPowerLv = data.m_iEngineLv = 6;
-        data.m_iFactoryLv[1] = data.m_iCargoLv[1] = 12;
-        data.m_fKMeter[1] = 540;
-        for (int m = 0; m < GameData::MINERAL_CNT; ++m) {
-            data.arMineralState[1].state[m] = 3 * m;
-        }
-        for (int lab : {0, 1, 10, 12}) {
-            data.arLabState[0].state[lab] = 1;
-        }
-        GameManager::instance->ChangePlanetSprite(1);
-        Step();
-    }
 };

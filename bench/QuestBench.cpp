@@ -8,9 +8,10 @@ namespace {
 
 // The mid-game world, 120 quests into the chain: the board shows quests 120..129 with some
 // progress on them, and the checks run on all ten every frame.
-class QuestMidGame : public MidGame {
+class QuestMidGame : public BenchWorld {
 public:
-    QuestMidGame() : MidGame("quest") {
+    QuestMidGame() : BenchWorld("quest") {
+        ShapeMidGame();
         std::vector<GameDataQuestState>& quests = Data().arQuestState;
         for (int q = 0; q < 120; ++q) {
             quests[size_t(q)].state[2] = QuestManager::QUEST_COMPLETE_END;

@@ -5,6 +5,12 @@
 
 namespace {
 
+// The main scene over the built-in content, a game well under way.
+class MidGame : public BenchWorld {
+public:
+    MidGame() : BenchWorld("world") { ShapeMidGame(); }
+};
+
 // A new game left to play by itself, as a headless fast-forward runs it: items per second
 // are frames per second (at least 200,000 wanted).
 void BM_WorldFrameNewGame(benchmark::State& state) {
