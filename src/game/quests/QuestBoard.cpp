@@ -1,14 +1,12 @@
 #include "game/quests/QuestBoard.h"
 
 #include <algorithm>
-#include <cmath>
 
 int QuestStatus(const GameDataQuestState& entry) {
     // A status read from a file may be any double; one that is no whole code's is no status.
-    const double status = entry.state.size() > 2 ? std::trunc(entry.state[2]) : -1.0;
-    return status >= QuestBoard::QUEST_NOT_COMPLETE && status <= QuestBoard::QUEST_COMPLETE_END
-               ? static_cast<int>(status)
-               : -1;
+    // The range test comes first, so that the cast truncates only values it can hold.
+    const double status = entry.state.size() > 2 ? entry.state[2] : -1.0;
+    return status > -1.0 && status < QuestBoard::QUEST_COMPLETE_END + 1.0 ? static_cast<int>(status) : -1;
 }
 
 double QuestProgress(const GameDataQuestState& entry) {

@@ -95,7 +95,7 @@ bool QuestChecks::CheckAction(GameDataQuestState& entry, bool labTestPasses) {
     if (QuestStatus(entry) > QuestBoard::QUEST_NOT_COMPLETE) {
         return false;
     }
-    if (std::trunc(QuestProgress(entry)) >= 1) {
+    if (QuestProgress(entry) >= 1) { // its whole part is 1 or more
         SetStatus(entry, QuestBoard::QUEST_COMPLETE);
         return true;
     }

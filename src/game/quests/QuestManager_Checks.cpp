@@ -1,7 +1,6 @@
 #include "game/quests/QuestManager.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "game/data/GameDataManager.h"
 #include "game/quests/QuestBoard.h"
@@ -64,7 +63,7 @@ void QuestManager::CheckQuestKind13_35(int m_iQuestKind, int questIdx) {
     }
     // The lab test runs only while the flag is still clear.
     bool isPassed = false;
-    if (std::trunc(QuestProgress(entry)) < 1) {
+    if (!(QuestProgress(entry) >= 1)) {
         const QuestChecks::LabTest test = QuestChecks::LabTestOf(m_iQuestKind);
         isPassed = (test.kind == QuestChecks::LabTest::Kind::BOUGHT &&
                     CheckQuestKind13_35_Lab_0(questIdx, test.lab)) ||

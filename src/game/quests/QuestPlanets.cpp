@@ -1,6 +1,5 @@
 #include "game/quests/QuestPlanets.h"
 
-#include <algorithm>
 #include <array>
 #include <span>
 
@@ -29,27 +28,41 @@ constexpr int DEPTH_3[] = {32, 66, 128, 142, 170, 208, 242};
 constexpr int DEPTH_4[] = {45, 77, 120, 126, 138, 173, 204, 244};
 constexpr std::array<PlanetList, 5> DEPTH{DEPTH_0, DEPTH_1, DEPTH_2, DEPTH_3, DEPTH_4};
 
-int PlanetOf(const std::array<PlanetList, 5>& lists, int questIdx) {
+// Planet by quest index, worked out once from the lists: the per-frame checks look it up.
+constexpr int QUEST_CNT = 246;
+using PlanetByQuest = std::array<signed char, QUEST_CNT>;
+
+constexpr PlanetByQuest ByQuest(const std::array<PlanetList, 5>& lists) {
+    PlanetByQuest out{};
+    out.fill(static_cast<signed char>(QuestPlanets::NONE));
     for (size_t p = 0; p < lists.size(); ++p) {
-        if (std::ranges::find(lists[p], questIdx) != lists[p].end()) {
-            return static_cast<int>(p);
+        for (const int q : lists[p]) {
+            out[size_t(q)] = static_cast<signed char>(p);
         }
     }
-    return QuestPlanets::NONE;
+    return out;
+}
+
+constexpr PlanetByQuest FACTORY_BY_QUEST = ByQuest(FACTORY);
+constexpr PlanetByQuest CARGO_BY_QUEST = ByQuest(CARGO);
+constexpr PlanetByQuest DEPTH_BY_QUEST = ByQuest(DEPTH);
+
+int PlanetOf(const PlanetByQuest& planets, int questIdx) {
+    return questIdx >= 0 && questIdx < QUEST_CNT ? planets[size_t(questIdx)] : QuestPlanets::NONE;
 }
 
 } // namespace
 
 int QuestPlanets::Factory(int questIdx) {
-    return PlanetOf(FACTORY, questIdx);
+    return PlanetOf(FACTORY_BY_QUEST, questIdx);
 }
 
 int QuestPlanets::Cargo(int questIdx) {
-    return PlanetOf(CARGO, questIdx);
+    return PlanetOf(CARGO_BY_QUEST, questIdx);
 }
 
 int QuestPlanets::Depth(int questIdx) {
-    return PlanetOf(DEPTH, questIdx);
+    return PlanetOf(DEPTH_BY_QUEST, questIdx);
 }
 
 int QuestPlanets::Badge(int questIdx) {
