@@ -85,6 +85,14 @@ for popup in "${!button[@]}"; do
   python3 "$check" "$work/open-$popup.tsv" "$out/play-open-$popup.png" --shown Popups/panel_Popup \
     --shown HUD/TopBar/text_userGold
 done
+# A store offer asks before it buys: its confirmation, in both languages.
+for lang in en ko; do
+  { opening; echo "360 tap ${button[store]}"; echo "400 tap 460 495"; } > "$work/confirm-$lang.txt"
+  run "confirm-$lang" "$lang" 440 "$work/confirm-$lang.txt"
+  python3 "$check" "$work/confirm-$lang.tsv" "$out/play-confirm-$lang.png" --shown "Messages/subPopups[0]" \
+    --shown "Messages/subPopups[0]/textSubPopup" --shown "Messages/subPopups[0]/Button_BuyOK" \
+    --shown "Messages/subPopups[0]/Button_BuyCancel" --shown "Popups/popups[6]"
+done
 # The quest board and the ending, from saves made out of a new game's: the opening and the
 # tutorial done, the quests below FIRST finished, quest WAITING complete.
 timeout 60 "$game" --headless --frames 1 --data-folder "$work/seed" > /dev/null
@@ -132,4 +140,4 @@ python3 "$check" "$work/quest-claim.tsv" "$out/play-quest-claim.png" --text Popu
 run ending-closed en 200 "$work/ending-close.txt" "$work/save-ending"
 python3 "$check" "$work/ending-closed.tsv" "$out/play-ending-closed.png" --hidden FullScreen/Panel_Ending \
   --shown Popups/popups[4]
-echo "frontend: play in English and Korean and every popup checked; pictures in $out"
+echo "frontend: play in English and Korean, every popup, the store's confirmation, the quest board and the ending checked; pictures in $out"
