@@ -6,6 +6,7 @@
 #include "game/data/ContentFiles.h"
 #include "game/data/GameDataManager.h"
 #include "game/quests/QuestManager.h"
+#include "game/shell/HelpManager.h"
 #include "platform/core/Services.h"
 #include "platform/core/SystemInfo.h"
 #include "platform/scene/Text.h"
@@ -23,11 +24,15 @@ void TextManager::OnCreate() {
 }
 
 void TextManager::LoadLanguage(const std::string& language) {
+    LoadTexts(xmlTextData, language == KOREAN ? textKo : textEn);
+}
+
+void TextManager::LoadTexts(DataTable& table, std::string_view xml) {
     // Start-up validation has already reported a broken table; an unreadable one stays empty.
     std::string error;
-    xmlTextData.Load(language == KOREAN ? textKo : textEn, ContentFiles::ROWS_TEXT, error);
+    table.Load(xml, ContentFiles::ROWS_TEXT, error);
     // Stored once converted, so that every lookup is a plain read.
-    xmlTextData.TransformTexts(ConvertMarkup);
+    table.TransformTexts(ConvertMarkup);
 }
 
 std::string TextManager::ConvertMarkup(std::string text) {
@@ -65,6 +70,9 @@ void TextManager::SetText(const std::vector<platform::Text*>& text, int startIdx
 }
 
 void TextManager::OnFirstFrame() {
+    if (HelpManager::instance) {
+        HelpManager::instance->SetHelpText();
+    }
     SetText(textUpgradeBase, 26);
     if (const GameDataManager* data = GameDataManager::instance) {
         SetShopTitles(data->drill, 201);
@@ -78,8 +86,7 @@ void TextManager::OnFirstFrame() {
             SetLabel(row.textStarRefinery, 98);
         }
     }
-    // The help pages and the skill charging labels belong to controllers that write them
-    // once they exist.
+    // The skill charging labels belong to a controller that writes them once it exists.
     SetLabel(textPlanetTab, 45);
     SetText(textPlanetName, 419);
     SetText(textPlanetInfo, 47);
