@@ -8,3 +8,7 @@ target_link_libraries(stratovex_sim PUBLIC stratovex_app)
 
 add_executable(stratovex-sim ${CMAKE_SOURCE_DIR}/tools/sim/main.cpp)
 target_link_libraries(stratovex-sim PRIVATE stratovex_sim)
+
+# Its tests (tests/sim) are part of the headless suite; that binary is made after the
+# fragments are read, so it is linked to the bot once the whole file has been.
+cmake_language(DEFER CALL target_link_libraries stratovex_tests PRIVATE stratovex_sim)

@@ -38,6 +38,8 @@ public:
     const std::string& Doing() const { return m_doing; }
     // The quest board has shown rows of quests at least once.
     bool IsQuestBoardSeen() const { return isQuestBoardSeen; }
+    // The lab popup has shown its list of labs at least once.
+    bool IsLabListSeen() const { return isLabListSeen; }
 
 private:
     // The errands that take several looks, each in a popup of its own.
@@ -109,6 +111,7 @@ private:
     int m_labsSeen = 0;
     bool isLabPicked = false;
     bool isQuestBoardSeen = false;
+    bool isLabListSeen = false;
     int m_wantedPlanet = -1;
     double m_lastPurchaseTime = 0.0;
     double m_lastGold = 0.0;

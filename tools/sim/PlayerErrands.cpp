@@ -168,6 +168,7 @@ bool Player::RunLabs(const GameData& data) {
     }
     const std::string list = std::string(LABS) + "/labGrp[0]/";
     const std::string detail = list + "detail/";
+    isLabListSeen = isLabListSeen || m_screen.IsShown(list + "imgBtn[0]");
     if (m_labsSeen >= LAB_CNT || !m_screen.IsShown(list + "imgBtn[0]")) {
         CloseOpenPopup();
         return false;

@@ -32,10 +32,10 @@ bool WriteFile(const std::filesystem::path& path, const std::string& text, std::
 
 } // namespace
 
-double RunReport::LongestQuestGap(const Simulation& run) {
+double RunReport::LongestQuestGap(const std::vector<Progress::Milestone>& milestones) {
     double last = 0.0;
     double longest = 0.0;
-    for (const Progress::Milestone& m : run.GetProgress().Milestones()) {
+    for (const Progress::Milestone& m : milestones) {
         if (m.event.starts_with("quest ")) {
             longest = std::max(longest, m.time - last);
             last = m.time;
@@ -57,9 +57,13 @@ std::string RunReport::Markdown(const Simulation& run) {
     md += "| game time | " + Clock(outcome.gameSeconds) + " |\n";
     md += "| total play time (the game open) | " + Clock(outcome.playSeconds) + " |\n";
     md += "| sessions | " + std::to_string(outcome.sessions) + " |\n";
+    md += std::string("| quest board | ") + (outcome.isQuestBoardSeen ? "showed quests" : "showed none") +
+          " |\n";
+    md += std::string("| lab list | ") + (outcome.isLabListSeen ? "showed labs" : "showed none") + " |\n";
     md += "| quests finished | " + std::to_string(progress.QuestsFinished()) + " |\n";
     md += "| longest gap between finished quests | " +
-          (progress.QuestsFinished() > 0 ? Clock(LongestQuestGap(run)) : std::string("no quest finished")) +
+          (progress.QuestsFinished() > 0 ? Clock(LongestQuestGap(progress.Milestones()))
+                                         : std::string("no quest finished")) +
           " |\n";
     std::snprintf(line, sizeof line, "| frames | %lld |\n| wall time | %.1f s (%.0f frames/s) |\n",
                   static_cast<long long>(outcome.frames), outcome.wallSeconds,

@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
+
+#include "Progress.h"
 
 class Simulation;
 
@@ -13,9 +16,9 @@ public:
     // False, with a message, when a file cannot be written.
     static bool Write(const Simulation& run, std::string& error);
 
-    // The longest game time between two finished quests (from the run's start to the first);
-    // 0 with fewer than one.
-    static double LongestQuestGap(const Simulation& run);
+    // The longest game time between two finished quests, the wait for the first counted from
+    // the run's start; 0 when none was finished.
+    static double LongestQuestGap(const std::vector<Progress::Milestone>& milestones);
 
 private:
     static std::string Markdown(const Simulation& run);

@@ -83,7 +83,7 @@ bool Simulation::Run(std::string& error) {
             profile.IsAlwaysOpen() ? horizon : std::min(horizon, sessionStart + profile.sessionSeconds);
         std::int64_t frame = 0;
         double time = sessionStart;
-        for (bool isRunning = true; isRunning && time < sessionEnd;) {
+        for (bool isRunning = true; isRunning && !isOver && time < sessionEnd;) {
             session->BeginFrame();
             const GameDataManager* owner = GameDataManager::instance;
             if (owner) {
@@ -114,7 +114,6 @@ bool Simulation::Run(std::string& error) {
                 m_outcome.isStalled = true;
                 m_outcome.stallSessionFrame = frame;
                 m_outcome.stallDoing = player.Doing();
-                m_outcome.isQuestBoardSeen = player.IsQuestBoardSeen();
                 m_outcome.stallQuest = LowestUnfinishedQuest(data);
                 m_outcome.stallDump = m_options.out / "stall-scene.tsv";
                 std::ofstream(m_outcome.stallDump, std::ios::binary | std::ios::trunc)
@@ -133,6 +132,8 @@ bool Simulation::Run(std::string& error) {
         // Closed until the next opening; the clock moves on meanwhile.
         sessionStart = time + profile.breakSeconds;
     }
+    m_outcome.isQuestBoardSeen = player.IsQuestBoardSeen();
+    m_outcome.isLabListSeen = player.IsLabListSeen();
     m_outcome.wallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     return true;

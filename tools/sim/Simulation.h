@@ -37,7 +37,9 @@ public:
         std::int64_t stallSessionFrame = 0;
         std::string stallDoing;
         std::optional<int> stallQuest;
+        // The quest board showed quests, the lab popup its labs, at some time in the run.
         bool isQuestBoardSeen = false;
+        bool isLabListSeen = false;
         std::filesystem::path stallDump;
     };
 
