@@ -9,6 +9,14 @@ target_link_libraries(stratovex_sim PUBLIC stratovex_app)
 add_executable(stratovex-sim ${CMAKE_SOURCE_DIR}/tools/sim/main.cpp)
 target_link_libraries(stratovex-sim PRIVATE stratovex_sim)
 
-# Its tests (tests/sim) are part of the headless suite; that binary is made after the
-# fragments are read, so it is linked to the bot once the whole file has been.
-cmake_language(DEFER CALL target_link_libraries stratovex_tests PRIVATE stratovex_sim)
+# Its tests (tests/sim) and benchmark (bench/SimBench.cpp) are part of the headless suite and
+# benchmarks; those binaries are made after the fragments are read, so they are linked to the
+# bot once the whole file has been.
+function(stratovex_sim_link_users)
+  foreach(user IN ITEMS stratovex_tests stratovex_bench)
+    if(TARGET ${user})
+      target_link_libraries(${user} PRIVATE stratovex_sim)
+    endif()
+  endforeach()
+endfunction()
+cmake_language(DEFER CALL stratovex_sim_link_users)

@@ -99,15 +99,15 @@ TEST(SimulationTest, ARunWithoutProgressForTooLongStallsWithTheScreenAtThatMomen
 TEST(SimulationTest, ACasualPlayerClosesTheGameAndComesBackToItsProgress) {
     TempFolder folder;
     Profile casual = *Profile::Named("casual");
-    casual.sessionSeconds = 60.0;
+    casual.sessionSeconds = 120.0;
     casual.breakSeconds = 600.0;
-    Simulation run(RunOf(casual, 0.4, folder.Path()));
+    Simulation run(RunOf(casual, 0.45, folder.Path()));
     std::string error;
     ASSERT_TRUE(run.Run(error)) << error;
     const Simulation::Outcome& outcome = run.GetOutcome();
     EXPECT_EQ(outcome.sessions, 3);
-    EXPECT_NEAR(outcome.playSeconds, 180.0, 0.1);
-    EXPECT_NEAR(outcome.gameSeconds, 2 * 660.0 + 60.0, 0.1);
+    EXPECT_NEAR(outcome.playSeconds, 360.0, 0.1);
+    EXPECT_NEAR(outcome.gameSeconds, 2 * 720.0 + 120.0, 0.1);
     // What the first session did is still in the record after the restarts: no milestone twice.
     const std::vector<std::string> events = Events(run);
     for (const std::string& event : events) {
@@ -116,8 +116,8 @@ TEST(SimulationTest, ACasualPlayerClosesTheGameAndComesBackToItsProgress) {
     EXPECT_GT(TimeOf(run, "first_purchase"), 0.0);
     bool isLaterSession = false;
     for (const Progress::Milestone& m : run.GetProgress().Milestones()) {
-        isLaterSession = isLaterSession || m.time >= 660.0;
-        EXPECT_TRUE(m.time < 60.0 || (m.time >= 660.0 && m.time < 720.0) || m.time >= 1320.0) << m.event;
+        isLaterSession = isLaterSession || m.time >= 720.0;
+        EXPECT_TRUE(m.time < 120.0 || (m.time >= 720.0 && m.time < 840.0) || m.time >= 1440.0) << m.event;
     }
     EXPECT_TRUE(isLaterSession);
 }

@@ -43,9 +43,17 @@ void Player::Frame(const platform::Scene& scene, const GameData& data, platform:
                    double time, Progress& progress) {
     m_progress = &progress;
     if (!m_hand.IsBusy() && --m_framesToLook <= 0) {
-        m_framesToLook = m_lookFrames;
         m_screen.Look(scene);
+        const std::string before = m_doing;
+        m_doing.clear();
         Decide(data, time);
+        // Busy with a popup, a message or a purchase, the player looks again as soon as the
+        // screen has answered; otherwise at its usual pace.
+        const bool isBusy = m_errand != Errand::None || (!m_doing.empty() && m_doing != "tap the ground");
+        m_framesToLook = isBusy ? 1 : m_lookFrames;
+        if (m_doing.empty()) {
+            m_doing = before;
+        }
     }
     m_hand.Apply(input);
 }
@@ -203,22 +211,20 @@ bool Player::Sell(const GameData& data, double time) {
     const double worth = Screen::ReadNumber(m_screen.TextOf(SELL_WORTH)).value_or(0.0);
     if (worth != m_lastSellWorth) {
         m_lastSellWorth = worth;
-        m_sameWorthLooks = 0;
-    } else {
-        ++m_sameWorthLooks;
+        m_worthSince = time;
     }
     // A tap that sold nothing (every mineral kept) is not repeated until the cargo changes.
     if (worth <= 0.0 || worth == m_worthAtLastSell) {
         return false;
     }
-    const bool isFull = m_sameWorthLooks * m_profile.lookSeconds >= FULL_SECONDS;
+    const bool isFull = time - m_worthSince >= FULL_SECONDS;
     const bool isWorthIt = m_wantedGold && data.m_dUserGold < *m_wantedGold &&
                            data.m_dUserGold + worth >= *m_wantedGold &&
                            time - m_lastSellTime >= SALE_REST_SECONDS;
     if (!(isFull || isWorthIt) || !TapShown(SELL, SETTLE_FRAMES)) {
         return false;
     }
-    m_sameWorthLooks = 0;
+    m_worthSince = time;
     m_lastSellTime = time;
     if (isWorthIt) {
         // With the gold in hand, the shop is worth a look at once.
@@ -234,10 +240,8 @@ bool Player::PlayEvents(double time) {
             return TapShown(item->path, 2);
         }
     }
-    for (const Screen::Item& item : m_screen.Items()) {
-        if (EndsWith(item.path, "/UFO") || EndsWith(item.path, "/hero")) {
-            return TapShown(item.path, 2);
-        }
+    if (TapShown("World/UFO", 2) || TapShown("World/hero", 2)) {
+        return true;
     }
     if (time >= m_nextEvents) {
         m_nextEvents = time + OFFER_SECONDS;

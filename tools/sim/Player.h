@@ -98,9 +98,10 @@ private:
     // The mineral cells of the purchase saved for, while the shop is read and after.
     std::vector<int> m_wantedCells;
     std::vector<int> m_keptCells;
-    // The sale's worth at the last looks, to see the cargo stop filling.
+    // The sale's worth at the last look and since when it has not changed: a cargo that stops
+    // filling is full.
     double m_lastSellWorth = 0.0;
-    int m_sameWorthLooks = 0;
+    double m_worthSince = 0.0;
     double m_worthAtLastSell = -1.0;
     double m_lastSellTime = -1e9;
     // The shop tab being read, and the wheel turns spent on it.

@@ -8,7 +8,7 @@ Profile Active() {
     Profile p;
     p.name = "active";
     p.tapsPerSecond = 4.0;
-    p.lookSeconds = 0.1;
+    p.lookSeconds = 0.25;
     p.shopSeconds = 15.0;
     return p;
 }
@@ -20,7 +20,7 @@ Profile Casual() {
     p.sessionSeconds = 600.0;
     p.breakSeconds = 7200.0 - 600.0;
     p.tapsPerSecond = 2.0;
-    p.lookSeconds = 0.25;
+    p.lookSeconds = 0.5;
     p.shopSeconds = 60.0;
     p.stallSeconds = 24.0 * 3600.0;
     return p;

@@ -20,36 +20,50 @@ constexpr std::string_view SUFFIXES = "KMBTa";
 } // namespace
 
 void Screen::Look(const platform::Scene& scene) {
-    std::vector<platform::DrawList::Item> drawn;
-    platform::DrawList::Build(scene, drawn);
     m_scene = &scene;
-    m_items.clear();
-    m_byPath.clear();
-    m_items.reserve(drawn.size());
-    for (const platform::DrawList::Item& entry : drawn) {
-        const platform::SceneObject& object = *entry.object;
-        Item item;
-        item.path = object.Path();
-        item.rect = entry.clip ? object.CanvasRect().Intersect(*entry.clip) : object.CanvasRect();
+    platform::DrawList::Build(scene, m_drawn);
+    m_clips.clear();
+    for (const platform::DrawList::Item& entry : m_drawn) {
+        m_clips.emplace(entry.object, entry.clip);
+    }
+    m_read.clear();
+}
+
+const Screen::Item* Screen::Describe(const platform::SceneObject& object, std::string path) const {
+    const auto known = m_read.find(path);
+    if (known != m_read.end()) {
+        return known->second ? &*known->second : nullptr;
+    }
+    std::optional<Item> item;
+    if (const auto clip = m_clips.find(&object); clip != m_clips.end()) {
+        item.emplace();
+        item->path = path;
+        item->rect = clip->second ? object.CanvasRect().Intersect(*clip->second) : object.CanvasRect();
         if (const platform::Text* text = object.GetComponent<platform::Text>()) {
-            item.text = text->IsRichText() ? platform::RichText::PlainText(text->GetText()) : text->GetText();
+            item->text =
+                text->IsRichText() ? platform::RichText::PlainText(text->GetText()) : text->GetText();
         }
         if (const platform::Image* image = object.GetComponent<platform::Image>()) {
-            item.sprite = image->sprite;
+            item->sprite = image->sprite;
         }
-        item.object = &object;
         const platform::Button* button = object.GetComponent<platform::Button>();
-        item.isButton = button && button->interactable;
-        m_items.push_back(std::move(item));
+        item->isButton = button && button->interactable;
+        item->object = &object;
     }
-    for (std::size_t i = 0; i < m_items.size(); ++i) {
-        m_byPath.emplace(m_items[i].path, i);
-    }
+    const auto [at, isNew] = m_read.emplace(std::move(path), std::move(item));
+    return at->second ? &*at->second : nullptr;
 }
 
 const Screen::Item* Screen::Find(std::string_view path) const {
-    const auto it = m_byPath.find(path);
-    return it == m_byPath.end() ? nullptr : &m_items[it->second];
+    if (const auto known = m_read.find(std::string(path)); known != m_read.end()) {
+        return known->second ? &*known->second : nullptr;
+    }
+    const platform::SceneObject* object = m_scene ? m_scene->Find(path) : nullptr;
+    if (!object) {
+        m_read.emplace(std::string(path), std::nullopt);
+        return nullptr;
+    }
+    return Describe(*object, std::string(path));
 }
 
 const std::string& Screen::TextOf(std::string_view path) const {
@@ -64,6 +78,37 @@ std::optional<platform::Vector2> Screen::Centre(std::string_view path) const {
         return std::nullopt;
     }
     return platform::Vector2{item->rect.x + item->rect.w / 2, item->rect.y + item->rect.h / 2};
+}
+
+std::vector<const Screen::Item*> Screen::Under(std::string_view prefix) const {
+    std::vector<const Item*> found;
+    const std::string_view parent = prefix.ends_with('/') ? prefix.substr(0, prefix.size() - 1) : prefix;
+    const platform::SceneObject* root = m_scene ? m_scene->Find(parent) : nullptr;
+    if (!root || !root->ActiveInHierarchy()) {
+        return found;
+    }
+    // Depth first in child order, as the scene dump lists them; hidden branches draw nothing.
+    struct Open {
+        const platform::SceneObject* object;
+        std::string path;
+    };
+    std::vector<Open> open{{root, std::string(parent)}};
+    while (!open.empty()) {
+        Open next = std::move(open.back());
+        open.pop_back();
+        if (next.object != root) {
+            if (const Item* item = Describe(*next.object, next.path)) {
+                found.push_back(item);
+            }
+        }
+        for (std::size_t i = next.object->ChildCount(); i-- > 0;) {
+            const platform::SceneObject* child = next.object->Child(i);
+            if (child->ActiveInHierarchy() && !child->IsDestroyed()) {
+                open.push_back({child, next.path + "/" + child->Name()});
+            }
+        }
+    }
+    return found;
 }
 
 bool Screen::Reaches(const platform::Vector2& at, std::string_view path) const {
@@ -83,16 +128,6 @@ bool Screen::Reaches(const platform::Vector2& at, std::string_view path) const {
 std::optional<platform::Vector2> Screen::Reachable(std::string_view path) const {
     const auto at = Centre(path);
     return at && Reaches(*at, path) ? at : std::nullopt;
-}
-
-std::vector<const Screen::Item*> Screen::Under(std::string_view prefix) const {
-    std::vector<const Item*> found;
-    for (const Item& item : m_items) {
-        if (std::string_view(item.path).starts_with(prefix)) {
-            found.push_back(&item);
-        }
-    }
-    return found;
 }
 
 std::optional<double> Screen::ReadNumber(std::string_view text) {
