@@ -162,6 +162,14 @@ bool Player::ClearCovers() {
         TapShown("FullScreen/Panel_Ending/Button_EndingClose", SETTLE_FRAMES)) {
         return true;
     }
+    // The outside services' views (an advert, the achievements) close by their own buttons;
+    // an advert that counts down first is waited out.
+    for (const Screen::Item* item : m_screen.Under("ServiceViews/")) {
+        if (item->isButton &&
+            (EndsWith(item->path, "/Button_Close") || EndsWith(item->path, "/Button_Skip"))) {
+            return TapShown(item->path, SETTLE_FRAMES);
+        }
+    }
     for (const Screen::Item* item : m_screen.Under("Messages/")) {
         // Every message is answered by its own button, but the player never quits the game.
         if (item->isButton && !EndsWith(item->path, "/Button_ExitOK")) {
@@ -242,6 +250,13 @@ bool Player::PlayEvents(double time) {
     }
     if (TapShown("World/UFO", 2) || TapShown("World/hero", 2)) {
         return true;
+    }
+    // A skill whose icon shows its ready mark is used at once.
+    for (const char* skill : {"Gold", "Auto", "Speed"}) {
+        const std::string button = std::string("HUD/Skills/Button_Skill") + skill;
+        if (m_screen.IsShown(button + "/imageIcon" + skill + "2") && TapShown(button, SETTLE_FRAMES)) {
+            return true;
+        }
     }
     if (time >= m_nextEvents) {
         m_nextEvents = time + OFFER_SECONDS;

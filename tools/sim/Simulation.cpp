@@ -19,6 +19,8 @@ constexpr std::chrono::hours START_HOUR{6};
 constexpr int WATCH_FRAMES = 6;
 constexpr double SAMPLE_SECONDS = 60.0;
 constexpr std::size_t QUEST_STATUS = 2;
+// Seconds a session may take to reach the main scene from its start.
+constexpr double MAIN_SCENE_SECONDS = 60.0;
 
 std::optional<int> LowestUnfinishedQuest(const GameData& data) {
     for (int q = 0; q < int(data.arQuestState.size()); ++q) {
@@ -93,7 +95,25 @@ bool Simulation::Run(std::string& error) {
             isRunning = session->StepFrame(GameSession::HEADLESS_DT);
             ++frame;
             time = sessionStart + double(frame) * dt;
-            if (frame % WATCH_FRAMES != 0 || !GameDataManager::instance) {
+            if (frame % WATCH_FRAMES != 0) {
+                continue;
+            }
+            const auto stall = [&](const GameData* data, std::string doing) {
+                isOver = true;
+                m_outcome.isStalled = true;
+                m_outcome.stallSessionFrame = frame;
+                m_outcome.stallDoing = std::move(doing);
+                m_outcome.stallQuest = data ? LowestUnfinishedQuest(*data) : std::nullopt;
+                m_outcome.stallDump = m_options.out / "stall-scene.tsv";
+                std::ofstream(m_outcome.stallDump, std::ios::binary | std::ios::trunc)
+                    << platform::SceneDump::Write(session->Runner().GetScene());
+                m_progress.AddStall(time);
+            };
+            if (!GameDataManager::instance) {
+                // Still at the title or loading: the game must reach its main scene on its own.
+                if (time - sessionStart >= MAIN_SCENE_SECONDS) {
+                    stall(nullptr, "waiting for the main scene");
+                }
                 continue;
             }
             const GameData& data = GameDataManager::instance->gameData;
@@ -110,15 +130,7 @@ bool Simulation::Run(std::string& error) {
             if (m_progress.IsChainFinished()) {
                 isOver = true;
             } else if (time - m_progress.LastMilestoneTime() >= profile.stallSeconds) {
-                isOver = true;
-                m_outcome.isStalled = true;
-                m_outcome.stallSessionFrame = frame;
-                m_outcome.stallDoing = player.Doing();
-                m_outcome.stallQuest = LowestUnfinishedQuest(data);
-                m_outcome.stallDump = m_options.out / "stall-scene.tsv";
-                std::ofstream(m_outcome.stallDump, std::ios::binary | std::ios::trunc)
-                    << platform::SceneDump::Write(session->Runner().GetScene());
-                m_progress.AddStall(time);
+                stall(&data, player.Doing());
             }
         }
         player.Leave(session->Services().Input());

@@ -71,6 +71,12 @@ std::string SvgChart::Render(double left, double top, double width, double heigh
     }
     maxX = std::max(maxX, 1.0);
     maxY = std::max(maxY, minY + 1.0);
+    // A log scale ends on a whole power of ten, with a figure at every power or every other.
+    const int ticks = isLog ? int(std::ceil(maxY)) : TICKS;
+    const int tickStep = ticks > 2 * TICKS ? 2 : 1;
+    if (isLog) {
+        maxY = std::ceil(maxY);
+    }
     const auto px = [&](double x) { return plotLeft + x / maxX * plotWidth; };
     const auto py = [&](double y) {
         return plotTop + plotHeight - (scaled(y) - minY) / (maxY - minY) * plotHeight;
@@ -88,9 +94,11 @@ std::string SvgChart::Render(double left, double top, double width, double heigh
     for (int i = 0; i <= TICKS; ++i) {
         const double fx = maxX * i / TICKS;
         out += TextAt(px(fx), plotTop + plotHeight + 14, Number(fx), "middle");
-        const double level = minY + (maxY - minY) * i / TICKS;
+    }
+    for (int i = 0; i <= ticks; i += tickStep) {
+        const double level = minY + (maxY - minY) * i / ticks;
         const double value = isLog ? std::pow(10.0, level) : level;
-        const double y = plotTop + plotHeight - plotHeight * i / TICKS;
+        const double y = plotTop + plotHeight - plotHeight * i / ticks;
         out += TextAt(plotLeft - 6, y + 4, Number(value), "end");
         std::snprintf(buffer, sizeof buffer,
                       "<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" stroke=\"#ddd\"/>\n", plotLeft,
