@@ -277,6 +277,7 @@ bool Player::StartErrand(const GameData& data, double time) {
     if (m_profile.isTakingQuests &&
         (m_screen.IsShown("HUD/Menu/Button_Quest/questMark") || time >= m_nextQuests)) {
         m_nextQuests = time + 4.0 * m_profile.shopSeconds;
+        m_scrolls = 0;
         if (start(Errand::Quests, "HUD/Menu/Button_Quest")) {
             return true;
         }

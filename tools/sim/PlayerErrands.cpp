@@ -14,6 +14,7 @@ constexpr int SETTLE_FRAMES = 8;
 constexpr int OPEN_LOOKS = 4;
 // Wheel turns spent reading one list before moving on.
 constexpr int MAX_SCROLLS = 16;
+constexpr int MAX_BOARD_SCROLLS = 4;
 // Frames the reward of a claimed quest takes to fly home.
 constexpr int REWARD_FRAMES = 100;
 constexpr int LAB_CNT = GameData::LAB_CNT;
@@ -214,18 +215,34 @@ bool Player::RunQuests() {
         }
     }
     isQuestBoardSeen = isQuestBoardSeen || !rows.empty();
+    const auto slotOf = [](const std::string& row) {
+        return row.substr(row.rfind('[') + 1, row.rfind(']') - row.rfind('[') - 1);
+    };
     for (const std::string& row : rows) {
-        const std::string slot = row.substr(row.rfind('[') + 1, row.rfind(']') - row.rfind('[') - 1);
+        const std::string slot = slotOf(row);
         if (m_screen.IsShown(row + "/questGrp[" + slot + "].imageSelect[1]")) {
             TapShown(row, REWARD_FRAMES);
             Doing("claim the quest in row " + slot);
             return true;
         }
     }
+    // The quest button's mark says a reward waits: it is further down the board.
+    const std::string board = std::string(QUESTS) + "/board";
+    if (m_screen.IsShown("HUD/Menu/Button_Quest/questMark") && m_screen.IsShown(board) &&
+        m_scrolls < MAX_BOARD_SCROLLS) {
+        ++m_scrolls;
+        const Screen::Item* view = m_screen.Find(board);
+        m_hand.Wheel({view->rect.x + view->rect.w / 2, view->rect.y + view->rect.h / 2}, -3.0f);
+        m_hand.Wait(2);
+        Doing("scroll the quest board");
+        return true;
+    }
     // The lowest quest left names the planet it is played on.
     if (!rows.empty()) {
+        const std::string slot = slotOf(rows.front());
         for (int p = 0; p < GameData::PLANET_CNT; ++p) {
-            if (m_screen.IsShown(rows.front() + "/questGrp[0].imagePlanet[" + std::to_string(p) + "]")) {
+            if (m_screen.IsShown(rows.front() + "/questGrp[" + slot + "].imagePlanet[" + std::to_string(p) +
+                                 "]")) {
                 m_wantedPlanet = p;
             }
         }
