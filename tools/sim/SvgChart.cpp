@@ -20,7 +20,7 @@ std::string Number(double value) {
     } else if (size >= 100 || value == std::floor(value)) {
         std::snprintf(text, sizeof text, "%.0f", value);
     } else {
-        std::snprintf(text, sizeof text, "%.2g", value);
+        std::snprintf(text, sizeof text, "%.3g", value);
     }
     return text;
 }
