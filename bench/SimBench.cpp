@@ -27,19 +27,11 @@ void Play(benchmark::State& state, const Profile& profile) {
     state.counters["frames/s"] = benchmark::Counter(double(frames), benchmark::Counter::kIsRate);
 }
 
-// The active player at its usual pace: ten looks a second, four taps on the ground.
+// The active player at its usual pace: four looks and taps on the ground a second at rest,
+// a look every frame the screen answers while busy in a popup.
 void BM_SimActivePlayer(benchmark::State& state) {
     Play(state, *Profile::Named("active"));
 }
 BENCHMARK(BM_SimActivePlayer)->Unit(benchmark::kMillisecond);
-
-// The same game with a player who looks once and never again: the game's own frames and the
-// reading of the record, the floor under any player.
-void BM_SimGameAlone(benchmark::State& state) {
-    Profile absent = *Profile::Named("active");
-    absent.lookSeconds = 1e9;
-    Play(state, absent);
-}
-BENCHMARK(BM_SimGameAlone)->Unit(benchmark::kMillisecond);
 
 } // namespace
