@@ -4,6 +4,8 @@
 
 #include "app/DataCheck.h"
 #include "app/MainScene.h"
+#include "app/TitleScene.h"
+#include "game/data/GameDataManager.h"
 #include "platform/scene/SceneDump.h"
 #include "platform/storage/DataFolder.h"
 
@@ -34,7 +36,19 @@ std::unique_ptr<GameSession> GameSession::Create(const CommandLineOptions& optio
     std::unique_ptr<GameSession> session(new GameSession(options, std::move(services)));
     session->m_runner->RegisterScene(MainScene::NAME,
                                      [config](platform::Scene& scene) { MainScene::Build(scene, config); });
+    TitleScene::Config title;
+    title.assets = config.assets;
+    title.dataFolder = config.dataFolder;
+    session->m_runner->RegisterScene(TitleScene::NAME,
+                                     [title](platform::Scene& scene) { TitleScene::Build(scene, title); });
     return session;
+}
+
+bool GameSession::IsAtTitle() const {
+    if (!isStarted) {
+        return !m_options.isSkipTitle;
+    }
+    return m_runner->GetScene().Name() == TitleScene::NAME;
 }
 
 void GameSession::BeginFrame() {
@@ -47,7 +61,7 @@ bool GameSession::StepFrame(float measuredSeconds) {
         // The first scene starts here, not at Create, so that its sound sources play on the
         // device the windowed build plugs in after Create.
         isStarted = true;
-        m_runner->LoadScene(MainScene::NAME);
+        m_runner->LoadScene(m_options.isSkipTitle ? MainScene::NAME : TitleScene::NAME);
     }
     m_runner->StepFrame(measuredSeconds);
     m_services->EndFrame();
@@ -61,6 +75,9 @@ bool GameSession::Finish(std::string& error) {
     }
     isFinished = true;
     m_runner->NotifyQuit();
+    const GameDataManager* owner = GameDataManager::instance;
+    const bool isSaveLost = owner != nullptr && owner->isSaveFailing;
+    const std::string saveError = isSaveLost ? "the last save failed: " + owner->lastSaveError : "";
     if (m_options.dumpScene) {
         std::ofstream out(*m_options.dumpScene, std::ios::binary | std::ios::trunc);
         out << platform::SceneDump::Write(m_runner->GetScene());
@@ -70,5 +87,6 @@ bool GameSession::Finish(std::string& error) {
             return false;
         }
     }
-    return true;
+    error = saveError;
+    return !isSaveLost;
 }

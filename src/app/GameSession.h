@@ -29,11 +29,14 @@ public:
     // The number of the frame being run (1 for the first); 0 before the first BeginFrame.
     std::int64_t FrameNumber() const { return m_iFrame; }
 
+    // The title shows, or will from the first frame (runs start there unless --skip-title).
+    bool IsAtTitle() const;
+
     void BeginFrame();
     // Runs the frame; false when the game should stop after it.
     bool StepFrame(float measuredSeconds);
     // Sends the quit notices and writes the scene dump when asked for; returns false when
-    // the dump cannot be written (with a message in `error`).
+    // the dump cannot be written or the last save failed (with a message in `error`).
     bool Finish(std::string& error);
 
 private:

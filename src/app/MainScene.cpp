@@ -4,12 +4,13 @@
 #include <string>
 
 #include "app/EventsSceneBuilder.h"
+#include "app/HelpPopupBuilder.h"
 #include "app/MainSceneCaptions.h"
 #include "app/MainSceneClips.h"
 #include "app/MainSceneLayout.h"
 #include "app/PlanetMineralIcons.h"
 #include "app/ShellSceneBuilder.h"
-#include "app/ShopListBuilder.h"
+#include "app/UpgradePopupBuilder.h"
 #include "app/art/LevelLook.h"
 #include "app/art/SpriteIds.h"
 #include "app/input/HoverHint.h"
@@ -58,9 +59,8 @@ constexpr std::array<int, GameManager::POPUP_CNT> POPUP_TITLES{45, 31, 1281, 107
 constexpr int TEXT_OK = 1283;
 constexpr int TEXT_CANCEL = 1284;
 constexpr int TEXT_LATER = 1285;
+constexpr int TEXT_RATE = 1272;
 constexpr int TEXT_UI_SCALE = 1287;
-// The upgrade popup's title per equipment line ("Drill Upgrades" ...).
-constexpr int UPGRADE_TITLE_FIRST = 31;
 
 const Color PANEL_DARK = Color::FromRgba(0x1B2230F0);
 // The bars along the top and bottom are opaque, so nothing under them needs drawing.
@@ -134,22 +134,13 @@ private:
     SceneObject* m_tipBar = nullptr;
     SceneObject* m_fullScreen = nullptr;
     SceneObject* m_messages = nullptr;
-    std::vector<SceneObject*> m_upgradePages;
+    PreviewManager* m_preview = nullptr;
+    HelpManager* m_help = nullptr;
     SoundManager* m_sound = nullptr;
     ShellObjects m_shell;
     std::vector<platform::Text*> m_popupTitles;
     EventsObjects m_events;
 };
-
-// Shows the page of one equipment line in the upgrade popup, titled after it, and opens it
-// under that name.
-void OpenUpgradePage(const std::vector<SceneObject*>& pages, platform::Text* title, int kind) {
-    for (size_t k = 0; k < pages.size(); ++k) {
-        pages[k]->SetActive(static_cast<int>(k) == kind);
-    }
-    title->SetText(TextManager::instance->GetTextValue(UPGRADE_TITLE_FIRST + kind));
-    GameManager::instance->ShowPopup(std::string(EquipKind::UPGRADE_PAGES[kind]));
-}
 
 GameManager& Builder::Build() {
     BuildControllers();
@@ -176,6 +167,8 @@ GameManager& Builder::Build() {
 void Builder::BuildInputAids() {
     m_scene.CreateObject("KeyboardShortcuts")->AddComponent<KeyboardShortcuts>();
     BuildUiScaleRow(m_scene.CreateObject("UiScale")->AddComponent<UiScale>());
+    BuildHelpPopup(m_layout, *m_gm->popups[GameManager::POPUP_HELP], *m_popupTitles[GameManager::POPUP_HELP],
+                   *m_help);
     ShortcutHelp::Attach(m_scene, *m_gm->popups[GameManager::POPUP_HELP]);
     HoverHint::Attach(m_scene);
 }
@@ -217,9 +210,12 @@ void Builder::BuildControllers() {
     m_scene.CreateObject("SocialManager")->AddComponent<SocialManager>();
     m_scene.CreateObject("SkillManager")->AddComponent<SkillManager>();
     m_scene.CreateObject("SkillOneTouchManager")->AddComponent<SkillOneTouchManager>();
-    m_scene.CreateObject("ADMananger")->AddComponent<ADMananger>();
-    m_scene.CreateObject("PreviewManager")->AddComponent<PreviewManager>();
-    m_scene.CreateObject("HelpManager")->AddComponent<HelpManager>();
+    // The advertising controller outlives the scene; the title makes it when the game starts there.
+    if (!ADMananger::instance) {
+        m_scene.CreateObject("ADMananger", &m_scene.PersistentRoot())->AddComponent<ADMananger>();
+    }
+    m_preview = m_scene.CreateObject("PreviewManager")->AddComponent<PreviewManager>();
+    m_help = m_scene.CreateObject("HelpManager")->AddComponent<HelpManager>();
 }
 
 void Builder::BuildWorld() {
@@ -352,6 +348,9 @@ void Builder::BuildMineralBar() {
         m_gm->textMinerals.push_back(m_layout.Label(ListName("textMinerals", i), cell, {0, 42, 64, 24}, 16));
         m_layout.ButtonBox(ListName("buttonLock", i), cell, {0, 0, 64, 84}, CLEAR,
                            [i] { GameManager::instance->SetLock(i); });
+        // A faint lock says the kind can be locked; the bright mark over it that it is.
+        m_layout.Panel("lockFree", cell, {40, 62, 20, 20}, Color::FromRgba(0xFFFFFF40), SpriteIds::LOCK)
+            ->raycastTarget = false;
         SceneObject* lock =
             &m_layout.Panel(ListName("mineralsRock", i), cell, {40, 62, 20, 20}, WHITE, SpriteIds::LOCK)
                  ->Owner();
@@ -414,8 +413,8 @@ void Builder::BuildMenu() {
         const Upgrade up = UPGRADES[k];
         platform::Button* button = CaptionButton(
             up.name, m_hud, {up.x, 530, 160, 48}, BUTTON_GREEN,
-            [pages = m_upgradePages, title = m_popupTitles[GameManager::POPUP_UPGRADE], kind = up.kind] {
-                OpenUpgradePage(pages, title, kind);
+            [kind = up.kind] {
+                GameManager::instance->ShowPopup(std::string(EquipKind::UPGRADE_PAGES[kind]));
             },
             18, up.caption);
         platform::Text* mark =
@@ -431,13 +430,15 @@ void Builder::BuildPopups() {
         &m_layout.Panel("panel_Popup", group, {0, 0, 1280, 720}, Color(0, 0, 0, 0.6f))->Owner();
     m_gm->panel_Popup->SetActive(false);
     for (int i = 0; i < GameManager::POPUP_CNT; ++i) {
-        SceneObject* popup =
-            &m_layout.Panel(ListName("popups", i), group, {190, 80, 900, 560}, PANEL_POPUP)->Owner();
-        platform::Text* title = m_layout.Label("title", popup, {0, 8, 900, 44}, 28);
+        // The upgrade popup spans the canvas but for a margin: its stage sits beside the list.
+        const platform::Rect rect = i == GameManager::POPUP_UPGRADE ? platform::Rect{20, 80, 1240, 560}
+                                                                    : platform::Rect{190, 80, 900, 560};
+        SceneObject* popup = &m_layout.Panel(ListName("popups", i), group, rect, PANEL_POPUP)->Owner();
+        platform::Text* title = m_layout.Label("title", popup, {0, 8, rect.w, 44}, 28);
         Caption(title, POPUP_TITLES[i]);
         m_popupTitles.push_back(title);
         m_layout.ButtonBox(
-            "Button_Close", popup, {846, 10, 44, 44}, BUTTON_RED,
+            "Button_Close", popup, {rect.w - 54, 10, 44, 44}, BUTTON_RED,
             [] { GameManager::instance->ClosePopup(GameManager::instance->m_sCurPopupName); }, "X", 24);
         popup->SetActive(false);
         m_gm->popups.push_back(popup);
@@ -497,40 +498,9 @@ void Builder::BuildPlanetMove(SceneObject* popup) {
 }
 
 void Builder::BuildUpgrade(SceneObject* popup) {
-    std::vector<SceneObject*>& pages = m_upgradePages;
-    for (int kind = 0; kind < 5; ++kind) {
-        pages.push_back(
-            m_layout.Object("page_" + std::string(EquipKind::LINE_NAMES[kind]), popup, {20, 120, 860, 420}));
-    }
-    for (int kind = 0; kind < 5; ++kind) {
-        // Tabs switch the page in view and tell the controller which page is open.
-        platform::Text* caption = nullptr;
-        m_layout.ButtonBox(
-            "Tab_" + std::string(EquipKind::LINE_NAMES[kind]), popup, {20.0f + kind * 172.0f, 60, 164, 50},
-            BUTTON_BLUE,
-            [pages, title = m_popupTitles[GameManager::POPUP_UPGRADE], kind] {
-                OpenUpgradePage(pages, title, kind);
-            },
-            " ", 20, &caption);
-        m_texts->textUpgradeBase.push_back(caption);
-    }
-    // The shop lists fill the pages; each row's buy button is the level button, named and
-    // bound as the line word, "_" and the level.
-    ShopListBuilder::Build(m_scene, {pages[0], pages[1], pages[2], pages[3], pages[4]}, *m_owner);
-    const std::array<std::vector<DataGroupDrill>*, 5> lists{
-        &m_owner->drill, &m_owner->power, &m_owner->engine, &m_owner->factory, &m_owner->cargo};
-    for (int kind = 0; kind < 5; ++kind) {
-        std::vector<DataGroupDrill>& rows = *lists[kind];
-        for (size_t row = 0; row < rows.size(); ++row) {
-            const std::string name = std::string(EquipKind::LINE_NAMES[kind]) + "_" + std::to_string(row + 1);
-            SceneObject& button = rows[row].imgBuyBtn->Owner();
-            button.SetName(name);
-            button.GetComponent<platform::Button>()->onClick = [name] {
-                GameManager::instance->BuyBtn(name);
-            };
-        }
-        pages[kind]->SetActive(kind == 0);
-    }
+    BuildUpgradePopup({m_scene, m_layout, *m_captions, *m_texts, *m_owner, *m_preview,
+                       *m_popupTitles[GameManager::POPUP_UPGRADE]},
+                      *popup);
 }
 
 void Builder::BuildStore(SceneObject* popup) {
@@ -548,7 +518,7 @@ void Builder::BuildStore(SceneObject* popup) {
         platform::Button* buy = m_layout.ButtonBox(name, offer, {50, 260, 200, 70}, BUTTON_GREEN, nullptr,
                                                    std::to_string(prices[n]), 26);
         m_layout.Panel("iconStar", &buy->Owner(), {8, 19, 32, 32}, WHITE, SpriteIds::STAR);
-        buy->onClick = [name] { GameManager::instance->ShowSubPopup(name); };
+        buy->onClick = [name] { GameManager::instance->OpenSubPopup(name); };
     }
 }
 
@@ -562,6 +532,9 @@ void Builder::BuildMessages() {
     m_gm->alarmPopup->SetActive(false);
 
     m_gm->exitPopup = &m_layout.Panel("exitPopup", group, {390, 220, 500, 260}, PANEL_POPUP)->Owner();
+    // The question is modal: a clear pane over the whole canvas, under the popup's buttons,
+    // takes every click that misses them.
+    m_layout.Panel("modal", m_gm->exitPopup, {-390, -220, 1280, 720}, Color::FromRgba(0x00000000));
     m_texts->textExit = {m_layout.Label("title", m_gm->exitPopup, {0, 20, 500, 50}, 28),
                          m_layout.Label("note", m_gm->exitPopup, {0, 80, 500, 40}, 20)};
     CaptionButton(
@@ -575,8 +548,16 @@ void Builder::BuildMessages() {
     m_gm->reviewPopup = &m_layout.Panel("reviewPopup", group, {340, 200, 600, 300}, PANEL_POPUP)->Owner();
     m_texts->textReivew = {m_layout.Label("title", m_gm->reviewPopup, {0, 20, 600, 50}, 28),
                            m_layout.Label("note", m_gm->reviewPopup, {20, 80, 560, 80}, 20)};
+    m_gm->gobReviewRate = &CaptionButton(
+                               "Button_Review", m_gm->reviewPopup, {95, 200, 200, 64}, BUTTON_GREEN,
+                               [review = m_gm->reviewPopup] {
+                                   review->SetActive(false);
+                                   GameManager::instance->OnClickReview();
+                               },
+                               24, TEXT_RATE)
+                               ->Owner();
     CaptionButton(
-        "Button_ReviewClose", m_gm->reviewPopup, {215, 200, 170, 64}, BUTTON_BLUE,
+        "Button_ReviewClose", m_gm->reviewPopup, {315, 200, 170, 64}, BUTTON_BLUE,
         [review = m_gm->reviewPopup] { review->SetActive(false); }, 28, TEXT_LATER);
     m_gm->reviewPopup->SetActive(false);
 
@@ -584,9 +565,13 @@ void Builder::BuildMessages() {
                                 .Panel(ListName("subPopups", GameManager::SUB_POPUP_BUYOK), group,
                                        {440, 260, 400, 200}, PANEL_POPUP)
                                 ->Owner();
+    m_gm->textSubPopup = m_layout.Label("textSubPopup", confirm, {20, 20, 360, 80}, 24);
     CaptionButton(
-        "Button_BuyOK", confirm, {115, 110, 170, 64}, BUTTON_GREEN, [] { GameManager::instance->BuyOK(); },
-        28, TEXT_OK);
+        "Button_BuyOK", confirm, {25, 110, 170, 64}, BUTTON_GREEN,
+        [] { GameManager::instance->ConfirmSubPopup(); }, 28, TEXT_OK);
+    CaptionButton(
+        "Button_BuyCancel", confirm, {205, 110, 170, 64}, BUTTON_RED,
+        [] { GameManager::instance->CloseSubPopup("BuyOK"); }, 28, TEXT_CANCEL);
     confirm->SetActive(false);
     m_gm->subPopups.push_back(confirm);
 }
