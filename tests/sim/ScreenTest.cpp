@@ -40,7 +40,7 @@ TEST(ScreenTest, SeesWhatIsDrawnAndWhatAFingerCanReach) {
     EXPECT_TRUE(screen.Centre("HUD/animSelling"));
     EXPECT_FALSE(screen.Reachable("HUD/animSelling"));
     EXPECT_TRUE(screen.Reachable("Popups/popups[1]/Button_Close"));
-    const auto rows = screen.Under("Popups/popups[1]/page_Drill/");
+    const auto rows = screen.Under("Popups/popups[1]/previewGrp[0]/page_Drill/");
     EXPECT_FALSE(rows.empty());
     for (const Screen::Item* item : rows) {
         // Rows scrolled partly out of the list show only their visible part.

@@ -64,7 +64,8 @@ TEST(SimulationTest, TheActivePlayerSellsAndBuysEarlyAndARunRepeatsForItsSeed) {
 
     ASSERT_TRUE(RunReport::Write(first, error)) << error;
     const std::string csv = Contents(folder / "a/milestones.csv");
-    EXPECT_TRUE(csv.starts_with("time_s,event\n0.10,planet 0\n")) << csv;
+    EXPECT_TRUE(csv.starts_with("time_s,event\n")) << csv;
+    EXPECT_NE(csv.find(",planet 0\n"), std::string::npos);
     EXPECT_NE(csv.find(",first_purchase\n"), std::string::npos);
     EXPECT_NE(Contents(folder / "a/report.md").find("| first_sale |"), std::string::npos);
     EXPECT_NE(Contents(folder / "a/plots.svg").find("<polyline"), std::string::npos);
@@ -82,7 +83,7 @@ TEST(SimulationTest, ARunWithoutProgressForTooLongStallsWithTheScreenAtThatMomen
     ASSERT_TRUE(outcome.isStalled);
     EXPECT_EQ(Events(run).back(), "stall");
     EXPECT_EQ(Events(run), (std::vector<std::string>{"planet 0", "stall"}));
-    EXPECT_NEAR(outcome.gameSeconds, 15.1, 0.05);
+    EXPECT_NEAR(outcome.gameSeconds - run.GetProgress().Milestones().front().time, 15.0, 0.11);
     EXPECT_EQ(outcome.stallSessionFrame, outcome.frames);
     EXPECT_FALSE(outcome.stallDoing.empty());
     ASSERT_TRUE(outcome.stallQuest);

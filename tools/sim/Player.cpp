@@ -17,6 +17,9 @@ constexpr double FRAMES_PER_SECOND = 60.0;
 // Frames a popup or message takes to answer a tap before the next look.
 constexpr int SETTLE_FRAMES = 8;
 constexpr const char* GROUND = "HUD/Button_TouchScreen";
+constexpr const char* TITLE_START = "Title/Button_Start";
+// Frames the title takes to answer its tap before it is tried again.
+constexpr int TITLE_FRAMES = 60;
 constexpr const char* SELL = "HUD/animSelling";
 constexpr const char* SELL_WORTH = "HUD/animSelling/text_sellGold";
 // A cargo whose worth has not grown for this long is full.
@@ -39,14 +42,19 @@ Player::Player(const Profile& profile, std::uint64_t seed) : m_profile(profile),
     m_lookFrames = std::max(1, int(std::lround(profile.lookSeconds * FRAMES_PER_SECOND)));
 }
 
-void Player::Frame(const platform::Scene& scene, const GameData& data, platform::InputState& input,
+void Player::Frame(const platform::Scene& scene, const GameData* data, platform::InputState& input,
                    double time, Progress& progress) {
     m_progress = &progress;
     if (!m_hand.IsBusy() && --m_framesToLook <= 0) {
         m_screen.Look(scene);
         const std::string before = m_doing;
         m_doing.clear();
-        Decide(data, time);
+        m_time = time;
+        if (data) {
+            Decide(*data, time);
+        } else if (TapShown(TITLE_START, TITLE_FRAMES)) {
+            Doing("start from the title");
+        }
         // Busy with a popup, a message or a purchase, the player looks again as soon as the
         // screen has answered; otherwise at its usual pace.
         const bool isBusy = m_errand != Errand::None || (!m_doing.empty() && m_doing != "tap the ground");

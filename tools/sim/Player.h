@@ -27,7 +27,8 @@ public:
     Player(const Profile& profile, std::uint64_t seed);
 
     // Before each frame of the game: looks when it is time to, then feeds this frame's input.
-    void Frame(const platform::Scene& scene, const GameData& data, platform::InputState& input, double time,
+    // Without a record (the title, a scene loading) the player only taps its way on.
+    void Frame(const platform::Scene& scene, const GameData* data, platform::InputState& input, double time,
                Progress& progress);
     // The program closes: the finger is lifted and every errand forgotten.
     void Leave(platform::InputState& input);

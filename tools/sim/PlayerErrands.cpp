@@ -57,8 +57,15 @@ bool Player::RunUpgrades(const GameData& data) {
         return false;
     }
     const std::string tab = TABS[std::size_t(m_tab)];
-    const std::string page = std::string(UPGRADES) + "/page_" + tab + "/";
-    if (!m_screen.IsShown(std::string(UPGRADES) + "/page_" + tab)) {
+    // The tab's list, wherever the popup keeps it.
+    std::string page;
+    for (const Screen::Item* item : m_screen.Under(std::string(UPGRADES) + "/")) {
+        if (LastName(item->path) == "page_" + tab) {
+            page = item->path + "/";
+            break;
+        }
+    }
+    if (page.empty()) {
         TapShown(std::string(UPGRADES) + "/Tab_" + tab, SETTLE_FRAMES);
         m_scrolls = 0;
         return true;

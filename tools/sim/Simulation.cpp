@@ -88,10 +88,8 @@ bool Simulation::Run(std::string& error) {
         for (bool isRunning = true; isRunning && !isOver && time < sessionEnd;) {
             session->BeginFrame();
             const GameDataManager* owner = GameDataManager::instance;
-            if (owner) {
-                player.Frame(session->Runner().GetScene(), owner->gameData, session->Services().Input(), time,
-                             m_progress);
-            }
+            player.Frame(session->Runner().GetScene(), owner ? &owner->gameData : nullptr,
+                         session->Services().Input(), time, m_progress);
             isRunning = session->StepFrame(GameSession::HEADLESS_DT);
             ++frame;
             time = sessionStart + double(frame) * dt;
@@ -110,7 +108,7 @@ bool Simulation::Run(std::string& error) {
                 m_progress.AddStall(time);
             };
             if (!GameDataManager::instance) {
-                // Still at the title or loading: the game must reach its main scene on its own.
+                // Still at the title or loading: a tap must bring the main scene soon.
                 if (time - sessionStart >= MAIN_SCENE_SECONDS) {
                     stall(nullptr, "waiting for the main scene");
                 }
