@@ -4,7 +4,9 @@
 
 #include "app/DataCheck.h"
 #include "app/MainScene.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/SceneDump.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/storage/DataFolder.h"
 
 GameSession::GameSession(const CommandLineOptions& options, std::unique_ptr<GameServices> services)
@@ -39,7 +41,25 @@ std::unique_ptr<GameSession> GameSession::Create(const CommandLineOptions& optio
 
 void GameSession::BeginFrame() {
     ++m_iFrame;
-    m_services->BeginInput(m_iFrame);
+    const platform::Scene& scene = m_runner->GetScene();
+    const auto locate = [&scene](const std::string& path,
+                                 std::string& problem) -> std::optional<platform::Vector2> {
+        const platform::SceneObject* object = scene.Find(path);
+        if (!object) {
+            problem = "no such object";
+            return std::nullopt;
+        }
+        if (!object->ActiveInHierarchy()) {
+            problem = "it is hidden";
+            return std::nullopt;
+        }
+        const platform::Rect rect = object->CanvasRect();
+        return platform::Vector2{rect.x + rect.w / 2, rect.y + rect.h / 2};
+    };
+    std::string error;
+    if (!m_services->BeginInput(m_iFrame, locate, error) && m_sScriptError.empty()) {
+        m_sScriptError = error;
+    }
 }
 
 bool GameSession::StepFrame(float measuredSeconds) {
@@ -52,7 +72,7 @@ bool GameSession::StepFrame(float measuredSeconds) {
     m_runner->StepFrame(measuredSeconds);
     m_services->EndFrame();
     const bool isLimitReached = m_options.frames && m_iFrame >= *m_options.frames;
-    return !m_services->App().IsQuitRequested() && !isLimitReached;
+    return !m_services->App().IsQuitRequested() && !isLimitReached && m_sScriptError.empty();
 }
 
 bool GameSession::Finish(std::string& error) {
@@ -69,6 +89,10 @@ bool GameSession::Finish(std::string& error) {
             error = "cannot write the scene dump to " + *m_options.dumpScene;
             return false;
         }
+    }
+    if (!m_sScriptError.empty()) {
+        error = m_sScriptError;
+        return false;
     }
     return true;
 }

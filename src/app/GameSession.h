@@ -30,10 +30,12 @@ public:
     std::int64_t FrameNumber() const { return m_iFrame; }
 
     void BeginFrame();
-    // Runs the frame; false when the game should stop after it.
+    // Runs the frame; false when the game should stop after it (also after a click of the
+    // input script that found no shown object).
     bool StepFrame(float measuredSeconds);
     // Sends the quit notices and writes the scene dump when asked for; returns false when
-    // the dump cannot be written (with a message in `error`).
+    // the dump cannot be written or a click of the input script failed (with a message in
+    // `error`).
     bool Finish(std::string& error);
 
 private:
@@ -45,4 +47,6 @@ private:
     std::int64_t m_iFrame = 0;
     bool isStarted = false;
     bool isFinished = false;
+    // Why a click of the input script failed; empty while none has.
+    std::string m_sScriptError;
 };
