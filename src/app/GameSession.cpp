@@ -11,7 +11,8 @@
 
 GameSession::GameSession(const CommandLineOptions& options, std::unique_ptr<GameServices> services)
     : m_options(options), m_services(std::move(services)),
-      m_runner(std::make_unique<platform::SceneRunner>(m_services->Get())) {}
+      m_runner(std::make_unique<platform::SceneRunner>(m_services->Get())),
+      m_locate([this](const std::string& path, std::string& problem) { return Locate(path, problem); }) {}
 
 std::unique_ptr<GameSession> GameSession::Create(const CommandLineOptions& options, std::string& error) {
     // A malformed table stops the game before it starts, naming the file, row and column.
@@ -39,25 +40,24 @@ std::unique_ptr<GameSession> GameSession::Create(const CommandLineOptions& optio
     return session;
 }
 
+std::optional<platform::Vector2> GameSession::Locate(const std::string& path, std::string& problem) const {
+    const platform::SceneObject* object = m_runner->GetScene().Find(path);
+    if (!object) {
+        problem = "no such object";
+        return std::nullopt;
+    }
+    if (!object->ActiveInHierarchy()) {
+        problem = "it is hidden";
+        return std::nullopt;
+    }
+    const platform::Rect rect = object->CanvasRect();
+    return platform::Vector2{rect.x + rect.w / 2, rect.y + rect.h / 2};
+}
+
 void GameSession::BeginFrame() {
     ++m_iFrame;
-    const platform::Scene& scene = m_runner->GetScene();
-    const auto locate = [&scene](const std::string& path,
-                                 std::string& problem) -> std::optional<platform::Vector2> {
-        const platform::SceneObject* object = scene.Find(path);
-        if (!object) {
-            problem = "no such object";
-            return std::nullopt;
-        }
-        if (!object->ActiveInHierarchy()) {
-            problem = "it is hidden";
-            return std::nullopt;
-        }
-        const platform::Rect rect = object->CanvasRect();
-        return platform::Vector2{rect.x + rect.w / 2, rect.y + rect.h / 2};
-    };
     std::string error;
-    if (!m_services->BeginInput(m_iFrame, locate, error) && m_sScriptError.empty()) {
+    if (!m_services->BeginInput(m_iFrame, m_locate, error) && m_sScriptError.empty()) {
         m_sScriptError = error;
     }
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/CommandLineOptions.h"
@@ -47,6 +48,10 @@ private:
     std::int64_t m_iFrame = 0;
     bool isStarted = false;
     bool isFinished = false;
+    // The centre of the shown object at `path`, for the input script's clicks.
+    std::optional<platform::Vector2> Locate(const std::string& path, std::string& problem) const;
+
+    platform::InputScript::Locator m_locate;
     // Why a click of the input script failed; empty while none has.
     std::string m_sScriptError;
 };
