@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real game in a window under Xvfb: a short scripted play (taps, a sale, an upgrade,
-# every popup opened and closed, a planet change), in English and in Korean, then one run
-# per popup that ends with it open. Each run's scene dump and screenshot are checked and
+# every popup opened and closed, a planet change, the buttons clicked by their paths), in
+# English and in Korean, then one run per popup that ends with it open. Each run's scene dump and screenshot are checked and
 # the screenshots kept in build/release/frontend/.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -30,12 +30,18 @@ opening() {
   echo "300 tap 640 400"; echo "310 tap 500 420"; echo "320 tap 800 420"
 }
 
-# Centres of the main screen's buttons on the canvas.
+# The main screen's buttons, clicked by their paths, and the popup each opens (its index).
 declare -A button=(
-  [planetmove]="96 108" [store]="96 174" [lab]="96 240" [quest]="96 306" [help]="96 372"
-  [setup]="1238 108" [upgrade-factory]="320 554" [upgrade-ship]="640 554" [upgrade-cargo]="960 554"
+  [planetmove]=HUD/Menu/Button_PlanetMove [store]=HUD/Menu/Button_Store [lab]=HUD/Menu/Button_Lab
+  [quest]=HUD/Menu/Button_Quest [help]=HUD/Menu/Button_Help [setup]=HUD/Button_Setup
+  [upgrade-factory]=HUD/Button_UpgradeFactory [upgrade-ship]=HUD/Button_UpgradeShip
+  [upgrade-cargo]=HUD/Button_UpgradeCargo
 )
-close="1058 112"
+declare -A popup_of=(
+  [planetmove]=0 [store]=6 [lab]=3 [quest]=4 [help]=7 [setup]=2 [upgrade-factory]=1 [upgrade-ship]=1
+  [upgrade-cargo]=1
+)
+close() { echo "Popups/popups[${popup_of[$1]}]/Button_Close"; }
 
 run() { # name lang frames script -> dump and screenshot of the last frame
   local name=$1 lang=$2 frames=$3 script=$4
@@ -61,16 +67,17 @@ for i in $(seq 0 17); do main_screen+=(--shown "HUD/MineralBar/mineralCell[$i]/t
 for lang in en ko; do
   {
     opening
-    echo "360 tap 1160 550"                                  # sell the cargo
-    echo "420 tap ${button[upgrade-ship]}"; echo "460 tap 866 300"   # buy the first drill upgrade
-    echo "500 tap $close"
-    frame=540
+    echo "360 click HUD/animSelling"                          # sell the cargo
+    echo "420 click ${button[upgrade-ship]}"                   # buy the first drill upgrade
+    echo "460 click Popups/popups[1]/page_Drill/drill.content/drill[0]/Drill_1"
+    echo "560 click $(close upgrade-ship)"                    # once the celebration is over
+    frame=600
     for popup in planetmove store lab quest help setup upgrade-factory upgrade-cargo; do
-      echo "$frame tap ${button[$popup]}"; echo "$((frame + 30)) tap $close"
+      echo "$frame click ${button[$popup]}"; echo "$((frame + 30)) click $(close $popup)"
       frame=$((frame + 60))
     done
     # Darkiron, the second planet, is open from the start; the station takes it there.
-    echo "$frame tap ${button[planetmove]}"; echo "$((frame + 30)) tap 466 385"
+    echo "$frame click ${button[planetmove]}"; echo "$((frame + 30)) click Popups/popups[0]/Button_Planet[1]"
   } > "$work/play-$lang.txt"
   run "$lang" "$lang" 1500 "$work/play-$lang.txt"
   python3 "$check" "$work/$lang.tsv" "$out/play-$lang.png" "${main_screen[@]}" \
@@ -79,7 +86,7 @@ for lang in en ko; do
 done
 
 for popup in "${!button[@]}"; do
-  { opening; echo "360 tap ${button[$popup]}"; } > "$work/open-$popup.txt"
+  { opening; echo "360 click ${button[$popup]}"; } > "$work/open-$popup.txt"
   run "open-$popup" en 400 "$work/open-$popup.txt"
   python3 "$check" "$work/open-$popup.tsv" "$out/play-open-$popup.png" --shown Popups/panel_Popup \
     --shown HUD/TopBar/text_userGold
