@@ -81,7 +81,7 @@ void SceneRunner::StepFrame(float measuredSeconds) {
         auto& behaviours = m_scene.m_behaviours;
         for (std::size_t i = 0; i < behaviours.size(); ++i) {
             Behaviour* b = behaviours[i];
-            if (b->isStarted && Runs(b)) {
+            if (b->isStarted && b->hasFrameStep && Runs(b)) {
                 b->OnFrame();
             }
         }
