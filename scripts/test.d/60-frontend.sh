@@ -91,4 +91,12 @@ for popup in "${!button[@]}"; do
   python3 "$check" "$work/open-$popup.tsv" "$out/play-open-$popup.png" --shown Popups/panel_Popup \
     --shown HUD/TopBar/text_userGold
 done
-echo "frontend: play in English and Korean and every popup checked; pictures in $out"
+# A store offer asks before it buys: its confirmation, in both languages.
+for lang in en ko; do
+  { opening; echo "360 tap ${button[store]}"; echo "400 tap 460 495"; } > "$work/confirm-$lang.txt"
+  run "confirm-$lang" "$lang" 440 "$work/confirm-$lang.txt"
+  python3 "$check" "$work/confirm-$lang.tsv" "$out/play-confirm-$lang.png" --shown "Messages/subPopups[0]" \
+    --shown "Messages/subPopups[0]/textSubPopup" --shown "Messages/subPopups[0]/Button_BuyOK" \
+    --shown "Messages/subPopups[0]/Button_BuyCancel" --shown "Popups/popups[6]"
+done
+echo "frontend: play in English and Korean, every popup and the store's confirmation checked; pictures in $out"

@@ -4,6 +4,7 @@
 
 #include "app/DataCheck.h"
 #include "app/MainScene.h"
+#include "game/data/GameDataManager.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneDump.h"
 #include "platform/scene/SceneObject.h"
@@ -81,6 +82,9 @@ bool GameSession::Finish(std::string& error) {
     }
     isFinished = true;
     m_runner->NotifyQuit();
+    const GameDataManager* owner = GameDataManager::instance;
+    const bool isSaveLost = owner != nullptr && owner->isSaveFailing;
+    const std::string saveError = isSaveLost ? "the last save failed: " + owner->lastSaveError : "";
     if (m_options.dumpScene) {
         std::ofstream out(*m_options.dumpScene, std::ios::binary | std::ios::trunc);
         out << platform::SceneDump::Write(m_runner->GetScene());
@@ -90,9 +94,10 @@ bool GameSession::Finish(std::string& error) {
             return false;
         }
     }
-    if (!m_sScriptError.empty()) {
-        error = m_sScriptError;
+    if (isSaveLost) {
+        error = saveError;
         return false;
     }
-    return true;
+    error = m_sScriptError;
+    return m_sScriptError.empty();
 }

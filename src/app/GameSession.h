@@ -35,8 +35,8 @@ public:
     // input script that found no shown object).
     bool StepFrame(float measuredSeconds);
     // Sends the quit notices and writes the scene dump when asked for; returns false when
-    // the dump cannot be written or a click of the input script failed (with a message in
-    // `error`).
+    // the dump cannot be written, the last save failed or a click of the input script
+    // failed (with a message in `error`).
     bool Finish(std::string& error);
 
 private:

@@ -184,6 +184,13 @@ TEST(StratovexProgramTest, ExitCodesOfTheCommandLine) {
                   " --input-script " + script.string()),
               1);
     std::filesystem::remove(script);
+    // Files can grow no larger than 0 bytes: every save fails, and so does the run.
+    const std::string folder = TempPath("full-disk").string();
+    const int status = std::system(("trap '' XFSZ; ulimit -f 0; " + exe +
+                                    " --headless --frames 10 --data-folder " + folder + " >/dev/null 2>&1")
+                                       .c_str());
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1);
+    std::filesystem::remove_all(folder);
 }
 
 namespace {
