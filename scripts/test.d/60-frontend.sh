@@ -93,7 +93,8 @@ for popup in "${!button[@]}"; do
 done
 # A store offer asks before it buys: its confirmation, in both languages.
 for lang in en ko; do
-  { opening; echo "360 tap ${button[store]}"; echo "400 tap 460 495"; } > "$work/confirm-$lang.txt"
+  { opening; echo "360 click ${button[store]}"; echo "400 click Popups/popups[6]/storeOffer[0]/BuyOK_0"; } \
+    > "$work/confirm-$lang.txt"
   run "confirm-$lang" "$lang" 440 "$work/confirm-$lang.txt"
   python3 "$check" "$work/confirm-$lang.tsv" "$out/play-confirm-$lang.png" --shown "Messages/subPopups[0]" \
     --shown "Messages/subPopups[0]/textSubPopup" --shown "Messages/subPopups[0]/Button_BuyOK" \
