@@ -4,6 +4,7 @@
 
 #include "app/DataCheck.h"
 #include "app/MainScene.h"
+#include "app/TitleScene.h"
 #include "game/data/GameDataManager.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneDump.h"
@@ -38,6 +39,11 @@ std::unique_ptr<GameSession> GameSession::Create(const CommandLineOptions& optio
     std::unique_ptr<GameSession> session(new GameSession(options, std::move(services)));
     session->m_runner->RegisterScene(MainScene::NAME,
                                      [config](platform::Scene& scene) { MainScene::Build(scene, config); });
+    TitleScene::Config title;
+    title.assets = config.assets;
+    title.dataFolder = config.dataFolder;
+    session->m_runner->RegisterScene(TitleScene::NAME,
+                                     [title](platform::Scene& scene) { TitleScene::Build(scene, title); });
     return session;
 }
 
@@ -55,6 +61,13 @@ std::optional<platform::Vector2> GameSession::Locate(const std::string& path, st
     return platform::Vector2{rect.x + rect.w / 2, rect.y + rect.h / 2};
 }
 
+bool GameSession::IsAtTitle() const {
+    if (!isStarted) {
+        return !m_options.isSkipTitle;
+    }
+    return m_runner->GetScene().Name() == TitleScene::NAME;
+}
+
 void GameSession::BeginFrame() {
     ++m_iFrame;
     std::string error;
@@ -68,7 +81,7 @@ bool GameSession::StepFrame(float measuredSeconds) {
         // The first scene starts here, not at Create, so that its sound sources play on the
         // device the windowed build plugs in after Create.
         isStarted = true;
-        m_runner->LoadScene(MainScene::NAME);
+        m_runner->LoadScene(m_options.isSkipTitle ? MainScene::NAME : TitleScene::NAME);
     }
     m_runner->StepFrame(measuredSeconds);
     m_services->EndFrame();

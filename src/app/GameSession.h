@@ -30,6 +30,9 @@ public:
     // The number of the frame being run (1 for the first); 0 before the first BeginFrame.
     std::int64_t FrameNumber() const { return m_iFrame; }
 
+    // The title shows, or will from the first frame (runs start there unless --skip-title).
+    bool IsAtTitle() const;
+
     void BeginFrame();
     // Runs the frame; false when the game should stop after it (also after a click of the
     // input script that found no shown object).
