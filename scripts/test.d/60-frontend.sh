@@ -46,10 +46,11 @@ declare -A close_of=([upgrade-factory]="$upgrade_close" [upgrade-cargo]="$upgrad
   [upgrade-ship]="$upgrade_close")
 
 run() { # name lang frames script [options] -> dump and screenshot of the last frame
+  # (with save_from set, the run starts from a copy of that data folder)
   local name=$1 lang=$2 frames=$3 script=$4
   shift 4
-  # A new game, unless the caller sets `keep` for the game already planted in its data folder.
-  [ -n "${keep:-}" ] || rm -rf "$work/data-$name"
+  rm -rf "$work/data-$name"
+  if [ -n "${save_from:-}" ]; then cp -r "$save_from" "$work/data-$name"; fi
   # A fixed frame time, seed and clock: the same play whatever the machine's load.
   if ! timeout 120 xvfb-run -a "$game" --lang "$lang" --frames "$frames" --assets "$work/assets" \
       --fixed-dt 0.016666 --seed 1 --clock "${clock:-2026-12-23T06:00:00Z}" \
@@ -180,19 +181,20 @@ PY
 }
 
 # Canvas centres in the lab popup: the tabs, lab i's button, the price button, mineral i,
-# the sell (or buy) button and the way to the refinery.
+# the sell (or buy) button, and the refinery's button on the quest board.
 lab_tab() { echo "$((285 + 160 * $1)) 159"; }
 lab_cell() { echo "$((249 + ($1 % 5) * 84)) $((227 + ($1 / 5) * 84))"; }
 lab_price="860 576"
 mineral_cell() { echo "$((251 + ($1 % 6) * 88)) $((237 + ($1 / 6) * 104))"; }
 mineral_action="920 560"
-refinery_link="340 546"
+refinery_button="912 110" # on the quest board
 gold_save="281 112"
 alarm="640 360"
 
 # Collect the gold save, sell the cargo, then buy lab 0 for gold, lab 7 up to level 2, three sets of repair
 # kits and the first two workers (tapping each purchase's alarm away); read the ship info;
-# sell mineral 3 from the minerals page; buy a refinery batch; end on the history page.
+# sell mineral 3 from the minerals page; buy a refinery batch (through the quest board); end
+# on the history page.
 # Each run of the play stops at one of these points and keeps its last picture.
 declare -A stop
 {
@@ -210,13 +212,14 @@ declare -A stop
   stop[list]=$frame
   at "$(lab_tab 1)"; stop[info]=$frame
   at "$(lab_tab 2)"; at "$(mineral_cell 3)"; at "$mineral_action"; stop[minerals]=$frame
-  at "$refinery_link"; at "$(mineral_cell 5)"; at "$mineral_action"; stop[refinery]=$frame
+  at "$close"; at "${button[quest]}"; at "$refinery_button"; at "$(mineral_cell 5)"; at "$mineral_action"
+  stop[refinery]=$frame
   at "$alarm"; at "$close"; at "${button[lab]}"; at "$(lab_tab 3)"; stop[history]=$((frame + 20))
 } > "$work/labs-play.txt"
+lab_game "$work/labs-game"
 for lang in en ko; do
   for page in "${!stop[@]}"; do
-    lab_game "$work/data-labs-$page-$lang"
-    keep=1 run "labs-$page-$lang" "$lang" "${stop[$page]}" "$work/labs-play.txt" --skip-title
+    save_from="$work/labs-game" run "labs-$page-$lang" "$lang" "${stop[$page]}" "$work/labs-play.txt" --skip-title
   done
   python3 "$check" "$work/labs-goldsave-$lang.tsv" "$out/play-labs-goldsave-$lang.png" --shown HUD/lab1GoldSave
   python3 "$check" "$work/labs-list-$lang.tsv" "$out/play-labs-list-$lang.png" \
@@ -226,8 +229,7 @@ for lang in en ko; do
   python3 "$check" "$work/labs-info-$lang.tsv" "$out/play-labs-info-$lang.png" \
     --shown "Popups/popups[3]/labGrp[1]/labDrillCamera" --text "Popups/popups[3]/labGrp[1]/planet[0]/meter[0]=150"
   python3 "$check" "$work/labs-minerals-$lang.tsv" "$out/play-labs-minerals-$lang.png" \
-    --text "Popups/popups[3]/labGrp[2]/mineral[3]/text_mineralCnt[3]=0" \
-    --shown "Popups/popups[3]/labGrp[2]/refineryLink"
+    --text "Popups/popups[3]/labGrp[2]/mineral[3]/text_mineralCnt[3]=0"
   python3 "$check" "$work/labs-refinery-$lang.tsv" "$out/play-labs-refinery-$lang.png" \
     --shown "Popups/popups[5]/refinery/detail" --shown Messages/alarmPopup
   python3 "$check" "$work/labs-history-$lang.tsv" "$out/play-labs-history-$lang.png" \
@@ -239,9 +241,9 @@ done
 # Quit after that play and come back an hour later: the purchases and the history are
 # kept, and the gold save is on offer again.
 for lang in en ko; do
-  cp -r "$work/data-labs-history-$lang" "$work/data-labs-return-$lang"
   { echo "10 tap ${button[lab]}"; echo "30 tap $(lab_tab 3)"; } > "$work/labs-return.txt"
-  keep=1 clock=2026-12-23T07:00:30Z run "labs-return-$lang" "$lang" 60 "$work/labs-return.txt" --skip-title
+  save_from="$work/data-labs-history-$lang" clock=2026-12-23T07:00:30Z \
+    run "labs-return-$lang" "$lang" 60 "$work/labs-return.txt" --skip-title
   python3 "$check" "$work/labs-return-$lang.tsv" "$out/play-labs-return-$lang.png" --shown HUD/lab1GoldSave \
     --shown "Popups/popups[3]/labGrp[3]/content/labHistory[0]/group_Mineral" \
     --shown "Popups/popups[3]/labGrp[3]/content/labHistory[1]/group_Gold"
@@ -250,11 +252,11 @@ done
 # What bought labs do on the main screen: the cube finder's indicator, the sale multiplier
 # (lab 10 at level 2), the cannon with shells in stock, two workers dressed for work.
 for lang in en ko; do
-  lab_game "$work/data-labs-effects-$lang" \
+  lab_game "$work/labs-effects-game" \
     'labs[:] = [1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 2, 1, 1, 40, 40, 1, 1, 0, -1, -1]
 game["m_iFactoryLv"][0] = 14; game["m_sTimeLab1"] = ""'
   echo "600 tap 640 200" > "$work/labs-effects.txt"
-  keep=1 run "labs-effects-$lang" "$lang" 300 "$work/labs-effects.txt" --skip-title
+  save_from="$work/labs-effects-game" run "labs-effects-$lang" "$lang" 300 "$work/labs-effects.txt" --skip-title
   python3 "$check" "$work/labs-effects-$lang.tsv" "$out/play-labs-effects-$lang.png" --shown HUD/TopBar/labCube \
     --text "HUD/TopBar/labIcon_10/textLab10=X 4" --shown World/gobCannon --hidden HUD/lab1GoldSave
 done
@@ -267,4 +269,51 @@ for lang in en ko; do
     --shown "Messages/subPopups[0]/textSubPopup" --shown "Messages/subPopups[0]/Button_BuyOK" \
     --shown "Messages/subPopups[0]/Button_BuyCancel" --shown "Popups/popups[6]"
 done
-echo "frontend: the title, play, the upgrade pages and the help in English and Korean, every popup, the store's confirmation and the labs checked; pictures in $out"
+# The quest board and the ending, from saves made out of a new game's: the opening and the
+# tutorial done, the quests below FIRST finished, quest WAITING complete.
+timeout 60 "$game" --headless --skip-title --frames 1 --data-folder "$work/seed" > /dev/null
+build/release/stratovex-save dump "$work/seed/savedGames.gd" > "$work/seed.json"
+craft() { # name first waiting -> $work/save-$name
+  python3 - "$work/seed.json" "$work/save-$1.json" "$2" "$3" <<'PY'
+import json, sys
+data = json.load(open(sys.argv[1]))
+first, waiting = int(sys.argv[3]), int(sys.argv[4])
+data.update(m_iOpState=1, m_iTutorial=1, m_dUserGold=10000.0, m_dTouchCount=31245.0)
+data["m_fKMeter"] = [812.0, 640.0, 455.0, 390.0, 277.0]
+for q in range(first):
+    data["arQuestState"][q]["state"][2] = 2
+data["arQuestState"][waiting]["state"][2] = 1
+# The final quest asks for the level 20 drill in use.
+data["m_iDrillLv"] = 20
+data["arDrillState"][0]["state"] = [3] * 19 + [4]
+json.dump(data, open(sys.argv[2], "w"))
+PY
+  mkdir -p "$work/save-$1"
+  build/release/stratovex-save load-json "$work/save-$1.json" "$work/save-$1/savedGames.gd" > /dev/null
+}
+craft board 1 1     # quest 1 (hand over 5,800 gold) waits for its reward
+craft ending 245 245
+row0="640 241"
+for lang in en ko; do
+  echo "30 tap ${button[quest]}" > "$work/quest-open.txt"
+  save_from="$work/save-board" run "quests-$lang" "$lang" 70 "$work/quest-open.txt" --skip-title
+  python3 "$check" "$work/quests-$lang.tsv" "$out/play-quests-$lang.png" --shown Popups/popups[4] \
+    --shown "Popups/popups[4]/board/rTrf/questContentList[0]/questGrp[0].imageSelect[1]" \
+    --shown "Popups/popups[4]/board/rTrf/questContentList[1]/questGrp[1].textInfo" \
+    --shown HUD/Menu/Button_Quest/questMark --text Popups/popups[4]/textCompleteCount=1
+  { echo "30 tap ${button[quest]}"; echo "60 tap $row0"; } > "$work/quest-final.txt"
+  save_from="$work/save-ending" run "ending-$lang" "$lang" 120 "$work/quest-final.txt" --skip-title
+  python3 "$check" "$work/ending-$lang.tsv" "$out/play-ending-$lang.png" --shown FullScreen/Panel_Ending \
+    --shown FullScreen/Panel_Ending/textTotals --shown FullScreen/Panel_Ending/Button_EndingClose
+done
+# A reward taken: the gold paid and the reward added, the next quest moved up; then the
+# ending closed again by its button, back on the board.
+{ echo "30 tap ${button[quest]}"; echo "60 tap $row0"; } > "$work/quest-claim.txt"
+save_from="$work/save-board" run quest-claim en 200 "$work/quest-claim.txt" --skip-title
+python3 "$check" "$work/quest-claim.tsv" "$out/play-quest-claim.png" --text Popups/popups[4]/textCompleteCount=2 \
+  --hidden Popups/popups[4]/panel_not_touch --text HUD/TopBar/text_userGold=11.70K
+{ echo "30 tap ${button[quest]}"; echo "60 tap $row0"; echo "150 tap 640 662"; } > "$work/ending-close.txt"
+save_from="$work/save-ending" run ending-closed en 200 "$work/ending-close.txt" --skip-title
+python3 "$check" "$work/ending-closed.tsv" "$out/play-ending-closed.png" --hidden FullScreen/Panel_Ending \
+  --shown Popups/popups[4]
+echo "frontend: the title, play, the upgrade pages and the help in English and Korean, every popup, the store's confirmation, the quest board, the ending and the labs checked; pictures in $out"

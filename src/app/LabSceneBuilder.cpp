@@ -54,7 +54,6 @@ constexpr int TEXT_SELL = 86;
 constexpr int TEXT_BUY = 24;
 constexpr int TEXT_STAR_PRICE = 59;
 constexpr int TEXT_AMOUNT = 58;
-constexpr int TEXT_REFINERY = 85;
 constexpr int TEXT_REFINERY_NOTE = 1302;
 constexpr int TEXT_COLLECT = 1301;
 constexpr float COLLECT_SECONDS = 1.2f;
@@ -263,17 +262,6 @@ private:
         BuildMineralGrid(page, view, &LabManager::SelectMineral);
         BuildMineralDetail(page, view, TEXT_SALE_VALUE, SpriteIds::GOLD, TEXT_SELL,
                            &LabManager::SellingMineral);
-        platform::Text* caption = nullptr;
-        platform::Button* link = m_layout.ButtonBox(
-            "refineryLink", page, {0, 330, 260, 56}, BUTTON_BLUE,
-            [] {
-                GameManager& gm = *GameManager::instance;
-                gm.ClosePopup(gm.m_sCurPopupName);
-                gm.ShowPopup("refinery");
-            },
-            " ", 20, &caption);
-        Caption(caption, TEXT_REFINERY);
-        m_labs.refineryLink = &link->Owner();
     }
 
     void BuildHistory(SceneObject* page) {

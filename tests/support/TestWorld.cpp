@@ -133,6 +133,17 @@ void TestWorld::Wheel(const platform::Vector2& at, float notches) {
     services.AdvanceClock();
 }
 
+void TestWorld::Shake() {
+    services.BeginInput();
+    services.input.Shake();
+    m_runner->StepFrame(TestServices::DEFAULT_DT);
+    services.AdvanceClock();
+}
+
+void TestWorld::Pause(bool paused) {
+    m_runner->NotifyPause(paused);
+}
+
 void TestWorld::PressBack() {
     PressKey("Escape");
 }

@@ -4,6 +4,7 @@
 #include "app/art/IconArt.h"
 #include "app/art/LabArt.h"
 #include "app/art/MachineArt.h"
+#include "app/art/QuestArt.h"
 #include "app/art/SceneryArt.h"
 #include "app/art/UiArt.h"
 
@@ -14,4 +15,5 @@ void ArtBook::Register(platform::SpriteRegistry& sprites) {
     LabArt::Register(sprites);
     EventArt::Register(sprites);
     UiArt::Register(sprites);
+    QuestArt::Register(sprites);
 }

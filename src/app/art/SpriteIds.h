@@ -87,6 +87,17 @@ constexpr const char* LAB_BTN_OPEN = "lab/btn/open";
 constexpr const char* LAB_BTN_COMPLETE = "lab/btn/complete";
 constexpr const char* LAB_SELECT = "lab/select";
 constexpr const char* GOLD_SAVE = "lab/goldsave";
+// The quest board: the reward emblem, the reward label (0 Korean, 1 other languages), the
+// final quest's crown, the depth quests' icon and the star refinery's flask.
+constexpr const char* QUEST_EMBLEM = "quest/emblem";
+inline std::string QuestReward(int langKind) {
+    return "quest/reward/" + std::to_string(langKind);
+}
+constexpr const char* QUEST_FINAL = "quest/final";
+constexpr const char* QUEST_DEPTH = "quest/depth";
+constexpr const char* REFINERY = "icon/refinery";
+// A research flask: the lab a quest opens.
+constexpr const char* QUEST_LAB = "quest/lab";
 
 // Interface frames, drawn light so the image colour tints them.
 constexpr const char* BUTTON = "ui/button";

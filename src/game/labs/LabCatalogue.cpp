@@ -11,9 +11,6 @@ namespace {
 constexpr std::array<double, LabCatalogue::LAB_CNT> FIXED_PRICES{
     10000, 0, 30, 1000000, 500000, 5000000, 10000000, 0, 0, 0, 0, 0, 900, 0, 0, 1000, 2000, 4000, 6000, 8000};
 
-constexpr std::array<int, LabCatalogue::LAB_CNT> OPEN_TEXTS{550, 551, 555, 554, 552, 559, 558, 557, 562, 561,
-                                                            553, 556, 560, 0,   0,   563, 564, 565, 566, 567};
-
 bool IsLab(int lab) {
     return lab >= 0 && lab < LabCatalogue::LAB_CNT;
 }
@@ -92,8 +89,4 @@ int LabCatalogue::StateMax(int lab) const {
         return STOCK_MAX;
     }
     return Kind(lab) == KIND_LEVELED ? std::max(TopLevel(lab), 0) : 1;
-}
-
-int LabCatalogue::GetLabOpenTextIdx(int lab) {
-    return IsLab(lab) ? OPEN_TEXTS[size_t(lab)] : 0;
 }

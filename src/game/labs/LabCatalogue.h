@@ -51,9 +51,6 @@ public:
     // The most purchases of lab 13 or 14 that raise its price.
     int BuyCntMax(int lab) const { return TopLevel(lab); }
 
-    // The text number of the alarm that announces lab `lab` opened; 0 for none.
-    static int GetLabOpenTextIdx(int lab);
-
 private:
     const DataTable& m_research;
 };

@@ -99,7 +99,6 @@ void LabManager::ShowPopup(const std::string& name) {
         labGrp[PAGE_MINERAL]->SetActive(true);
         SelectMenu(PAGE_MINERAL);
         SelectMineral(0);
-        Show(refineryLink, Data().m_iStarRefineryState >= 1);
     } else if (name == "labHistory") {
         labGrp[PAGE_HISTORY]->SetActive(true);
         SelectMenu(PAGE_HISTORY);

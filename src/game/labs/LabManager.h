@@ -98,9 +98,6 @@ public:
     LabMineral labMineralRefinery;
     platform::SceneObject* lab1GoldSave = nullptr;
     platform::SceneObject* lab1GoldSaveGetAni = nullptr;
-    // The way from the minerals page to the star refinery, shown once a quest
-    // opened it.
-    platform::SceneObject* refineryLink = nullptr;
 
     // The price of the lab last shown on the list page; a purchase charges it.
     double m_dBuyGoldStarVal = 0;

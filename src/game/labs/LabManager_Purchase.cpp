@@ -206,7 +206,7 @@ void LabManager::BuyWithStars(int lab) {
             if (owner.GetLabState(lab + 1) < 0) {
                 owner.SetLabState(lab + 1, 0);
             }
-            alarm = LabCatalogue::GetLabOpenTextIdx(lab + 1);
+            alarm = QuestManager::GetLabOpenTextIdx(lab + 1);
         }
     }
     gm.ShowAlarm(alarm);

@@ -120,16 +120,6 @@ TEST(LabCatalogueTest, EffectNumbers) {
     EXPECT_EQ(labs.Lab11Time(3), 240.0f);
 }
 
-TEST(LabCatalogueTest, LabOpenTexts) {
-    EXPECT_EQ(LabCatalogue::GetLabOpenTextIdx(0), 550);
-    EXPECT_EQ(LabCatalogue::GetLabOpenTextIdx(4), 552);
-    EXPECT_EQ(LabCatalogue::GetLabOpenTextIdx(13), 0);
-    EXPECT_EQ(LabCatalogue::GetLabOpenTextIdx(16), 564);
-    EXPECT_EQ(LabCatalogue::GetLabOpenTextIdx(19), 567);
-    EXPECT_EQ(LabCatalogue::GetLabOpenTextIdx(20), 0);
-    EXPECT_EQ(LabCatalogue::GetLabOpenTextIdx(-1), 0);
-}
-
 TEST(LabArithmeticTest, DoublePowRoundsThePowerUp) {
     EXPECT_EQ(LabArithmetic::DoublePow(2, 3), 8);
     EXPECT_EQ(LabArithmetic::DoublePow(2, 2.5), 8);
