@@ -96,6 +96,7 @@ std::optional<CommandLineOptions> CommandLineOptions::Parse(const std::vector<st
     };
     const std::map<std::string, bool*> flags = {{"--help", &o.isHelp},
                                                 {"-h", &o.isHelp},
+                                                {"--version", &o.isVersion},
                                                 {"--headless", &o.isHeadless},
                                                 {"--check-data", &o.isCheckData}};
 
@@ -147,6 +148,7 @@ std::optional<CommandLineOptions> CommandLineOptions::Parse(const std::vector<st
 std::string CommandLineOptions::Usage() {
     return "usage: stratovex [options]\n"
            "  --help                    show this list and exit\n"
+           "  --version                 print the version (and the commit built from) and exit\n"
            "  --headless                run with no window (for tests and automation)\n"
            "  --frames N                stop after N frames, saving as at quit\n"
            "                            (headless default: 1)\n"

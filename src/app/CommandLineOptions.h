@@ -9,6 +9,7 @@
 class CommandLineOptions {
 public:
     bool isHelp = false;
+    bool isVersion = false;
     bool isHeadless = false;
     bool isCheckData = false;
     // Stop after this many frames (saving as at quit); none runs until the player quits.

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "StratovexVersion.h"
 #include "app/CommandLineOptions.h"
 #include "app/DataCheck.h"
 #include "app/GameSession.h"
@@ -96,6 +97,10 @@ int main(int argc, char** argv) {
     }
     if (options->isHelp) {
         std::fputs(CommandLineOptions::Usage().c_str(), stdout);
+        return 0;
+    }
+    if (options->isVersion) {
+        std::printf("stratovex %s\n", STRATOVEX_VERSION);
         return 0;
     }
     if (options->isCheckData) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "StratovexVersion.h"
 #include "game/state/GameDataCodec.h"
 #include "game/state/GameDataJson.h"
 #include "game/state/GameDataRepair.h"
@@ -17,7 +18,8 @@ namespace {
 constexpr const char* USAGE = "usage: stratovex-save dump FILE\n"
                               "       stratovex-save load-json JSON OUT\n"
                               "       stratovex-save check FILE\n"
-                              "       stratovex-save restore DATA_FOLDER [NUMBER]\n";
+                              "       stratovex-save restore DATA_FOLDER [NUMBER]\n"
+                              "       stratovex-save --version\n";
 
 std::chrono::sys_seconds Now() {
     return std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
@@ -133,6 +135,10 @@ int Restore(const std::string& folder, const char* choice) {
 
 int main(int argc, char** argv) {
     const std::string_view command = argc > 1 ? argv[1] : "";
+    if (command == "--version" && argc == 2) {
+        std::cout << "stratovex-save " << STRATOVEX_VERSION << "\n";
+        return 0;
+    }
     if (command == "dump" && argc == 3) {
         return Dump(argv[2]);
     }
