@@ -14,6 +14,7 @@
 #include "app/art/ArtBook.h"
 #include "app/input/UiScale.h"
 #include "platform/core/StderrLog.h"
+#include "platform/sdl/SdlClipboard.h"
 #include "platform/sdl/SdlFrontEnd.h"
 #include "platform/sdl/XdgUrlOpener.h"
 #include "platform/storage/DataFolder.h"
@@ -56,6 +57,7 @@ int RunWindowed(const CommandLineOptions& options) {
     GameServices& services = session->Services();
     services.SetAudio(front->CreateAudio(log));
     services.SetUrlOpener(std::make_unique<platform::XdgUrlOpener>());
+    services.SetClipboard(std::make_unique<platform::SdlClipboard>());
 
     int status = 0;
     auto last = std::chrono::steady_clock::now();

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "platform/core/Application.h"
+#include "platform/core/Clipboard.h"
 #include "platform/core/FrameTime.h"
 #include "platform/core/InputState.h"
 #include "platform/core/ManualClock.h"
@@ -15,7 +16,7 @@
 
 // Deterministic services for headless tests: fixed frame time, a manual clock starting at
 // 2026-12-23 06:00 UTC (local time UTC+9), a scripted random source, recorded audio, log
-// and URLs. Later TestWorld fixtures build a scene runner over Get() and step frames.
+// and URLs, a clipboard in memory. Later TestWorld fixtures build a scene runner over Get() and step frames.
 class TestServices {
 public:
     static constexpr float DEFAULT_DT = 1.0f / 60.0f;
@@ -23,7 +24,7 @@ public:
     explicit TestServices(float fixedDt = DEFAULT_DT)
         : clock(platform::ManualClock::ParseUtc("2026-12-23T06:00:00Z").value(), std::chrono::hours{9}) {
         time.SetFixedDelta(fixedDt);
-        m_services = {&time, &clock, &random, &input, &audio, &system, &log, &urls, &app};
+        m_services = {&time, &clock, &random, &input, &audio, &system, &log, &urls, &app, &clipboard};
     }
     TestServices(const TestServices&) = delete;
     TestServices& operator=(const TestServices&) = delete;
@@ -43,6 +44,7 @@ public:
     platform::MemoryLog log;
     platform::RecordingUrlOpener urls;
     platform::Application app;
+    platform::MemoryClipboard clipboard;
 
 private:
     platform::Services m_services;

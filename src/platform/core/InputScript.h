@@ -14,20 +14,21 @@ class InputState;
 
 // Scripted input for headless and automated runs, one action a line:
 //   FRAME tap X Y | FRAME press X Y | FRAME release X Y | FRAME move X Y | FRAME key NAME | FRAME shake
-//   | FRAME wheel X Y NOTCHES
+//   | FRAME wheel X Y NOTCHES | FRAME drop PATH
 // in canvas coordinates; '#' starts a comment. A tap presses on its frame and releases on
-// the next one; a wheel turn (positive away from the user) happens with the mouse at X Y.
+// the next one; a wheel turn (positive away from the user) happens with the mouse at X Y;
+// a drop drops the file PATH (the rest of the line) on the window.
 class InputScript {
 public:
     static constexpr std::size_t MAX_ACTIONS = 100000;
     static constexpr std::size_t MAX_LINE_LENGTH = 256;
 
-    enum class Kind { Press, Release, Move, Key, Shake, Wheel };
+    enum class Kind { Press, Release, Move, Key, Shake, Wheel, Drop };
     struct Action {
         std::int64_t frame = 0;
         Kind kind = Kind::Press;
         Vector2 position;
-        std::string key;
+        std::string key; // a key's name; a dropped file's path
         float notches = 0.0f;
     };
 

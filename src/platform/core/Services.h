@@ -4,6 +4,7 @@ namespace platform {
 
 class Application;
 class AudioOutput;
+class Clipboard;
 class Clock;
 class FrameTime;
 class InputState;
@@ -25,9 +26,10 @@ struct Services {
     Log* log = nullptr;
     UrlOpener* urls = nullptr;
     Application* app = nullptr;
+    Clipboard* clipboard = nullptr;
 
     bool IsComplete() const {
-        return time && clock && random && input && audio && system && log && urls && app;
+        return time && clock && random && input && audio && system && log && urls && app && clipboard;
     }
 };
 
