@@ -9,6 +9,7 @@
 #include "app/MainSceneLayout.h"
 #include "app/MainSceneLinks.h"
 #include "app/PlanetMineralIcons.h"
+#include "app/SaveTransferBuilder.h"
 #include "app/ShellLink.h"
 #include "app/ShellSceneBuilder.h"
 #include "app/ShopListBuilder.h"
@@ -163,6 +164,9 @@ GameManager& Builder::Build() {
     BuildShell();
     BuildEvents();
     BuildInputAids();
+    BuildSaveTransfer(
+        m_scene, m_layout,
+        {m_scene.CreateObject("SaveTransfer"), m_events.settingButtonRow, m_messages, m_captions});
     MainSceneLinks::Wire(*m_gm, *m_owner, m_config.dataFolder);
     return *m_gm;
 }
@@ -182,11 +186,11 @@ void Builder::BuildUiScaleRow(UiScale* scale) {
     SceneObject* row = m_events.uiScaleRow;
     Caption(m_layout.Label("caption", row, {0, 0, row->size.x, row->size.y}, 18), TEXT_UI_SCALE);
     m_layout.ButtonBox(
-        "Button_Smaller", row, {470, 5, 40, 40}, BUTTON_BLUE,
+        "Button_Smaller", row, {470, 1, 40, 40}, BUTTON_BLUE,
         [scale] { scale->Step(-UiScale::STEP_PERCENT); }, "-", 24);
-    scale->textUiScale = m_layout.Label("textUiScale", row, {515, 5, 120, 40}, 18);
+    scale->textUiScale = m_layout.Label("textUiScale", row, {515, 1, 120, 40}, 18);
     m_layout.ButtonBox(
-        "Button_Larger", row, {640, 5, 40, 40}, BUTTON_BLUE, [scale] { scale->Step(UiScale::STEP_PERCENT); },
+        "Button_Larger", row, {640, 1, 40, 40}, BUTTON_BLUE, [scale] { scale->Step(UiScale::STEP_PERCENT); },
         "+", 24);
 }
 
