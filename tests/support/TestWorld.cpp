@@ -135,6 +135,13 @@ void TestWorld::Wheel(const platform::Vector2& at, float notches) {
     services.AdvanceClock();
 }
 
+void TestWorld::DropFile(const std::filesystem::path& path) {
+    services.BeginInput();
+    services.input.DropFile(path.string());
+    m_runner->StepFrame(TestServices::DEFAULT_DT);
+    services.AdvanceClock();
+}
+
 void TestWorld::PressBack() {
     PressKey("Escape");
 }

@@ -45,6 +45,8 @@ public:
     void Tap(platform::SceneObject* object);
     // The mouse wheel turned by `notches` with the mouse at a canvas point (one frame).
     void Wheel(const platform::Vector2& at, float notches);
+    // A file dropped on the window (one frame).
+    void DropFile(const std::filesystem::path& path);
     void PressBack();
     // A key going down for one frame, named as in input scripts ("Escape", "P").
     void PressKey(const std::string& key);
