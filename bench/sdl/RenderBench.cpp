@@ -38,7 +38,7 @@ struct BenchServices {
     RecordingUrlOpener urls;
     Application app;
     MemoryClipboard clipboard;
-    Services services{&time, &clock, &random, &input, &audio, &system, &log, &urls, &app, &clipboard};
+    Services services{&time, &clock, &random, &input, &audio, &system, &log, &urls, &app, nullptr, &clipboard};
 };
 
 void RegisterSprites(SpriteRegistry& sprites) {

@@ -7,10 +7,8 @@
 #include "app/MainSceneCaptions.h"
 #include "app/MainSceneClips.h"
 #include "app/MainSceneLayout.h"
-#include "app/MainSceneLinks.h"
 #include "app/PlanetMineralIcons.h"
 #include "app/SaveTransferBuilder.h"
-#include "app/ShellLink.h"
 #include "app/ShellSceneBuilder.h"
 #include "app/ShopListBuilder.h"
 #include "app/art/LevelLook.h"
@@ -23,6 +21,15 @@
 #include "game/data/GameDataManager.h"
 #include "game/data/NumberManager.h"
 #include "game/data/TextManager.h"
+#include "game/economy/EquipKind.h"
+#include "game/labs/LabManager.h"
+#include "game/preview/PreviewManager.h"
+#include "game/quests/QuestManager.h"
+#include "game/quests/SocialManager.h"
+#include "game/shell/HelpManager.h"
+#include "game/skills/ADMananger.h"
+#include "game/skills/SkillManager.h"
+#include "game/skills/SkillOneTouchManager.h"
 #include "game/world/ChagePlanet.h"
 #include "game/world/GameManager.h"
 #include "game/world/MoveBackground.h"
@@ -45,9 +52,6 @@ using platform::SceneObject;
 
 constexpr int LINE_LEVELS = 20;
 constexpr int FC_LEVELS = 35;
-constexpr std::array<const char*, 5> LINE_WORDS{"Drill", "Power", "Engine", "Factory", "Cargo"};
-constexpr std::array<const char*, 5> UPGRADE_PAGES{"upgradeDrill", "upgradePower", "upgradeEngine",
-                                                   "upgradeFactory", "upgradeCargo"};
 // Title text numbers of the popups, by popup index.
 // Title text numbers of the popups, by popup index.
 constexpr std::array<int, GameManager::POPUP_CNT> POPUP_TITLES{45, 31, 1281, 107, 81, 85, 121, 66, 1282};
@@ -132,6 +136,7 @@ private:
     SceneObject* m_fullScreen = nullptr;
     SceneObject* m_messages = nullptr;
     std::vector<SceneObject*> m_upgradePages;
+    SoundManager* m_sound = nullptr;
     ShellObjects m_shell;
     std::vector<platform::Text*> m_popupTitles;
     EventsObjects m_events;
@@ -144,7 +149,7 @@ void OpenUpgradePage(const std::vector<SceneObject*>& pages, platform::Text* tit
         pages[k]->SetActive(static_cast<int>(k) == kind);
     }
     title->SetText(TextManager::instance->GetTextValue(UPGRADE_TITLE_FIRST + kind));
-    GameManager::instance->ShowPopup(UPGRADE_PAGES[kind]);
+    GameManager::instance->ShowPopup(std::string(EquipKind::UPGRADE_PAGES[kind]));
 }
 
 GameManager& Builder::Build() {
@@ -164,10 +169,8 @@ GameManager& Builder::Build() {
     BuildShell();
     BuildEvents();
     BuildInputAids();
-    BuildSaveTransfer(
-        m_scene, m_layout,
-        {m_scene.CreateObject("SaveTransfer"), m_events.settingButtonRow, m_messages, m_captions});
-    MainSceneLinks::Wire(*m_gm, *m_owner, m_config.dataFolder);
+    BuildSaveTransfer(m_scene, m_layout,
+                      {m_scene.CreateObject("SaveTransfer"), m_events.settingButtonRow, m_messages, m_captions});
     return *m_gm;
 }
 
@@ -199,6 +202,8 @@ void Builder::BuildControllers() {
         m_config.assets ? AssetStore::FromFolder(*m_config.assets) : AssetStore::Embedded();
     // The game controller is created before the data owner, whose creation step calls it.
     m_gm = m_scene.CreateObject("GameManager")->AddComponent<GameManager>();
+    // Before the data owner, whose creation step applies the saved mutes.
+    m_sound = BuildSoundManager(m_scene, m_scene.CreateObject("Shell"));
     m_owner = m_scene.CreateObject("GameDataManager")->AddComponent<GameDataManager>();
     m_owner->SetTableTexts(assets);
     m_owner->dataFolder = m_config.dataFolder;
@@ -208,6 +213,16 @@ void Builder::BuildControllers() {
     m_texts = m_scene.CreateObject("TextManager")->AddComponent<TextManager>();
     m_texts->SetTableTexts(assets);
     m_captions = m_scene.CreateObject("MainSceneCaptions")->AddComponent<MainSceneCaptions>();
+    // The controllers of the labs, quests, achievements, skills, adverts, preview and help,
+    // each on an object of its own that is always active.
+    m_scene.CreateObject("LabManager")->AddComponent<LabManager>();
+    m_scene.CreateObject("QuestManager")->AddComponent<QuestManager>();
+    m_scene.CreateObject("SocialManager")->AddComponent<SocialManager>();
+    m_scene.CreateObject("SkillManager")->AddComponent<SkillManager>();
+    m_scene.CreateObject("SkillOneTouchManager")->AddComponent<SkillOneTouchManager>();
+    m_scene.CreateObject("ADMananger")->AddComponent<ADMananger>();
+    m_scene.CreateObject("PreviewManager")->AddComponent<PreviewManager>();
+    m_scene.CreateObject("HelpManager")->AddComponent<HelpManager>();
 }
 
 void Builder::BuildWorld() {
@@ -487,13 +502,15 @@ void Builder::BuildPlanetMove(SceneObject* popup) {
 void Builder::BuildUpgrade(SceneObject* popup) {
     std::vector<SceneObject*>& pages = m_upgradePages;
     for (int kind = 0; kind < 5; ++kind) {
-        pages.push_back(m_layout.Object(std::string("page_") + LINE_WORDS[kind], popup, {20, 120, 860, 420}));
+        pages.push_back(
+            m_layout.Object("page_" + std::string(EquipKind::LINE_NAMES[kind]), popup, {20, 120, 860, 420}));
     }
     for (int kind = 0; kind < 5; ++kind) {
         // Tabs switch the page in view and tell the controller which page is open.
         platform::Text* caption = nullptr;
         m_layout.ButtonBox(
-            std::string("Tab_") + LINE_WORDS[kind], popup, {20.0f + kind * 172.0f, 60, 164, 50}, BUTTON_BLUE,
+            "Tab_" + std::string(EquipKind::LINE_NAMES[kind]), popup, {20.0f + kind * 172.0f, 60, 164, 50},
+            BUTTON_BLUE,
             [pages, title = m_popupTitles[GameManager::POPUP_UPGRADE], kind] {
                 OpenUpgradePage(pages, title, kind);
             },
@@ -508,7 +525,7 @@ void Builder::BuildUpgrade(SceneObject* popup) {
     for (int kind = 0; kind < 5; ++kind) {
         std::vector<DataGroupDrill>& rows = *lists[kind];
         for (size_t row = 0; row < rows.size(); ++row) {
-            const std::string name = std::string(LINE_WORDS[kind]) + "_" + std::to_string(row + 1);
+            const std::string name = std::string(EquipKind::LINE_NAMES[kind]) + "_" + std::to_string(row + 1);
             SceneObject& button = rows[row].imgBuyBtn->Owner();
             button.SetName(name);
             button.GetComponent<platform::Button>()->onClick = [name] {
@@ -597,12 +614,14 @@ void Builder::BuildFullScreenPanels() {
 
 void Builder::BuildShell() {
     ShellParents parents;
-    parents.controllers = m_scene.CreateObject("Shell");
+    parents.sound = m_sound;
     parents.canvas = m_fullScreen;
     parents.tipBar = m_tipBar;
     parents.factory = &m_gm->animFactory->Owner();
     m_shell = BuildShellScene(m_scene, parents);
-    LinkShell(m_scene, parents.controllers, *m_gm, m_shell);
+    m_gm->Panel_Op = m_shell.Panel_Op;
+    m_gm->Panel_upgradeEff = m_shell.Panel_upgradeEff;
+    m_gm->workerGrpManager = m_shell.workerGrpManager;
 }
 
 void Builder::BuildEvents() {
@@ -617,8 +636,6 @@ void Builder::BuildEvents() {
     // The alarm of the credits hero's reward shows over the credits.
     m_messages->drawOrder = 2;
     parents.captions = m_captions;
-    parents.sound = m_shell.soundManager;
-    parents.settingsFile = m_config.dataFolder / MainSceneLinks::SETTINGS_FILE;
     m_events = BuildEventsScene(m_scene, *m_gm, parents);
 }
 

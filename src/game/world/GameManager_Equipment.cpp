@@ -2,6 +2,10 @@
 #include <charconv>
 
 #include "game/data/GameDataManager.h"
+#include "game/economy/EquipKind.h"
+#include "game/preview/PreviewManager.h"
+#include "game/shell/TipManager.h"
+#include "game/shell/WorkerGrpManager.h"
 #include "game/world/GameManager.h"
 #include "platform/scene/Animator.h"
 #include "platform/scene/SceneObject.h"
@@ -9,9 +13,6 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 5> LINE_WORDS{"Drill", "Power", "Engine", "Factory", "Cargo"};
-constexpr std::array<std::string_view, 5> PREVIEW_NAMES{"upgradeDrill_", "upgradePower_", "upgradeEngine_",
-                                                        "upgradeFactory_", "upgradeCargo_"};
 constexpr int LINE_LEVEL_MAX = 19;
 constexpr int FC_LEVEL_MAX = 34;
 
@@ -41,8 +42,8 @@ void GameManager::BuyBtn(const std::string& name) {
         std::from_chars(name.data() + split + 1, name.data() + name.size(), lv);
     }
     int kind = -1;
-    for (int k = 0; k < static_cast<int>(LINE_WORDS.size()); ++k) {
-        if (word == LINE_WORDS[k]) {
+    for (int k = 0; k < EquipKind::COUNT; ++k) {
+        if (word == EquipKind::LINE_NAMES[k]) {
             kind = k;
         }
     }
@@ -68,7 +69,9 @@ void GameManager::BuyBtn(const std::string& name) {
     m_iBuyOkState = 1;
     Effect(4);
     History(10 + m_iBuyKind, m_iBuyKind <= 2 ? -1 : m_iNowPlanet, -1);
-    WorldLinks::Call(links.AddTipMaxIdx);
+    if (TipManager::instance) {
+        TipManager::instance->AddTipMaxIdx();
+    }
 }
 
 void GameManager::CompletePendingPurchase() {
@@ -114,9 +117,14 @@ void GameManager::BuyUpgradeApply() {
         ChangeCargoLv();
         break;
     }
-    WorldLinks::Call(links.ShowPreview, std::string(PREVIEW_NAMES[m_iBuyKind]) + std::to_string(m_iBuyLv));
+    if (PreviewManager::instance) {
+        PreviewManager::instance->ShowPreview(std::string(EquipKind::UPGRADE_PAGES[m_iBuyKind]) + "_" +
+                                              std::to_string(m_iBuyLv));
+    }
     if (m_iBuyKind == 3) {
-        WorldLinks::Call(links.SetWorker);
+        if (workerGrpManager) {
+            workerGrpManager->SetWorker();
+        }
     }
     CheckEquipAchievements();
     Save();
@@ -132,7 +140,7 @@ void GameManager::CheckEquipAchievements() {
         }
         // The depot achievements are asked for every time; the others only until granted.
         if (row.kind == 4 || data.m_iAchievement[row.achievement] == 0) {
-            WorldLinks::Call(links.UnlockAchievement, row.achievement);
+            Unlock(row.achievement);
         }
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+class SettingsStore;
+
 namespace platform {
 
 class Application;
@@ -26,10 +28,12 @@ struct Services {
     Log* log = nullptr;
     UrlOpener* urls = nullptr;
     Application* app = nullptr;
+    // This installation's key-value settings.
+    SettingsStore* settings = nullptr;
     Clipboard* clipboard = nullptr;
 
     bool IsComplete() const {
-        return time && clock && random && input && audio && system && log && urls && app && clipboard;
+        return time && clock && random && input && audio && system && log && urls && app && settings && clipboard;
     }
 };
 
