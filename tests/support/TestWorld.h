@@ -30,6 +30,8 @@ public:
         std::function<void(GameData&)> prepare;
         // An opening story already seen, so the first frame starts the game.
         bool isOpeningSeen = true;
+        // The shipped text tables instead of the fixture's, for messages that carry values.
+        bool isShippedTexts = false;
         float fixedDt = TestServices::DEFAULT_DT;
     };
 

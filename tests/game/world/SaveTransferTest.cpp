@@ -25,15 +25,9 @@ const std::string CONFIRM = PANEL + "/box/Button_ImportConfirm";
 const std::string CANCEL = PANEL + "/box/Button_ImportCancel";
 const std::string OK = PANEL + "/box/Button_SaveTransferOk";
 
-// The fixture tables with the shipped texts, whose messages carry the paths and reasons.
 TestWorld::Options ShippedTexts() {
     TestWorld::Options options;
-    options.editAssets = [](const fs::path& assets) {
-        for (const char* file : {"text_en.xml", "text_ko.xml"}) {
-            fs::copy_file(fs::path(STRATOVEX_SOURCE_DIR) / "assets/texts" / file, assets / "texts" / file,
-                          fs::copy_options::overwrite_existing);
-        }
-    };
+    options.isShippedTexts = true;
     return options;
 }
 
