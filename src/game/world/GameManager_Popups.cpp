@@ -5,6 +5,7 @@
 #include "game/data/GameDataManager.h"
 #include "game/data/NumberManager.h"
 #include "game/data/TextManager.h"
+#include "game/data/TextReplace.h"
 #include "game/economy/EquipKind.h"
 #include "game/labs/LabManager.h"
 #include "game/preview/PreviewManager.h"
@@ -23,13 +24,6 @@ bool IsUpgradePage(std::string_view name) {
 
 bool IsLabPage(std::string_view name) {
     return name == "lab" || name == "labInfo" || name == "labMineral" || name == "labHistory";
-}
-
-std::string Replace(std::string text, std::string_view key, std::string_view value) {
-    for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size())) {
-        text.replace(at, key.size(), value);
-    }
-    return text;
 }
 
 } // namespace
@@ -174,7 +168,7 @@ void GameManager::ShowAlarm(int idx) {
 
 void GameManager::ShowAlarm9(int cnt) {
     ShowAlarmPopupCommon();
-    textAlarm->SetText(Replace(TextValue(9), "%d", std::to_string(cnt)));
+    textAlarm->SetText(TextReplace::All(TextValue(9), "%d", std::to_string(cnt)));
     GameData& data = Data();
     data.m_dUserStar += cnt;
     if (data.m_iAchievement[24] == 0 && data.m_dUserStar >= 200) {
@@ -184,8 +178,8 @@ void GameManager::ShowAlarm9(int cnt) {
 
 void GameManager::ShowAlarm10(int mKind, int cnt) {
     ShowAlarmPopupCommon();
-    std::string text = Replace(TextValue(10), "%s", TextManager::instance->GetMineralName(mKind));
-    textAlarm->SetText(Replace(std::move(text), "%d", std::to_string(cnt)));
+    std::string text = TextReplace::All(TextValue(10), "%s", TextManager::instance->GetMineralName(mKind));
+    textAlarm->SetText(TextReplace::All(std::move(text), "%d", std::to_string(cnt)));
     if (mKind >= 0 && mKind < MINERAL_CNT) {
         Data().arMineralState[m_iNowPlanet].state[mKind] += cnt;
     }
@@ -193,7 +187,7 @@ void GameManager::ShowAlarm10(int mKind, int cnt) {
 
 void GameManager::ShowAlarm11(double gold) {
     ShowAlarmPopupCommon();
-    textAlarm->SetText(Replace(TextValue(11), "%d", NumberManager::instance->GetNumber(gold, true)));
+    textAlarm->SetText(TextReplace::All(TextValue(11), "%d", NumberManager::instance->GetNumber(gold, true)));
     Data().m_dUserGold += gold;
 }
 
@@ -201,7 +195,7 @@ void GameManager::ShowAlarmBuyGoldStar(int idx, double val) {
     ShowAlarmPopupCommon();
     std::string text = TextValue(idx);
     if (idx == 4 || idx == 5) {
-        text = Replace(std::move(text), "%d", NumberManager::instance->GetNumber(val, true));
+        text = TextReplace::All(std::move(text), "%d", NumberManager::instance->GetNumber(val, true));
     }
     textAlarm->SetText(text);
     Save();
@@ -209,8 +203,9 @@ void GameManager::ShowAlarmBuyGoldStar(int idx, double val) {
 
 void GameManager::ShowAlarmBuyStarMinearl(int mKind, int cnt) {
     ShowAlarmPopupCommon();
-    std::string text = Replace(TextValue(88), "%s", TextManager::instance->GetMineralName(mKind));
-    textAlarm->SetText(Replace(std::move(text), "%d", NumberManager::instance->GetNumber(cnt, true)));
+    std::string text = TextReplace::All(TextValue(88), "%s", TextManager::instance->GetMineralName(mKind));
+    textAlarm->SetText(
+        TextReplace::All(std::move(text), "%d", NumberManager::instance->GetNumber(cnt, true)));
 }
 
 void GameManager::CheckAlarmPopup() {

@@ -6,6 +6,7 @@
 #include "game/data/GameDataManager.h"
 #include "game/data/NumberManager.h"
 #include "game/data/TextManager.h"
+#include "game/data/TextReplace.h"
 #include "game/shell/SoundManager.h"
 #include "game/state/SaveFile.h"
 #include "game/state/SaveText.h"
@@ -36,15 +37,8 @@ std::string TextValue(int idx) {
     return TextManager::instance ? TextManager::instance->GetTextValue(idx) : std::string();
 }
 
-std::string Replace(std::string text, std::string_view key, std::string_view value) {
-    for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size())) {
-        text.replace(at, key.size(), value);
-    }
-    return text;
-}
-
 std::string TextWith(int idx, std::string_view value) {
-    return Replace(TextValue(idx), "%s", value);
+    return TextReplace::All(TextValue(idx), "%s", value);
 }
 
 void ClickSound() {
@@ -131,8 +125,8 @@ void SaveTransferManager::Offer(std::string_view text) {
     const double kilometres = std::accumulate(data.m_fKMeter.begin(), data.m_fKMeter.end(), 0.0);
     const NumberManager& numbers = *NumberManager::instance;
     std::string question =
-        Replace(TextValue(TEXT_ASK_IMPORT), "%s", numbers.GetNumber(data.m_dUserGold, true));
-    question = Replace(std::move(question), "%d", numbers.GetThousandCommaText(kilometres));
+        TextReplace::All(TextValue(TEXT_ASK_IMPORT), "%s", numbers.GetNumber(data.m_dUserGold, true));
+    question = TextReplace::All(std::move(question), "%d", numbers.GetThousandCommaText(kilometres));
     m_pending = std::move(read.data);
     ShowPanel(true, question);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/state/SaveText.h"
+#include "support/BrokenSaveText.h"
 #include "support/RichGameData.h"
 
 namespace {
@@ -18,11 +19,6 @@ TEST(SaveTextTest, ReadsBackWhatItWritesWithOrWithoutAByteOrderMark) {
 
 TEST(SaveTextTest, RefusesTextThatIsNoUsableSaveAndSaysWhy) {
     const std::string good = SaveText::Write(GameData());
-    const auto replaced = [&](const std::string& from, const std::string& to) {
-        std::string text = good;
-        text.replace(text.find(from), from.size(), to);
-        return text;
-    };
     const struct {
         std::string text;
         Fault fault;
@@ -31,11 +27,12 @@ TEST(SaveTextTest, RefusesTextThatIsNoUsableSaveAndSaysWhy) {
         {"", Fault::NotASave, "a value is missing"},
         {"Hello, world", Fault::NotASave, "not a JSON value"},
         {good.substr(0, good.size() / 2), Fault::NotASave, "at byte"},
-        {replaced("\"m_iTutorial\": 0,\n", ""), Fault::NotASave, "no \"m_iTutorial\""},
-        {replaced("\"m_dUserGold\": 0", "\"m_dUserGold\": \"lots\""), Fault::NotASave, "m_dUserGold"},
-        {replaced("\"m_iPlanetKind\": 0", "\"m_iPlanetKind\": 7"), Fault::Unusable, "m_iPlanetKind is 7"},
-        {replaced("\"m_iDrillLv\": 0", "\"m_iDrillLv\": -1"), Fault::Unusable, "m_iDrillLv is -1"},
-        {replaced("\"gameSetting\": [0,0,0,1,1,1]", "\"gameSetting\": [0,0,0]"), Fault::Unusable,
+        {BrokenSaveText("\"m_iTutorial\": 0,\n", ""), Fault::NotASave, "no \"m_iTutorial\""},
+        {BrokenSaveText("\"m_dUserGold\": 0", "\"m_dUserGold\": \"lots\""), Fault::NotASave, "m_dUserGold"},
+        {BrokenSaveText("\"m_iPlanetKind\": 0", "\"m_iPlanetKind\": 7"), Fault::Unusable,
+         "m_iPlanetKind is 7"},
+        {BrokenSaveText("\"m_iDrillLv\": 0", "\"m_iDrillLv\": -1"), Fault::Unusable, "m_iDrillLv is -1"},
+        {BrokenSaveText("\"gameSetting\": [0,0,0,1,1,1]", "\"gameSetting\": [0,0,0]"), Fault::Unusable,
          "gameSetting has 3 entries"},
         {std::string(SaveText::MAX_SIZE + 1, ' '), Fault::TooLarge, "more than"},
     };

@@ -10,6 +10,7 @@
 #include "game/world/GameManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/AtomicFile.h"
+#include "support/BrokenSaveText.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -130,11 +131,6 @@ TEST(SaveTransferTest, ASaveExportedInOneFolderImportsAsTheSameRecordInAnother) 
 
 TEST(SaveTransferTest, RefusedTextSaysWhyAndChangesNothing) {
     const std::string good = SaveText::Write(GameData());
-    const auto replaced = [&](const std::string& from, const std::string& to) {
-        std::string text = good;
-        text.replace(text.find(from), from.size(), to);
-        return text;
-    };
     const struct {
         std::optional<std::string> clipboard; // none: a file is dropped instead
         std::string dropped;                  // the file's text; empty: no such file
@@ -143,10 +139,10 @@ TEST(SaveTransferTest, RefusedTextSaysWhyAndChangesNothing) {
         {std::nullopt, "", "could not be read"},
         {std::string(), "", "The clipboard holds no text"},
         {std::string("{\"m_iPlanetKind\": 0"), "", "That is not a save"},
-        {replaced("\"m_iTutorial\": 0,\n", ""), "", "no \"m_iTutorial\""},
-        {replaced("\"m_iPlanetKind\": 0", "\"m_iPlanetKind\": 9"), "", "That save cannot be used"},
+        {BrokenSaveText("\"m_iTutorial\": 0,\n", ""), "", "no \"m_iTutorial\""},
+        {BrokenSaveText("\"m_iPlanetKind\": 0", "\"m_iPlanetKind\": 9"), "", "That save cannot be used"},
         {std::nullopt, good.substr(0, 100), "That is not a save"},
-        {std::nullopt, replaced("\"m_iCargoLv\": [0,0,0,0,0]", "\"m_iCargoLv\": [0,0,0,0,99]"),
+        {std::nullopt, BrokenSaveText("\"m_iCargoLv\": [0,0,0,0,0]", "\"m_iCargoLv\": [0,0,0,0,99]"),
          "m_iCargoLv is 99"},
     };
     for (const auto& c : cases) {
