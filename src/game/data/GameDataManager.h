@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -131,6 +132,8 @@ public:
     // Writes gameData to the save file; reads it back when the file exists.
     void Save();
     void Load();
+    // Now by the save's clock, to the second, as save files name their times.
+    std::chrono::sys_seconds SaveTime() const;
 
     // ---- save file (wired by the world) ----
     // The folder of the save file and the clock and log it uses, set by the scene before

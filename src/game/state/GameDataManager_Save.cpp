@@ -8,11 +8,6 @@
 
 namespace {
 
-std::chrono::sys_seconds Now(const platform::Clock* clock) {
-    const auto now = clock ? clock->UtcNow() : std::chrono::system_clock::now();
-    return std::chrono::floor<std::chrono::seconds>(now);
-}
-
 void Report(platform::Log* log, const std::string& line) {
     if (log) {
         log->Write(line);
@@ -22,7 +17,7 @@ void Report(platform::Log* log, const std::string& line) {
 } // namespace
 
 void GameDataManager::Load() {
-    SaveFile::LoadResult result = SaveFile(dataFolder).Load(Now(saveClock));
+    SaveFile::LoadResult result = SaveFile(dataFolder).Load(SaveTime());
     isSaveDamaged = result.isDamaged();
     if (result.status == SaveFile::LoadResult::Status::Loaded) {
         gameData = std::move(result.data);
@@ -33,7 +28,12 @@ void GameDataManager::Load() {
 
 void GameDataManager::Save() {
     std::string error;
-    if (!SaveFile(dataFolder).Save(gameData, Now(saveClock), error)) {
+    if (!SaveFile(dataFolder).Save(gameData, SaveTime(), error)) {
         Report(saveLog, "save failed: " + error);
     }
+}
+
+std::chrono::sys_seconds GameDataManager::SaveTime() const {
+    const auto now = saveClock ? saveClock->UtcNow() : std::chrono::system_clock::now();
+    return std::chrono::floor<std::chrono::seconds>(now);
 }

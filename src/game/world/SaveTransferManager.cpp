@@ -11,7 +11,6 @@
 #include "game/state/SaveFile.h"
 #include "game/state/SaveText.h"
 #include "platform/core/Clipboard.h"
-#include "platform/core/Clock.h"
 #include "platform/core/InputState.h"
 #include "platform/core/Services.h"
 #include "platform/scene/Scene.h"
@@ -45,11 +44,6 @@ void ClickSound() {
     if (SoundManager::instance) {
         SoundManager::instance->PlayEffect(0);
     }
-}
-
-std::chrono::sys_seconds Now(const platform::Clock* clock) {
-    const auto now = clock ? clock->UtcNow() : std::chrono::system_clock::now();
-    return std::chrono::floor<std::chrono::seconds>(now);
 }
 
 } // namespace
@@ -87,7 +81,7 @@ void SaveTransferManager::OnClickExportSave() {
     const std::string text = SaveText::Write(owner.gameData);
     std::filesystem::path path;
     std::string error;
-    if (!SaveFile(owner.dataFolder).WriteExport(text, Now(owner.saveClock), path, error)) {
+    if (!SaveFile(owner.dataFolder).WriteExport(text, owner.SaveTime(), path, error)) {
         Tell(TextWith(TEXT_EXPORT_FAILED, error));
         return;
     }
@@ -141,7 +135,7 @@ void SaveTransferManager::OnClickImportConfirm() {
     owner.Save();
     m_confirmed = std::exchange(m_pending, std::nullopt);
     m_confirmedFolder = owner.dataFolder;
-    m_confirmedClock = owner.saveClock;
+    m_confirmedTime = owner.SaveTime();
     panelSaveTransfer->SetActive(false);
     if (!Owner().GetScene().LoadScene(MAIN_SCENE)) {
         m_confirmed.reset();
@@ -156,7 +150,7 @@ void SaveTransferManager::OnDestroy() {
     std::filesystem::path kept;
     Outcome outcome;
     outcome.isImported =
-        SaveFile(m_confirmedFolder).Replace(*m_confirmed, Now(m_confirmedClock), kept, outcome.error);
+        SaveFile(m_confirmedFolder).Replace(*m_confirmed, m_confirmedTime, kept, outcome.error);
     outcome.keptName = kept.filename().string();
     s_outcome = std::move(outcome);
     m_confirmed.reset();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -9,7 +10,6 @@
 #include "platform/scene/Behaviour.h"
 
 namespace platform {
-class Clock;
 class SceneObject;
 class Text;
 } // namespace platform
@@ -21,6 +21,7 @@ class Text;
 class SaveTransferManager : public platform::Behaviour {
 public:
     static SaveTransferManager* instance;
+    // The scene started again over an imported save.
     static constexpr const char* MAIN_SCENE = "Main";
 
     // The panel over every popup that asks or tells, its words and its buttons: Import and
@@ -41,8 +42,6 @@ public:
     void OnClickImportCancel();
     void OnClickSaveTransferOk();
 
-    bool IsAsking() const { return m_pending.has_value(); }
-
 protected:
     void OnCreate() override;
     void OnFirstFrame() override;
@@ -60,7 +59,7 @@ private:
     // frame that asked for the new scene saves the old record over it.
     std::optional<GameData> m_confirmed;
     std::filesystem::path m_confirmedFolder;
-    const platform::Clock* m_confirmedClock = nullptr;
+    std::chrono::sys_seconds m_confirmedTime{};
 
     // How the import went, for the next main scene to tell first.
     struct Outcome {
