@@ -122,7 +122,7 @@ done
 # on the window of another, confirmed; the record the second game saves when the run ends,
 # right after the import, is the exported one. A damaged file is refused and changes nothing.
 settings_open="360 tap ${button[setup]}"
-export_button="812 552" import_confirm="535 444"
+export_button="812 552" import_button="984 552" import_confirm="535 444" transfer_ok="640 444"
 { opening; echo "$settings_open"; echo "400 tap $export_button"; } > "$work/export.txt"
 run save-export en 440 "$work/export.txt"
 python3 "$check" "$work/save-export.tsv" "$out/play-save-export.png" \
@@ -142,6 +142,16 @@ cmp <($save dump "$work/exported.gd") <($save dump "$work/data-save-import/saved
   { echo "frontend: the imported save differs from the exported one" >&2; exit 1; }
 ls "$work"/data-save-import/savedGames.gd.replaced-* > /dev/null ||
   { echo "frontend: the save before the import was not kept" >&2; exit 1; }
+# Through the desktop's clipboard within one run: exported, then imported from the clipboard.
+{
+  opening; echo "$settings_open"; echo "400 tap $export_button"; echo "430 tap $transfer_ok"
+  echo "460 tap $import_button"; echo "490 tap $import_confirm"
+} > "$work/clipboard.txt"
+run save-clipboard en 491 "$work/clipboard.txt"
+copied=("$work"/data-save-clipboard/savedGames-*.json)
+$save load-json "${copied[0]}" "$work/copied.gd" > /dev/null
+cmp <($save dump "$work/copied.gd") <($save dump "$work/data-save-clipboard/savedGames.gd") ||
+  { echo "frontend: the save imported from the clipboard differs from the exported one" >&2; exit 1; }
 head -c 300 "${exported[0]}" > "$work/damaged.json"
 { opening; echo "400 drop $work/damaged.json"; } > "$work/refused.txt"
 for lang in en ko; do
