@@ -167,6 +167,15 @@ void SaveTransferManager::OnClickSaveTransferOk() {
     panelSaveTransfer->SetActive(false);
 }
 
+bool SaveTransferManager::CloseByBackKey() {
+    if (panelSaveTransfer == nullptr || !panelSaveTransfer->ActiveSelf()) {
+        return false;
+    }
+    m_pending.reset();
+    panelSaveTransfer->SetActive(false);
+    return true;
+}
+
 void SaveTransferManager::Tell(const std::string& message) {
     m_pending.reset();
     ShowPanel(false, message);

@@ -41,6 +41,8 @@ public:
     void OnClickImportConfirm();
     void OnClickImportCancel();
     void OnClickSaveTransferOk();
+    // The back key answers no, or closes the message; false when the box is not shown.
+    bool CloseByBackKey();
 
 protected:
     void OnCreate() override;

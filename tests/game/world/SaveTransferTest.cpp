@@ -171,8 +171,10 @@ TEST(SaveTransferTest, RefusedTextSaysWhyAndChangesNothing) {
     }
 }
 
-TEST(SaveTransferTest, ADroppedSaveCanBeDeclined) {
-    TestWorld w(ShippedTexts());
+TEST(SaveTransferTest, ADroppedSaveCanBeDeclinedByItsButtonOrTheBackKey) {
+    TestWorld::Options options = ShippedTexts();
+    options.prepare = [](GameData& data) { data.m_iTutorial = 1; }; // the back key works
+    TestWorld w(options);
     w.Step();
     const fs::path file = w.DataFolder().parent_path() / "other.json";
     GameData other;
@@ -184,6 +186,16 @@ TEST(SaveTransferTest, ADroppedSaveCanBeDeclined) {
     w.Tap(CANCEL);
     w.Step(3);
     EXPECT_FALSE(w.IsShown(PANEL));
+
+    // Over the settings the back key closes the box only, as the topmost thing on screen.
+    OpenSettings(w);
+    w.DropFile(file);
+    ASSERT_TRUE(w.IsShown(CONFIRM));
+    w.PressBack();
+    EXPECT_FALSE(w.IsShown(PANEL));
+    EXPECT_TRUE(w.IsShown(SETTINGS));
+    EXPECT_FALSE(w.IsShown("Messages/exitPopup"));
+    w.Step(3);
     EXPECT_EQ(FolderBytes(w.DataFolder()), before);
     EXPECT_EQ(w.Data().m_dUserStar, 0);
 }
