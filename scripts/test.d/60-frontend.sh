@@ -84,6 +84,15 @@ for popup in "${!button[@]}"; do
   python3 "$check" "$work/open-$popup.tsv" "$out/play-open-$popup.png" --shown Popups/panel_Popup \
     --shown HUD/TopBar/text_userGold
 done
+# A store offer asks before it buys: its confirmation, in both languages.
+for lang in en ko; do
+  { opening; echo "360 tap ${button[store]}"; echo "400 tap 460 495"; } > "$work/confirm-$lang.txt"
+  run "confirm-$lang" "$lang" 440 "$work/confirm-$lang.txt"
+  python3 "$check" "$work/confirm-$lang.tsv" "$out/play-confirm-$lang.png" --shown "Messages/subPopups[0]" \
+    --shown "Messages/subPopups[0]/textSubPopup" --shown "Messages/subPopups[0]/Button_BuyOK" \
+    --shown "Messages/subPopups[0]/Button_BuyCancel" --shown "Popups/popups[6]"
+done
+
 # A mid-game save with amounts whose scientific and engineering forms differ, shown in each
 # number style on the main screen and in the drill list, in English and Korean.
 save=build/release/stratovex-save
@@ -162,5 +171,5 @@ for lang in en ko; do
     { echo "frontend: a refused import replaced the save" >&2; exit 1; }
 done
 
-echo "frontend: play in English and Korean, every popup, the number styles and save export and import" \
-  "checked; pictures in $out"
+echo "frontend: play in English and Korean, every popup, the store's confirmation, the number styles and" \
+  "save export and import checked; pictures in $out"

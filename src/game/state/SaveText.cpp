@@ -29,6 +29,17 @@ SaveText::ReadResult SaveText::Read(std::string_view text) {
         result.fault = ReadResult::Fault::Unusable;
         return result;
     }
+    // A load brings stray values into range quietly; a record offered in place of the
+    // player's game must need no such mending, so what it holds is what they get.
+    GameData inRange = parsed.data;
+    GameDataRepair::RepairRanges(inRange);
+    const std::vector<GameDataJson::Difference> strays = GameDataJson::Differences(parsed.data, inRange);
+    if (!strays.empty()) {
+        const GameDataJson::Difference& first = strays.front();
+        result.fault = ReadResult::Fault::Unusable;
+        result.reason = first.member + " is " + first.before.substr(0, 80) + ", out of its range";
+        return result;
+    }
     result.data = std::move(parsed.data);
     return result;
 }

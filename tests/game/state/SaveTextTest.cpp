@@ -32,6 +32,9 @@ TEST(SaveTextTest, RefusesTextThatIsNoUsableSaveAndSaysWhy) {
         {BrokenSaveText("\"m_iPlanetKind\": 0", "\"m_iPlanetKind\": 7"), Fault::Unusable,
          "m_iPlanetKind is 7"},
         {BrokenSaveText("\"m_iDrillLv\": 0", "\"m_iDrillLv\": -1"), Fault::Unusable, "m_iDrillLv is -1"},
+        // Values a load would bring into range quietly are refused here, so the game is the text's.
+        {BrokenSaveText("\"m_dUserGold\": 0", "\"m_dUserGold\": \"NaN\""), Fault::Unusable,
+         "m_dUserGold is \"NaN\", out of its range"},
         {BrokenSaveText("\"gameSetting\": [0,0,0,1,1,1]", "\"gameSetting\": [0,0,0]"), Fault::Unusable,
          "gameSetting has 3 entries"},
         {std::string(SaveText::MAX_SIZE + 1, ' '), Fault::TooLarge, "more than"},

@@ -143,7 +143,7 @@ TEST(SaveTransferTest, RefusedTextSaysWhyAndChangesNothing) {
         {BrokenSaveText("\"m_iPlanetKind\": 0", "\"m_iPlanetKind\": 9"), "", "That save cannot be used"},
         {std::nullopt, good.substr(0, 100), "That is not a save"},
         {std::nullopt, BrokenSaveText("\"m_iCargoLv\": [0,0,0,0,0]", "\"m_iCargoLv\": [0,0,0,0,99]"),
-         "m_iCargoLv is 99"},
+         "m_iCargoLv is [0,0,0,0,99], out of its range"},
     };
     for (const auto& c : cases) {
         TestWorld w(ShippedTexts());
