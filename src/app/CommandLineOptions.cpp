@@ -98,6 +98,7 @@ std::optional<CommandLineOptions> CommandLineOptions::Parse(const std::vector<st
                                                 {"-h", &o.isHelp},
                                                 {"--version", &o.isVersion},
                                                 {"--headless", &o.isHeadless},
+                                                {"--skip-title", &o.isSkipTitle},
                                                 {"--check-data", &o.isCheckData}};
 
     std::map<std::string, bool> seen;
@@ -150,6 +151,7 @@ std::string CommandLineOptions::Usage() {
            "  --help                    show this list and exit\n"
            "  --version                 print the version (and the commit built from) and exit\n"
            "  --headless                run with no window (for tests and automation)\n"
+           "  --skip-title              start in the main scene, not at the title\n"
            "  --frames N                stop after N frames, saving as at quit\n"
            "                            (headless default: 1)\n"
            "  --seed N                  seed the random source (deterministic runs)\n"

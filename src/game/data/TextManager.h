@@ -77,6 +77,9 @@ public:
 
     // "[" → "<" and "]" → ">".
     static std::string ConvertMarkup(std::string text);
+    // Reads a text table's rows (this one's or the title's, of the same form) with their
+    // mark-up converted; a text that is not a table leaves it empty.
+    static void LoadTexts(DataTable& table, std::string_view xml);
 
 private:
     // Label i of `text` gets text startIdx + i.
