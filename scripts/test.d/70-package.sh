@@ -83,15 +83,16 @@ for program in stratovex stratovex-save; do
   [[ "$got" == "$program ${version%-*}"* ]] || fail "$program --version says '$got'"
 done
 
-# From its installed path: a short play in a window, saved at its end.
-timeout 120 xvfb-run -a -s "-screen 0 1280x720x24" /usr/bin/stratovex --frames 240 --lang en \
+# From its installed path: a short play in a window, straight into the game, saved at its end.
+timeout 120 xvfb-run -a -s "-screen 0 1280x720x24" /usr/bin/stratovex --skip-title --frames 240 --lang en \
   --data-folder "$work/installed-data" --screenshot "$out/package-installed.png" --screenshot-frame 200 \
   2> "$work/installed.err" || { grep -v '^ALSA' "$work/installed.err" >&2; fail "the installed game failed"; }
 /usr/bin/stratovex-save check "$work/installed-data/savedGames.gd" > /dev/null ||
   fail "the installed game left no save that loads"
 
 # From the menu: the desktop entry found by its id, started as a desktop would, with the game's
-# own data folder under a home of this run. It is ended as a session would end it, and must save.
+# own data folder under a home of this run. A click on the title starts the game; it is ended
+# as a session would end it, and must save.
 cat > "$work/menu.sh" <<'SH'
 set -euo pipefail
 home=$1 picture=$2
@@ -110,6 +111,8 @@ for _ in $(seq 100); do pid=$(find_game); [ -n "$pid" ] && break; sleep 0.1; don
 [ -n "$pid" ] || { echo "package: the menu entry started no game" >&2; exit 1; }
 timeout 30 xdotool search --sync --onlyvisible --pid "$pid" > /dev/null ||
   { kill "$pid"; echo "package: the game from the menu showed no window" >&2; exit 1; }
+sleep 2
+xdotool mousemove --sync 640 360 click 1
 sleep 3
 import -window root "$picture"
 kill -TERM "$pid"
