@@ -45,11 +45,12 @@ upgrade_close="1228 112"
 declare -A close_of=([upgrade-factory]="$upgrade_close" [upgrade-cargo]="$upgrade_close"
   [upgrade-ship]="$upgrade_close")
 
-# RUN_DATA=DIR keeps the run's data folder as it was prepared instead of a fresh one.
 run() { # name lang frames script [options] -> dump and screenshot of the last frame
-  local name=$1 lang=$2 frames=$3 script=$4 data=${RUN_DATA:-$work/data-$1}
+  # (with save_from set, the run starts from a copy of that data folder)
+  local name=$1 lang=$2 frames=$3 script=$4
   shift 4
-  [ -n "${RUN_DATA:-}" ] || rm -rf "$data"
+  rm -rf "$work/data-$name"
+  if [ -n "${save_from:-}" ]; then cp -r "$save_from" "$work/data-$name"; fi
   # A fixed frame time, seed and clock: the same play whatever the machine's load.
   if ! timeout 120 xvfb-run -a "$game" --lang "$lang" --frames "$frames" --assets "$work/assets" \
       --fixed-dt 0.016666 --seed 1 --clock 2026-12-23T06:00:00Z \
@@ -156,6 +157,53 @@ for lang in en ko; do
     --shown "Messages/subPopups[0]/textSubPopup" --shown "Messages/subPopups[0]/Button_BuyOK" \
     --shown "Messages/subPopups[0]/Button_BuyCancel" --shown "Popups/popups[6]"
 done
+# The quest board and the ending, from saves made out of a new game's: the opening and the
+# tutorial done, the quests below FIRST finished, quest WAITING complete.
+timeout 60 "$game" --headless --skip-title --frames 1 --data-folder "$work/seed" > /dev/null
+build/release/stratovex-save dump "$work/seed/savedGames.gd" > "$work/seed.json"
+craft() { # name first waiting -> $work/save-$name
+  python3 - "$work/seed.json" "$work/save-$1.json" "$2" "$3" <<'PY'
+import json, sys
+data = json.load(open(sys.argv[1]))
+first, waiting = int(sys.argv[3]), int(sys.argv[4])
+data.update(m_iOpState=1, m_iTutorial=1, m_dUserGold=10000.0, m_dTouchCount=31245.0)
+data["m_fKMeter"] = [812.0, 640.0, 455.0, 390.0, 277.0]
+for q in range(first):
+    data["arQuestState"][q]["state"][2] = 2
+data["arQuestState"][waiting]["state"][2] = 1
+# The final quest asks for the level 20 drill in use.
+data["m_iDrillLv"] = 20
+data["arDrillState"][0]["state"] = [3] * 19 + [4]
+json.dump(data, open(sys.argv[2], "w"))
+PY
+  mkdir -p "$work/save-$1"
+  build/release/stratovex-save load-json "$work/save-$1.json" "$work/save-$1/savedGames.gd" > /dev/null
+}
+craft board 1 1     # quest 1 (hand over 5,800 gold) waits for its reward
+craft ending 245 245
+row0="640 241"
+for lang in en ko; do
+  echo "30 tap ${button[quest]}" > "$work/quest-open.txt"
+  save_from="$work/save-board" run "quests-$lang" "$lang" 70 "$work/quest-open.txt" --skip-title
+  python3 "$check" "$work/quests-$lang.tsv" "$out/play-quests-$lang.png" --shown Popups/popups[4] \
+    --shown "Popups/popups[4]/board/rTrf/questContentList[0]/questGrp[0].imageSelect[1]" \
+    --shown "Popups/popups[4]/board/rTrf/questContentList[1]/questGrp[1].textInfo" \
+    --shown HUD/Menu/Button_Quest/questMark --text Popups/popups[4]/textCompleteCount=1
+  { echo "30 tap ${button[quest]}"; echo "60 tap $row0"; } > "$work/quest-final.txt"
+  save_from="$work/save-ending" run "ending-$lang" "$lang" 120 "$work/quest-final.txt" --skip-title
+  python3 "$check" "$work/ending-$lang.tsv" "$out/play-ending-$lang.png" --shown FullScreen/Panel_Ending \
+    --shown FullScreen/Panel_Ending/textTotals --shown FullScreen/Panel_Ending/Button_EndingClose
+done
+# A reward taken: the gold paid and the reward added, the next quest moved up; then the
+# ending closed again by its button, back on the board.
+{ echo "30 tap ${button[quest]}"; echo "60 tap $row0"; } > "$work/quest-claim.txt"
+save_from="$work/save-board" run quest-claim en 200 "$work/quest-claim.txt" --skip-title
+python3 "$check" "$work/quest-claim.tsv" "$out/play-quest-claim.png" --text Popups/popups[4]/textCompleteCount=2 \
+  --hidden Popups/popups[4]/panel_not_touch --text HUD/TopBar/text_userGold=11.70K
+{ echo "30 tap ${button[quest]}"; echo "60 tap $row0"; echo "150 tap 640 662"; } > "$work/ending-close.txt"
+save_from="$work/save-ending" run ending-closed en 200 "$work/ending-close.txt" --skip-title
+python3 "$check" "$work/ending-closed.tsv" "$out/play-ending-closed.png" --hidden FullScreen/Panel_Ending \
+  --shown Popups/popups[4]
 
 # A mid-game save with amounts whose scientific and engineering forms differ, shown in each
 # number style on the main screen and in the drill list, in English and Korean.
@@ -175,14 +223,14 @@ price_label=Popups/popups[1]/previewGrp[3]/page_Factory/factory.content/factory[
 { echo "30 tap ${button[upgrade-factory]}"; echo "60 wheel 640 420 -1"; } > "$work/styles-upgrade.txt"
 : > "$work/styles-main.txt"
 for style in short scientific engineering; do
+  mkdir -p "$work/styles-$style"
+  cp "$work/rich.gd" "$work/styles-$style/savedGames.gd"
+  # The rating request stays away: it would cover the amounts.
+  printf 'number_style=%s\nreivew=1\n' "$style" > "$work/styles-$style/settings.txt"
   for lang in en ko; do
     for view in main upgrade; do
       name="style-$style-$view-$lang"
-      mkdir -p "$work/data-$name"
-      cp "$work/rich.gd" "$work/data-$name/savedGames.gd"
-      # The rating request stays away: it would cover the amounts.
-      printf 'number_style=%s\nreivew=1\n' "$style" > "$work/data-$name/settings.txt"
-      RUN_DATA="$work/data-$name" run "$name" "$lang" 150 "$work/styles-$view.txt" --skip-title
+      save_from="$work/styles-$style" run "$name" "$lang" 150 "$work/styles-$view.txt" --skip-title
       prices=()
       [ "$view" = main ] || prices=(--text "$price_label=${price[$style]}")
       python3 "$check" "$work/$name.tsv" "$out/play-$name.png" --text "HUD/TopBar/text_userGold=${gold[$style]}" \
@@ -236,4 +284,5 @@ for lang in en ko; do
 done
 
 echo "frontend: the title, play, the upgrade pages and the help in English and Korean, every popup, the store's" \
-  "confirmation, the number styles and save export and import checked; pictures in $out"
+  "confirmation, the quest board and the ending, the number styles and save export and import checked;" \
+  "pictures in $out"

@@ -10,6 +10,7 @@
 #include "app/MainSceneLayout.h"
 #include "app/NumberStyleSetting.h"
 #include "app/PlanetMineralIcons.h"
+#include "app/QuestSceneBuilder.h"
 #include "app/SaveTransferBuilder.h"
 #include "app/ShellSceneBuilder.h"
 #include "app/UpgradePopupBuilder.h"
@@ -20,6 +21,7 @@
 #include "app/input/ShortcutHelp.h"
 #include "app/input/UiScale.h"
 #include "game/data/AssetStore.h"
+#include "game/data/ContentFiles.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/NumberManager.h"
 #include "game/data/TextManager.h"
@@ -120,6 +122,7 @@ private:
     void BuildStore(SceneObject* popup);
     void BuildMessages();
     void BuildFullScreenPanels();
+    void BuildQuests();
     void BuildInputAids();
     struct StepperButton {
         std::string name;
@@ -139,6 +142,8 @@ private:
     GameManager* m_gm = nullptr;
     GameDataManager* m_owner = nullptr;
     TextManager* m_texts = nullptr;
+    QuestManager* m_quests = nullptr;
+    SceneObject* m_questButton = nullptr;
     MainSceneCaptions* m_captions = nullptr;
     SceneObject* m_hud = nullptr;
     SceneObject* m_world = nullptr;
@@ -167,6 +172,7 @@ GameManager& Builder::Build() {
     BuildMenu();
     BuildMessages();
     BuildFullScreenPanels();
+    BuildQuests();
     BuildShell();
     BuildEvents();
     BuildInputAids();
@@ -232,7 +238,8 @@ void Builder::BuildControllers() {
     // The controllers of the labs, quests, achievements, skills, adverts, preview and help,
     // each on an object of its own that is always active.
     m_scene.CreateObject("LabManager")->AddComponent<LabManager>();
-    m_scene.CreateObject("QuestManager")->AddComponent<QuestManager>();
+    m_quests = m_scene.CreateObject("QuestManager")->AddComponent<QuestManager>();
+    m_quests->textQuestData = assets.Read(ContentFiles::QUEST).value_or(std::string());
     m_scene.CreateObject("SocialManager")->AddComponent<SocialManager>();
     m_scene.CreateObject("SkillManager")->AddComponent<SkillManager>();
     m_scene.CreateObject("SkillOneTouchManager")->AddComponent<SkillOneTouchManager>();
@@ -415,10 +422,13 @@ void Builder::BuildMenu() {
                                             {"Button_Help", "help", 66}}};
     for (size_t k = 0; k < ENTRIES.size(); ++k) {
         const Entry entry = ENTRIES[k];
-        CaptionButton(
+        platform::Button* button = CaptionButton(
             entry.name, menu, {0, static_cast<float>(k) * 66.0f, 160, 56}, BUTTON_BLUE,
             [popup = std::string(entry.popup)] { GameManager::instance->ShowPopup(popup); }, 18,
             entry.caption);
+        if (std::string_view(entry.popup) == "quest") {
+            m_questButton = &button->Owner();
+        }
     }
     platform::Button* setup = m_layout.ButtonBox("Button_Setup", m_hud, {1210, 80, 56, 56}, BUTTON_BLUE,
                                                  [] { GameManager::instance->ShowPopup("gamesetup"); });
@@ -601,6 +611,17 @@ void Builder::BuildMessages() {
         [] { GameManager::instance->CloseSubPopup("BuyOK"); }, 28, TEXT_CANCEL);
     confirm->SetActive(false);
     m_gm->subPopups.push_back(confirm);
+}
+
+void Builder::BuildQuests() {
+    QuestParents parents;
+    parents.popup = m_gm->popups[GameManager::POPUP_QUEST];
+    parents.title = m_popupTitles[GameManager::POPUP_QUEST];
+    parents.questButton = m_questButton;
+    parents.ending = m_gm->Panel_Ending;
+    parents.captions = m_captions;
+    parents.texts = m_texts;
+    BuildQuestScene(m_layout, parents, *m_quests);
 }
 
 void Builder::BuildFullScreenPanels() {

@@ -146,6 +146,17 @@ void TestWorld::DropFile(const std::filesystem::path& path) {
     services.AdvanceClock();
 }
 
+void TestWorld::Shake() {
+    services.BeginInput();
+    services.input.Shake();
+    m_runner->StepFrame(TestServices::DEFAULT_DT);
+    services.AdvanceClock();
+}
+
+void TestWorld::Pause(bool paused) {
+    m_runner->NotifyPause(paused);
+}
+
 void TestWorld::PressBack() {
     PressKey("Escape");
 }

@@ -50,6 +50,10 @@ public:
     // A file dropped on the window (one frame).
     void DropFile(const std::filesystem::path& path);
     void PressBack();
+    // A shake of the device, for one frame.
+    void Shake();
+    // The application is paused (true) or resumed, as when the player switches away.
+    void Pause(bool paused);
     // A key going down for one frame, named as in input scripts ("Escape", "P").
     void PressKey(const std::string& key);
     // Rebuilds the scene over the same data folder, as a restart of the program does.

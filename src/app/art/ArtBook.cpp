@@ -3,6 +3,7 @@
 #include "app/art/EventArt.h"
 #include "app/art/IconArt.h"
 #include "app/art/MachineArt.h"
+#include "app/art/QuestArt.h"
 #include "app/art/SceneryArt.h"
 #include "app/art/UiArt.h"
 
@@ -12,4 +13,5 @@ void ArtBook::Register(platform::SpriteRegistry& sprites) {
     IconArt::Register(sprites);
     EventArt::Register(sprites);
     UiArt::Register(sprites);
+    QuestArt::Register(sprites);
 }

@@ -5,6 +5,7 @@
 #include "game/data/AssetStore.h"
 #include "game/data/ContentFiles.h"
 #include "game/data/GameDataManager.h"
+#include "game/quests/QuestManager.h"
 #include "game/shell/HelpManager.h"
 #include "platform/core/Services.h"
 #include "platform/core/SystemInfo.h"
@@ -80,8 +81,12 @@ void TextManager::OnFirstFrame() {
         SetShopTitles(data->factory, 301);
         SetShopTitles(data->cargo, 351);
     }
-    // The quest board's refinery captions, the help pages and the skill charging labels
-    // belong to controllers that write them once they exist.
+    if (const QuestManager* quests = QuestManager::instance) {
+        for (const QuestManager::QuestGrp& row : quests->questGrp) {
+            SetLabel(row.textStarRefinery, 98);
+        }
+    }
+    // The skill charging labels belong to a controller that writes them once it exists.
     SetLabel(textPlanetTab, 45);
     SetText(textPlanetName, 419);
     SetText(textPlanetInfo, 47);
