@@ -54,7 +54,7 @@ run() { # name lang frames script [options] -> dump and screenshot of the last f
   # A fixed frame time, seed and clock: the same play whatever the machine's load.
   if ! timeout 120 xvfb-run -a "$game" --lang "$lang" --frames "$frames" --assets "$work/assets" \
       --fixed-dt 0.016666 --seed 1 --clock 2026-12-23T06:00:00Z \
-      --data-folder "$data" --input-script "$script" --dump-scene "$work/$name.tsv" \
+      --data-folder "$work/data-$name" --input-script "$script" --dump-scene "$work/$name.tsv" \
       --screenshot "$out/play-$name.png" --screenshot-frame "$((frames - 1))" "$@" 2> "$work/$name.err"; then
     grep -v '^ALSA' "$work/$name.err" >&2 || true
     echo "frontend: the $name run failed" >&2
