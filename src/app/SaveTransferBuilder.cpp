@@ -4,6 +4,7 @@
 
 #include "app/MainSceneCaptions.h"
 #include "app/MainSceneLayout.h"
+#include "app/UiPalette.h"
 #include "game/world/SaveTransferManager.h"
 #include "platform/core/Color.h"
 #include "platform/scene/Button.h"
@@ -16,11 +17,12 @@ namespace {
 
 using platform::Color;
 
-const Color PANEL_DARK = Color::FromRgba(0x1B2230FF);
+using UiPalette::BUTTON_BLUE;
+using UiPalette::BUTTON_GREEN;
+using UiPalette::BUTTON_RED;
+// The box is opaque over the shade, which dims what lies beneath.
+const Color BOX = Color::FromRgba(0x1B2230FF);
 const Color SHADE = Color::FromRgba(0x000000A0);
-const Color BUTTON_BLUE = Color::FromRgba(0x3A6EA5FF);
-const Color BUTTON_GREEN = Color::FromRgba(0x3F9B5AFF);
-const Color BUTTON_RED = Color::FromRgba(0xB04A4AFF);
 
 constexpr int TEXT_EXPORT = 1704;
 constexpr int TEXT_IMPORT_SAVE = 1705;
@@ -56,7 +58,7 @@ void BuildSaveTransfer(platform::Scene& scene, MainSceneLayout& layout, const Sa
     // A modal box: the shade under it takes the presses meant for what lies beneath.
     platform::SceneObject* panel =
         &layout.Panel("panelSaveTransfer", places.messages, {0, 0, 1280, 720}, SHADE)->Owner();
-    platform::SceneObject* box = &layout.Panel("box", panel, {240, 180, 800, 320}, PANEL_DARK)->Owner();
+    platform::SceneObject* box = &layout.Panel("box", panel, {240, 180, 800, 320}, BOX)->Owner();
     transfer->panelSaveTransfer = panel;
     transfer->textSaveTransfer = layout.Label("textSaveTransfer", box, {30, 24, 740, 190}, 22);
     transfer->btnImportConfirm = button("Button_ImportConfirm", box, {210, 232, 170, 64}, BUTTON_GREEN,

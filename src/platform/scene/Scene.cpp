@@ -281,6 +281,7 @@ void Scene::StopRoutines(const Behaviour* owner) {
 void Scene::Register(Component* component) {
     if (auto* behaviour = dynamic_cast<Behaviour*>(component)) {
         m_behaviours.push_back(behaviour);
+        m_unstarted.push_back(behaviour);
     }
     if (auto* animator = dynamic_cast<Animator*>(component)) {
         m_animators.push_back(animator);
@@ -418,6 +419,7 @@ void Scene::DestroyNow(const std::vector<SceneObject*>& objects) {
 void Scene::CompactLists() {
     const auto gone = [](const Component* c) { return c == nullptr || c->m_owner->isDestroyed; };
     std::erase_if(m_behaviours, gone);
+    std::erase_if(m_unstarted, gone);
     std::erase_if(m_animators, gone);
     std::erase_if(m_cameras, gone);
     std::erase_if(m_pendingCreation, gone);
