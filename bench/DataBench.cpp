@@ -55,8 +55,10 @@ void BM_CachedLookup(benchmark::State& state) {
 }
 BENCHMARK(BM_CachedLookup);
 
+// In each number style: 0 short, 1 scientific, 2 engineering.
 void BM_GetNumber(benchmark::State& state) {
-    const NumberManager numbers;
+    NumberManager numbers;
+    numbers.SetStyle(static_cast<NumberStyle>(state.range(0)));
     const double values[] = {7.5, 12345, 987654321.5, 1.234e13, 5.5e16, 999.99};
     size_t i = 0;
     for (auto _ : state) {
@@ -64,6 +66,6 @@ void BM_GetNumber(benchmark::State& state) {
         i = (i + 1) % std::size(values);
     }
 }
-BENCHMARK(BM_GetNumber);
+BENCHMARK(BM_GetNumber)->Arg(0)->Arg(1)->Arg(2);
 
 } // namespace

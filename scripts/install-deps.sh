@@ -11,6 +11,7 @@ PACKAGES=(
   clang libclang-rt-14-dev
   xvfb xauth xdotool imagemagick
   mono-mcs mono-runtime
+  dpkg-dev desktop-file-utils appstream librsvg2-bin libgtk-3-bin man-db
 )
 
 if [ "$(id -u)" -eq 0 ]; then SUDO=(); else SUDO=(sudo); fi

@@ -3,6 +3,7 @@
 //   xvfb-run -a build/release/stratovex_bench_sdl
 // The labels are drawn once before timing, so the frames measure the cached path.
 #include "platform/core/Application.h"
+#include "platform/core/Clipboard.h"
 #include "platform/core/FrameTime.h"
 #include "platform/core/InputState.h"
 #include "platform/core/ManualClock.h"
@@ -36,7 +37,8 @@ struct BenchServices {
     MemoryLog log;
     RecordingUrlOpener urls;
     Application app;
-    Services services{&time, &clock, &random, &input, &audio, &system, &log, &urls, &app};
+    MemoryClipboard clipboard;
+    Services services{&time, &clock, &random, &input, &audio, &system, &log, &urls, &app, nullptr, &clipboard};
 };
 
 void RegisterSprites(SpriteRegistry& sprites) {

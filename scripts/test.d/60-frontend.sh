@@ -316,4 +316,84 @@ python3 "$check" "$work/quest-claim.tsv" "$out/play-quest-claim.png" --text Popu
 save_from="$work/save-ending" run ending-closed en 200 "$work/ending-close.txt" --skip-title
 python3 "$check" "$work/ending-closed.tsv" "$out/play-ending-closed.png" --hidden FullScreen/Panel_Ending \
   --shown Popups/popups[4]
-echo "frontend: the title, play, the upgrade pages and the help in English and Korean, every popup, the store's confirmation, the quest board, the ending and the labs checked; pictures in $out"
+# A mid-game save with amounts whose scientific and engineering forms differ, shown in each
+# number style on the main screen and in the drill list, in English and Korean.
+save=build/release/stratovex-save
+$save dump tests/fixtures/saves/mono-mid-game.gd | python3 -c '
+import json, sys
+record = json.load(sys.stdin)
+record["m_dUserGold"] = 12345678901234.5
+record["m_dUserStar"] = 98765
+record["arMineralState"][3]["state"] = [12345 * (k + 1) ** 3 for k in range(18)]
+json.dump(record, sys.stdout)' > "$work/rich.json"
+$save load-json "$work/rich.json" "$work/rich.gd" > /dev/null
+declare -A gold=([short]=12.34T [scientific]=1.23e13 [engineering]=12.34e12)
+declare -A price=([short]=3.89K [scientific]=3.89e3 [engineering]=3.89e3)
+price_label=Popups/popups[1]/previewGrp[3]/page_Factory/factory.content/factory[2]/factory[2].textBuyCost
+# The factory list of the save's planet, where the third level is for sale.
+{ echo "30 tap ${button[upgrade-factory]}"; echo "60 wheel 640 420 -1"; } > "$work/styles-upgrade.txt"
+: > "$work/styles-main.txt"
+for style in short scientific engineering; do
+  mkdir -p "$work/styles-$style"
+  cp "$work/rich.gd" "$work/styles-$style/savedGames.gd"
+  # The rating request stays away: it would cover the amounts.
+  printf 'number_style=%s\nreivew=1\n' "$style" > "$work/styles-$style/settings.txt"
+  for lang in en ko; do
+    for view in main upgrade; do
+      name="style-$style-$view-$lang"
+      save_from="$work/styles-$style" run "$name" "$lang" 150 "$work/styles-$view.txt" --skip-title
+      prices=()
+      [ "$view" = main ] || prices=(--text "$price_label=${price[$style]}")
+      python3 "$check" "$work/$name.tsv" "$out/play-$name.png" --text "HUD/TopBar/text_userGold=${gold[$style]}" \
+        "${prices[@]}"
+    done
+  done
+done
+
+# Save export and import: exported from one data folder through the settings popup, dropped
+# on the window of another, confirmed; the record the second game saves when the run ends,
+# right after the import, is the exported one. A damaged file is refused and changes nothing.
+settings_open="360 tap ${button[setup]}"
+export_button="812 552" import_button="984 552" import_confirm="535 444" transfer_ok="640 444"
+{ opening; echo "$settings_open"; echo "400 tap $export_button"; } > "$work/export.txt"
+run save-export en 440 "$work/export.txt"
+python3 "$check" "$work/save-export.tsv" "$out/play-save-export.png" \
+  --shown Messages/panelSaveTransfer/box/Button_SaveTransferOk
+exported=("$work"/data-save-export/savedGames-*.json)
+[ ${#exported[@]} -eq 1 ] && [ -f "${exported[0]}" ] || { echo "frontend: the export wrote no file" >&2; exit 1; }
+for lang in en ko; do
+  { opening; echo "$settings_open"; echo "400 drop ${exported[0]}"; } > "$work/import-ask.txt"
+  run "save-import-ask-$lang" "$lang" 410 "$work/import-ask.txt"
+  python3 "$check" "$work/save-import-ask-$lang.tsv" "$out/play-save-import-ask-$lang.png" \
+    --shown Messages/panelSaveTransfer/box/Button_ImportConfirm
+done
+{ opening; echo "$settings_open"; echo "400 drop ${exported[0]}"; echo "420 tap $import_confirm"; } > "$work/import.txt"
+run save-import en 421 "$work/import.txt"
+$save load-json "${exported[0]}" "$work/exported.gd" > /dev/null
+cmp <($save dump "$work/exported.gd") <($save dump "$work/data-save-import/savedGames.gd") ||
+  { echo "frontend: the imported save differs from the exported one" >&2; exit 1; }
+ls "$work"/data-save-import/savedGames.gd.replaced-* > /dev/null ||
+  { echo "frontend: the save before the import was not kept" >&2; exit 1; }
+# Through the desktop's clipboard within one run: exported, then imported from the clipboard.
+{
+  opening; echo "$settings_open"; echo "400 tap $export_button"; echo "430 tap $transfer_ok"
+  echo "460 tap $import_button"; echo "490 tap $import_confirm"
+} > "$work/clipboard.txt"
+run save-clipboard en 491 "$work/clipboard.txt"
+copied=("$work"/data-save-clipboard/savedGames-*.json)
+$save load-json "${copied[0]}" "$work/copied.gd" > /dev/null
+cmp <($save dump "$work/copied.gd") <($save dump "$work/data-save-clipboard/savedGames.gd") ||
+  { echo "frontend: the save imported from the clipboard differs from the exported one" >&2; exit 1; }
+head -c 300 "${exported[0]}" > "$work/damaged.json"
+{ opening; echo "400 drop $work/damaged.json"; } > "$work/refused.txt"
+for lang in en ko; do
+  run "save-refused-$lang" "$lang" 410 "$work/refused.txt"
+  python3 "$check" "$work/save-refused-$lang.tsv" "$out/play-save-refused-$lang.png" \
+    --shown Messages/panelSaveTransfer/box/Button_SaveTransferOk --hidden Messages/panelSaveTransfer/box/Button_ImportConfirm
+  ! ls "$work"/data-save-refused-$lang/savedGames.gd.replaced-* > /dev/null 2>&1 ||
+    { echo "frontend: a refused import replaced the save" >&2; exit 1; }
+done
+
+echo "frontend: the title, play, the upgrade pages and the help in English and Korean, every popup, the store's" \
+  "confirmation, the quest board and the ending, the number styles and save export and import checked;" \
+  "pictures in $out"

@@ -96,6 +96,7 @@ std::optional<CommandLineOptions> CommandLineOptions::Parse(const std::vector<st
     };
     const std::map<std::string, bool*> flags = {{"--help", &o.isHelp},
                                                 {"-h", &o.isHelp},
+                                                {"--version", &o.isVersion},
                                                 {"--headless", &o.isHeadless},
                                                 {"--skip-title", &o.isSkipTitle},
                                                 {"--check-data", &o.isCheckData}};
@@ -148,6 +149,7 @@ std::optional<CommandLineOptions> CommandLineOptions::Parse(const std::vector<st
 std::string CommandLineOptions::Usage() {
     return "usage: stratovex [options]\n"
            "  --help                    show this list and exit\n"
+           "  --version                 print the version (and the commit built from) and exit\n"
            "  --headless                run with no window (for tests and automation)\n"
            "  --skip-title              start in the main scene, not at the title\n"
            "  --frames N                stop after N frames, saving as at quit\n"
@@ -164,7 +166,8 @@ std::string CommandLineOptions::Usage() {
            "                            coordinates: '120 tap 640 360', '130 press 640 360',\n"
            "                            '150 move 600 360', '190 release 640 360', '300 key Escape',\n"
            "                            '400 shake', '500 wheel 640 360 -2' (notches, positive\n"
-           "                            away from the user); '#' starts a comment\n"
+           "                            away from the user), '600 drop FILE' (dropped on the\n"
+           "                            window); '#' starts a comment\n"
            "  --screenshot FILE.png     save a picture of the window (needs the window)\n"
            "  --screenshot-frame N      ... at frame N (default: frame 1)\n"
            "  --dump-scene FILE         at the last frame, write every shown object: path, component\n"

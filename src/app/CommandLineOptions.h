@@ -9,6 +9,7 @@
 class CommandLineOptions {
 public:
     bool isHelp = false;
+    bool isVersion = false;
     bool isHeadless = false;
     // Start straight in the main scene rather than at the title.
     bool isSkipTitle = false;

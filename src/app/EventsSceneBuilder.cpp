@@ -87,7 +87,12 @@ private:
     void BuildHero();
     void BuildTouchEffects();
     void BuildButtons();
-    SceneObject* BuildSettings();
+    struct SettingsRows {
+        SceneObject* uiScaleRow;
+        SceneObject* numberStyleRow;
+        SceneObject* buttonRow;
+    };
+    SettingsRows BuildSettings();
     void BuildCredits();
     void BuildTutorial();
 
@@ -142,10 +147,10 @@ EventsObjects Builder::Build() {
     BuildHero();
     BuildTouchEffects();
     BuildButtons();
-    SceneObject* uiScaleRow = BuildSettings();
+    const SettingsRows settings = BuildSettings();
     BuildCredits();
     BuildTutorial();
-    return {m_tutorial, uiScaleRow};
+    return {m_tutorial, settings.uiScaleRow, settings.numberStyleRow, settings.buttonRow};
 }
 
 void Builder::BuildRain() {
@@ -307,16 +312,16 @@ void Builder::BuildButtons() {
     m_gm.animFold->SetController(Clips::Fold());
 }
 
-SceneObject* Builder::BuildSettings() {
+Builder::SettingsRows Builder::BuildSettings() {
     SceneObject* popup = m_gm.popups[GameManager::POPUP_SETUP];
-    auto rowAt = [](int i) { return Rect{100, 60.0f + static_cast<float>(i) * 56.0f, 700, 50}; };
+    auto rowAt = [](int i) { return Rect{100, 58.0f + static_cast<float>(i) * 46.0f, 700, 42}; };
     m_gm.gameSettingCheckIcon.clear();
     for (int i = 0; i < GameManager::SETTING_CNT; ++i) {
         platform::Button* row = ButtonBox(
             MainSceneLayout::ListName("Button_Setting", i), popup, rowAt(i), PANEL_EVENT,
             [i] { GameManager::instance->OnClickGameSetting(i); }, Caption(SETTING_TEXT + i));
         SceneObject* box =
-            &m_layout.Panel("checkBox", &row->Owner(), {640, 5, 40, 40}, Color::FromRgba(0x1B2230FF))
+            &m_layout.Panel("checkBox", &row->Owner(), {640, 1, 40, 40}, Color::FromRgba(0x1B2230FF))
                  ->Owner();
         SceneObject* mark = &m_layout
                                  .Panel(MainSceneLayout::ListName("gameSettingCheckIcon", i), box,
@@ -324,14 +329,17 @@ SceneObject* Builder::BuildSettings() {
                                  ->Owner();
         m_gm.gameSettingCheckIcon.push_back(mark);
     }
+    // Help, story and credits at the left of the button row; the save's buttons go at its right.
+    SceneObject* buttons = m_layout.Object("settingButtons", popup, {26, 444, 848, 56});
     for (int k = 0; k < 3; ++k) {
         const int kind = GameManager::SETTING_HELP + k;
         ButtonBox(
-            MainSceneLayout::ListName("Button_Setting", kind), popup,
-            {100.0f + static_cast<float>(k) * 240.0f, 472, 220, 60}, BUTTON_BLUE,
+            MainSceneLayout::ListName("Button_Setting", kind), buttons,
+            {static_cast<float>(k) * 172.0f, 0, 160, 56}, BUTTON_BLUE,
             [kind] { GameManager::instance->OnClickGameSetting(kind); }, Caption(SETTING_TEXT + kind));
     }
-    return m_layout.Object("uiScaleRow", popup, rowAt(GameManager::SETTING_CNT));
+    return {m_layout.Object("uiScaleRow", popup, rowAt(GameManager::SETTING_CNT)),
+            m_layout.Object("numberStyleRow", popup, rowAt(GameManager::SETTING_CNT + 1)), buttons};
 }
 
 void Builder::BuildCredits() {

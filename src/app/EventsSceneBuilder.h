@@ -32,8 +32,12 @@ struct EventsParents {
 // What the main scene may need afterwards.
 struct EventsObjects {
     TutorialManager* tutorialManager = nullptr;
-    // An empty row under the settings popup's switches, for the desktop's interface scale.
+    // Empty rows under the settings popup's switches, for the desktop's interface scale and
+    // the number style.
     platform::SceneObject* uiScaleRow = nullptr;
+    platform::SceneObject* numberStyleRow = nullptr;
+    // The row of the popup's buttons (help, story, credits at its left), room at its right.
+    platform::SceneObject* settingButtonRow = nullptr;
 };
 
 // Builds the pieces with their clips and bindings.

@@ -87,8 +87,10 @@ std::unique_ptr<GameServices> GameServices::Create(const CommandLineOptions& opt
     s->m_log = std::make_unique<platform::StderrLog>();
     s->m_urls = std::make_unique<platform::RecordingUrlOpener>();
     s->m_settings = std::make_unique<SettingsStore>(dataFolder / SETTINGS_FILE);
-    s->m_services = {&s->m_time,   s->m_clock.get(), s->m_random.get(), &s->m_input, s->m_audio.get(),
-                     &s->m_system, s->m_log.get(),   s->m_urls.get(),   &s->m_app,   s->m_settings.get()};
+    s->m_clipboard = std::make_unique<platform::MemoryClipboard>();
+    s->m_services = {&s->m_time,   s->m_clock.get(), s->m_random.get(), &s->m_input,
+                     s->m_audio.get(), &s->m_system, s->m_log.get(),   s->m_urls.get(),
+                     &s->m_app,   s->m_settings.get(), s->m_clipboard.get()};
     return s;
 }
 
@@ -112,4 +114,9 @@ void GameServices::SetAudio(std::unique_ptr<platform::AudioOutput> audio) {
 void GameServices::SetUrlOpener(std::unique_ptr<platform::UrlOpener> urls) {
     m_urls = std::move(urls);
     m_services.urls = m_urls.get();
+}
+
+void GameServices::SetClipboard(std::unique_ptr<platform::Clipboard> clipboard) {
+    m_clipboard = std::move(clipboard);
+    m_services.clipboard = m_clipboard.get();
 }

@@ -8,6 +8,7 @@
 #include "app/CommandLineOptions.h"
 #include "platform/core/Application.h"
 #include "platform/core/AudioOutput.h"
+#include "platform/core/Clipboard.h"
 #include "platform/core/Clock.h"
 #include "platform/core/FrameTime.h"
 #include "platform/core/InputScript.h"
@@ -22,7 +23,7 @@
 
 // The services of one run of the program, set up from the options: seeded or random
 // chance, fixed or measured frame time, a fixed or the system clock, language override,
-// scripted input. The windowed build replaces the audio and URL opener with its own.
+// scripted input. The windowed build replaces the audio, URL opener and clipboard with its own.
 class GameServices {
 public:
     // The key-value settings' file in the data folder.
@@ -44,6 +45,7 @@ public:
     // voices started on the previous device are not carried over).
     void SetAudio(std::unique_ptr<platform::AudioOutput> audio);
     void SetUrlOpener(std::unique_ptr<platform::UrlOpener> urls);
+    void SetClipboard(std::unique_ptr<platform::Clipboard> clipboard);
 
     const platform::Services& Get() const { return m_services; }
     platform::InputState& Input() { return m_input; }
@@ -63,6 +65,7 @@ private:
     platform::SystemInfo m_system;
     std::unique_ptr<platform::Log> m_log;
     std::unique_ptr<platform::UrlOpener> m_urls;
+    std::unique_ptr<platform::Clipboard> m_clipboard;
     platform::Application m_app;
     std::optional<platform::InputScript> m_script;
     std::unique_ptr<SettingsStore> m_settings;

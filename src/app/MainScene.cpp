@@ -9,8 +9,10 @@
 #include "app/MainSceneCaptions.h"
 #include "app/MainSceneClips.h"
 #include "app/MainSceneLayout.h"
+#include "app/NumberStyleSetting.h"
 #include "app/PlanetMineralIcons.h"
 #include "app/QuestSceneBuilder.h"
+#include "app/SaveTransferBuilder.h"
 #include "app/ShellSceneBuilder.h"
 #include "app/UiPalette.h"
 #include "app/UpgradePopupBuilder.h"
@@ -66,6 +68,7 @@ constexpr int TEXT_CANCEL = 1284;
 constexpr int TEXT_LATER = 1285;
 constexpr int TEXT_RATE = 1272;
 constexpr int TEXT_UI_SCALE = 1287;
+constexpr int TEXT_NUMBER_STYLE = 1700;
 
 using namespace UiPalette;
 
@@ -110,7 +113,15 @@ private:
     void BuildFullScreenPanels();
     void BuildQuests();
     void BuildInputAids();
+    struct StepperButton {
+        std::string name;
+        std::string sign;
+        std::function<void()> onClick;
+    };
+    platform::Text* StepperRow(SceneObject* row, int captionIdx, const StepperButton& back,
+                               const std::string& valueName, const StepperButton& on);
     void BuildUiScaleRow(UiScale* scale);
+    void BuildNumberStyleRow(NumberStyleSetting* style);
     void BuildShell();
     void BuildEvents();
 
@@ -155,33 +166,48 @@ GameManager& Builder::Build() {
     BuildShell();
     BuildEvents();
     BuildInputAids();
+    BuildSaveTransfer(
+        m_scene, m_layout,
+        {m_scene.CreateObject("SaveTransfer"), m_events.settingButtonRow, m_messages, m_captions});
     return *m_gm;
 }
 
-// Keys for the main actions and the interface scale, their list in the help, and the hint
-// by the pointer, which is made last so it draws over everything.
+// Keys for the main actions and the interface scale, the number style, the keys' list in the
+// help, and the hint by the pointer, which is made last so it draws over everything.
 void Builder::BuildInputAids() {
     m_scene.CreateObject("KeyboardShortcuts")->AddComponent<KeyboardShortcuts>();
     m_scene.CreateObject("LabPopupKeys")->AddComponent<LabPopupKeys>();
     BuildUiScaleRow(m_scene.CreateObject("UiScale")->AddComponent<UiScale>());
+    BuildNumberStyleRow(m_scene.CreateObject("NumberStyleSetting")->AddComponent<NumberStyleSetting>());
     BuildHelpPopup(m_layout, *m_gm->popups[GameManager::POPUP_HELP], *m_popupTitles[GameManager::POPUP_HELP],
                    *m_help);
     ShortcutHelp::Attach(m_scene, *m_gm->popups[GameManager::POPUP_HELP]);
     HoverHint::Attach(m_scene);
 }
 
-// The settings popup's row for the interface scale: its name, then "-", the percent and
-// "+" where the switches have their check boxes.
+// A settings row under the switches: its name, then a button that steps back, the value
+// and one that steps on, where the switches have their check boxes. Returns the value's label.
+platform::Text* Builder::StepperRow(SceneObject* row, int captionIdx, const StepperButton& back,
+                                    const std::string& valueName, const StepperButton& on) {
+    Caption(m_layout.Label("caption", row, {0, 0, row->size.x, row->size.y}, 18), captionIdx);
+    m_layout.ButtonBox(back.name, row, {470, 1, 40, 40}, BUTTON_BLUE, back.onClick, back.sign, 24);
+    platform::Text* value = m_layout.Label(valueName, row, {515, 1, 120, 40}, 18);
+    m_layout.ButtonBox(on.name, row, {640, 1, 40, 40}, BUTTON_BLUE, on.onClick, on.sign, 24);
+    return value;
+}
+
 void Builder::BuildUiScaleRow(UiScale* scale) {
-    SceneObject* row = m_events.uiScaleRow;
-    Caption(m_layout.Label("caption", row, {0, 0, row->size.x, row->size.y}, 18), TEXT_UI_SCALE);
-    m_layout.ButtonBox(
-        "Button_Smaller", row, {470, 5, 40, 40}, BUTTON_BLUE,
-        [scale] { scale->Step(-UiScale::STEP_PERCENT); }, "-", 24);
-    scale->textUiScale = m_layout.Label("textUiScale", row, {515, 5, 120, 40}, 18);
-    m_layout.ButtonBox(
-        "Button_Larger", row, {640, 5, 40, 40}, BUTTON_BLUE, [scale] { scale->Step(UiScale::STEP_PERCENT); },
-        "+", 24);
+    scale->textUiScale =
+        StepperRow(m_events.uiScaleRow, TEXT_UI_SCALE,
+                   {"Button_Smaller", "-", [scale] { scale->Step(-UiScale::STEP_PERCENT); }}, "textUiScale",
+                   {"Button_Larger", "+", [scale] { scale->Step(UiScale::STEP_PERCENT); }});
+}
+
+void Builder::BuildNumberStyleRow(NumberStyleSetting* style) {
+    style->textNumberStyle =
+        StepperRow(m_events.numberStyleRow, TEXT_NUMBER_STYLE,
+                   {"Button_NumberStylePrev", "<", [style] { style->Step(-1); }}, "textNumberStyle",
+                   {"Button_NumberStyleNext", ">", [style] { style->Step(1); }});
 }
 
 void Builder::BuildControllers() {
@@ -344,8 +370,9 @@ void Builder::BuildMineralBar() {
             &m_layout.Panel(MainSceneLayout::ListName("mineralCell", i), bar, {x, 8, 64, 84}, PANEL_POPUP)
                  ->Owner();
         m_layout.Panel("icon", cell, {16, 6, 32, 32}, WHITE, SpriteIds::Mineral(i));
+        // A little wider than the cell, into the gaps, for the eight characters of "333.31e3".
         m_gm->textMinerals.push_back(
-            m_layout.Label(MainSceneLayout::ListName("textMinerals", i), cell, {0, 42, 64, 24}, 16));
+            m_layout.Label(MainSceneLayout::ListName("textMinerals", i), cell, {-4, 42, 72, 24}, 15));
         m_layout.ButtonBox(MainSceneLayout::ListName("buttonLock", i), cell, {0, 0, 64, 84}, CLEAR,
                            [i] { GameManager::instance->SetLock(i); });
         // A faint lock says the kind can be locked; the bright mark over it that it is.

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "StratovexVersion.h"
 #include "app/CommandLineOptions.h"
 #include "app/DataCheck.h"
 #include "app/GameSession.h"
@@ -14,6 +15,7 @@
 #include "app/art/ArtBook.h"
 #include "app/input/UiScale.h"
 #include "platform/core/StderrLog.h"
+#include "platform/sdl/SdlClipboard.h"
 #include "platform/sdl/SdlFrontEnd.h"
 #include "platform/sdl/XdgUrlOpener.h"
 #include "platform/storage/DataFolder.h"
@@ -60,6 +62,7 @@ int RunWindowed(const CommandLineOptions& options) {
     GameServices& services = session->Services();
     services.SetAudio(front->CreateAudio(log));
     services.SetUrlOpener(std::make_unique<platform::XdgUrlOpener>());
+    services.SetClipboard(std::make_unique<platform::SdlClipboard>());
 
     int status = 0;
     auto last = std::chrono::steady_clock::now();
@@ -107,6 +110,10 @@ int main(int argc, char** argv) {
     }
     if (options->isHelp) {
         std::fputs(CommandLineOptions::Usage().c_str(), stdout);
+        return 0;
+    }
+    if (options->isVersion) {
+        std::printf("stratovex %s\n", STRATOVEX_VERSION);
         return 0;
     }
     if (options->isCheckData) {

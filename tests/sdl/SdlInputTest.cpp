@@ -134,3 +134,16 @@ TEST_F(SdlInputTest, KeysWheelAndWindowEvents) {
     Feed(quit);
     EXPECT_TRUE(app.IsQuitRequested());
 }
+
+TEST_F(SdlInputTest, AFileDroppedOnTheWindowIsInTheFramesInput) {
+    SDL_Event drop{};
+    drop.type = SDL_DROPFILE;
+    const char path[] = "/home/me/my save.json";
+    // SDL hands over a copy the receiver frees.
+    drop.drop.file = static_cast<char*>(SDL_malloc(sizeof path));
+    SDL_memcpy(drop.drop.file, path, sizeof path);
+    Feed(drop);
+    EXPECT_EQ(input.DroppedFiles(), std::vector<std::string>{path});
+    NextFrame();
+    EXPECT_TRUE(input.DroppedFiles().empty());
+}

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Application.h"
+#include "platform/core/Clipboard.h"
 #include "platform/core/FrameTime.h"
 #include "platform/core/InputState.h"
 #include "platform/core/ManualClock.h"
@@ -19,8 +20,8 @@
 
 // Deterministic services for headless tests: fixed frame time, a manual clock starting at
 // 2026-12-23 06:00 UTC (local time UTC+9), a scripted random source, recorded audio, log
-// and URLs, and settings kept in memory until a file is given. Later TestWorld fixtures
-// build a scene runner over Get() and step frames.
+// and URLs, settings kept in memory until a file is given, and a clipboard in memory. Later
+// TestWorld fixtures build a scene runner over Get() and step frames.
 class TestServices {
 public:
     static constexpr float DEFAULT_DT = 1.0f / 60.0f;
@@ -28,7 +29,7 @@ public:
     explicit TestServices(float fixedDt = DEFAULT_DT)
         : clock(platform::ManualClock::ParseUtc("2026-12-23T06:00:00Z").value(), std::chrono::hours{9}) {
         time.SetFixedDelta(fixedDt);
-        m_services = {&time, &clock, &random, &input, &audio, &system, &log, &urls, &app, &settings};
+        m_services = {&time, &clock, &random, &input, &audio, &system, &log, &urls, &app, &settings, &clipboard};
     }
     TestServices(const TestServices&) = delete;
     TestServices& operator=(const TestServices&) = delete;
@@ -63,6 +64,7 @@ public:
     platform::RecordingUrlOpener urls;
     platform::Application app;
     SettingsStore settings{std::filesystem::path()};
+    platform::MemoryClipboard clipboard;
 
 private:
     platform::Services m_services;

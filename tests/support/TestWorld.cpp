@@ -46,15 +46,21 @@ TestWorld::TestWorld(Options options) : services(options.fixedDt), m_options(std
     m_assets = m_root / "assets";
     m_dataFolder = m_root / "data";
     std::filesystem::create_directories(m_dataFolder);
-    services.UseSettingsFile(m_dataFolder / GameServices::SETTINGS_FILE);
     std::filesystem::copy(std::filesystem::path(STRATOVEX_SOURCE_DIR) / "tests/fixtures/tables", m_assets,
                           std::filesystem::copy_options::recursive);
+    if (m_options.isShippedTexts) {
+        std::filesystem::copy(
+            std::filesystem::path(STRATOVEX_SOURCE_DIR) / "assets/texts", m_assets / "texts",
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    }
     if (m_options.editAssets) {
         m_options.editAssets(m_assets);
     }
     if (m_options.editDataFolder) {
         m_options.editDataFolder(m_dataFolder);
     }
+    // After the data folder's edits, which may plant settings.
+    services.UseSettingsFile(m_dataFolder / GameServices::SETTINGS_FILE);
     Build();
 }
 
@@ -129,6 +135,13 @@ void TestWorld::Wheel(const platform::Vector2& at, float notches) {
     services.BeginInput();
     services.input.SetMousePosition(at);
     services.input.SetScrollDelta(notches);
+    m_runner->StepFrame(TestServices::DEFAULT_DT);
+    services.AdvanceClock();
+}
+
+void TestWorld::DropFile(const std::filesystem::path& path) {
+    services.BeginInput();
+    services.input.DropFile(path.string());
     m_runner->StepFrame(TestServices::DEFAULT_DT);
     services.AdvanceClock();
 }

@@ -30,6 +30,8 @@ public:
         std::function<void(GameData&)> prepare;
         // An opening story already seen, so the first frame starts the game.
         bool isOpeningSeen = true;
+        // The shipped text tables instead of the fixture's, for messages that carry values.
+        bool isShippedTexts = false;
         float fixedDt = TestServices::DEFAULT_DT;
     };
 
@@ -45,6 +47,8 @@ public:
     void Tap(platform::SceneObject* object);
     // The mouse wheel turned by `notches` with the mouse at a canvas point (one frame).
     void Wheel(const platform::Vector2& at, float notches);
+    // A file dropped on the window (one frame).
+    void DropFile(const std::filesystem::path& path);
     void PressBack();
     // A shake of the device, for one frame.
     void Shake();

@@ -2,11 +2,11 @@
 #include <chrono>
 #include <cstdio>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "StratovexVersion.h"
 #include "game/state/GameDataCodec.h"
 #include "game/state/GameDataJson.h"
 #include "game/state/GameDataRepair.h"
@@ -19,7 +19,8 @@ namespace {
 constexpr const char* USAGE = "usage: stratovex-save dump FILE\n"
                               "       stratovex-save load-json JSON OUT\n"
                               "       stratovex-save check FILE\n"
-                              "       stratovex-save restore DATA_FOLDER [NUMBER]\n";
+                              "       stratovex-save restore DATA_FOLDER [NUMBER]\n"
+                              "       stratovex-save --version\n";
 
 std::chrono::sys_seconds Now() {
     return std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
@@ -80,12 +81,10 @@ std::vector<std::string> RepairedMembers(const std::string& path, const GameData
     if (!ReadWhole(path, bytes)) {
         return lines;
     }
-    std::istringstream before(GameDataJson::Write(GameDataCodec::Decode(bytes).data));
-    std::istringstream after(GameDataJson::Write(repaired));
-    for (std::string a, b; std::getline(before, a) && std::getline(after, b);) {
-        if (a != b) {
-            lines.push_back(a.substr(0, 120) + "  →  " + b.substr(b.find(':') + 2, 120));
-        }
+    for (const GameDataJson::Difference& d :
+         GameDataJson::Differences(GameDataCodec::Decode(bytes).data, repaired)) {
+        lines.push_back(("  \"" + d.member + "\": " + d.before + ",").substr(0, 120) + "  →  " +
+                        (d.after + ",").substr(0, 120));
     }
     return lines;
 }
@@ -164,6 +163,10 @@ int Restore(const std::string& folder, const char* choice) {
 
 int main(int argc, char** argv) {
     const std::string_view command = argc > 1 ? argv[1] : "";
+    if (command == "--version" && argc == 2) {
+        std::cout << "stratovex-save " << STRATOVEX_VERSION << "\n";
+        return 0;
+    }
     if (command == "dump" && argc == 3) {
         return Dump(argv[2]);
     }

@@ -129,6 +129,8 @@ public:
     // Writes gameData to the save file; reads it back when the file exists.
     void Save();
     void Load();
+    // Now by the save's clock, to the second, as save files name their times.
+    std::chrono::sys_seconds SaveTime() const;
 
     // The folder of the save file and the clock and log it uses, set by the scene before
     // creation; without a clock the system's is used, without a log nothing is written.

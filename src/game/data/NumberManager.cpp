@@ -130,6 +130,28 @@ std::string GroupThousands(std::string_view digits) {
     return out;
 }
 
+// `num` (finite, 1000 or more) as "m.mm" × 10^e, the mantissa's digits those of its 15-digit
+// general text truncated to two decimals, like the short form. With `step` 3 the exponent
+// is a multiple of three and the mantissa has one to three digits before its point.
+std::string PowerOfTenForm(double num, int step) {
+    std::array<char, 32> buffer;
+    const auto result =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), num, std::chars_format::scientific, 14);
+    const std::string_view text(buffer.data(), static_cast<size_t>(result.ptr - buffer.data()));
+    const size_t e = text.find('e');
+    int exponent = 0;
+    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+'), text.data() + text.size(), exponent);
+    std::string digits(1, text[0]);
+    digits += text.substr(2, e - 2);
+    const int shift = exponent % step;
+    std::string out = digits.substr(0, static_cast<size_t>(shift) + 1);
+    out += '.';
+    out += digits.substr(static_cast<size_t>(shift) + 1, 2);
+    out += 'e';
+    out += std::to_string(exponent - shift);
+    return out;
+}
+
 } // namespace
 
 NumberManager* NumberManager::instance = nullptr;
@@ -150,6 +172,10 @@ std::string NumberManager::GetNumber(double num, bool notSoSoo) const {
         std::string_view text(buffer.data(), static_cast<size_t>(result.ptr - buffer.data()));
         const size_t point = text.find('.');
         return GroupThousands(text.substr(0, point)) + std::string(text.substr(point));
+    }
+    // Infinity and NaN keep the short form's capped text in every style.
+    if (m_style != NumberStyle::Short && std::isfinite(num)) {
+        return PowerOfTenForm(num, m_style == NumberStyle::Engineering ? 3 : 1);
     }
     for (const Unit& unit : UNITS) {
         // At the top of a unit the 15-digit text can round up to 1000.00 of it; that value

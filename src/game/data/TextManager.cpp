@@ -41,13 +41,6 @@ std::string TextManager::ConvertMarkup(std::string text) {
     return text;
 }
 
-std::string TextManager::Replace(std::string text, std::string_view key, std::string_view value) {
-    for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size())) {
-        text.replace(at, key.size(), value);
-    }
-    return text;
-}
-
 void TextManager::SetLabel(platform::Text* label, int idx) const {
     if (label) {
         label->SetText(GetTextValue(idx));

@@ -77,8 +77,6 @@ public:
 
     // "[" → "<" and "]" → ">".
     static std::string ConvertMarkup(std::string text);
-    // Every `key` of `text` ("%s", "%d", …) replaced by `value`.
-    static std::string Replace(std::string text, std::string_view key, std::string_view value);
     // Reads a text table's rows (this one's or the title's, of the same form) with their
     // mark-up converted; a text that is not a table leaves it empty.
     static void LoadTexts(DataTable& table, std::string_view xml);

@@ -3,6 +3,8 @@
 #include <limits>
 #include <vector>
 
+#include "game/data/NumberStyle.h"
+
 namespace platform {
 class Image;
 class SceneObject;
@@ -24,9 +26,10 @@ struct DataGroupDrill {
     platform::Text* textOpenInfoTitle = nullptr;
     platform::Text* textUpgradeComplete = nullptr;
 
-    // The amounts the price and count labels were last written from, so that a list
-    // rewritten every frame formats a number only when it changed.
+    // The amounts the price and count labels were last written from, and in which number
+    // style, so that a list rewritten every frame formats a number only when it changed.
     static constexpr double NOT_SHOWN = std::numeric_limits<double>::quiet_NaN();
     double m_dShownCost = NOT_SHOWN;
     std::vector<double> arShownCnt;
+    NumberStyle m_shownStyle = NumberStyle::Short;
 };

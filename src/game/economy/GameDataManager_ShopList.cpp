@@ -199,6 +199,11 @@ void GameDataManager::SetBuyableRow(int kind, std::vector<DataGroupDrill>& dgd, 
     const RequireDataGrp* group = LevelRequire(kind, lv);
     const int reqCnt = group ? static_cast<int>(group->reqData.size()) : 0;
     row.arShownCnt.resize(row.textMineraCnt.size(), DataGroupDrill::NOT_SHOWN);
+    if (row.m_shownStyle != NumberManager::instance->GetStyle()) {
+        row.m_shownStyle = NumberManager::instance->GetStyle();
+        row.m_dShownCost = DataGroupDrill::NOT_SHOWN;
+        std::fill(row.arShownCnt.begin(), row.arShownCnt.end(), DataGroupDrill::NOT_SHOWN);
+    }
     for (int j = 0; j < static_cast<int>(row.icon.size()); ++j) {
         platform::Text* cnt = j < static_cast<int>(row.textMineraCnt.size()) ? row.textMineraCnt[j] : nullptr;
         const bool isUsed = j < reqCnt;

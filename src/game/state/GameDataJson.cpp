@@ -220,3 +220,19 @@ GameDataJson::ParseResult GameDataJson::Read(std::string_view json) {
     }
     return result;
 }
+
+std::vector<GameDataJson::Difference> GameDataJson::Differences(const GameData& before,
+                                                                const GameData& after) {
+    std::vector<Difference> differences;
+    for (const GameDataField& field : GAME_DATA_FIELDS) {
+        const auto json = [&](const GameData& data) {
+            return std::visit([&](auto member) { return ValueJson(data.*member); }, field.member);
+        };
+        std::string a = json(before);
+        std::string b = json(after);
+        if (a != b) {
+            differences.push_back({field.name, std::move(a), std::move(b)});
+        }
+    }
+    return differences;
+}

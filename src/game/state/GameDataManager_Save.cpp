@@ -45,7 +45,7 @@ void Report(platform::Log* log, const std::string& line) {
 } // namespace
 
 void GameDataManager::Load() {
-    SaveFile::LoadResult result = SaveFile(dataFolder).Load(Now(saveClock));
+    SaveFile::LoadResult result = SaveFile(dataFolder).Load(SaveTime());
     if (result.isUsable()) {
         gameData = std::move(result.data);
     }
@@ -93,7 +93,7 @@ void GameDataManager::TellLoadNotice() {
 
 void GameDataManager::Save() {
     const SaveFile file(dataFolder);
-    const std::chrono::sys_seconds now = Now(saveClock);
+    const std::chrono::sys_seconds now = SaveTime();
     std::string error;
     AtomicFile::Fault fault = AtomicFile::Fault::Other;
     if (isSaveHeld) {
@@ -126,4 +126,8 @@ void GameDataManager::Save() {
         GameManager::instance->ShowAlarmText(
             TEXT_SAVE_FAILED, TextManager::instance->GetTextValue(ReasonText(fault)), folder.string());
     }
+}
+
+std::chrono::sys_seconds GameDataManager::SaveTime() const {
+    return Now(saveClock);
 }

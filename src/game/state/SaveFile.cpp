@@ -60,6 +60,17 @@ bool KeepCopy(const fs::path& from, const fs::path& to) {
     return !error;
 }
 
+// `base` + `extension`, or with "-1", "-2", … before the extension when that is taken.
+fs::path FreePath(const std::string& base, std::string_view extension) {
+    fs::path path = base + std::string(extension);
+    std::error_code error;
+    // A dangling link counts as taken too: writing through it would land elsewhere.
+    for (int i = 1; fs::exists(fs::symlink_status(path, error)); ++i) {
+        path = base + "-" + std::to_string(i) + std::string(extension);
+    }
+    return path;
+}
+
 } // namespace
 
 SaveFile::SaveFile(fs::path folder) : m_sFolder(std::move(folder)), m_sPath(m_sFolder / FILE_NAME) {}
@@ -91,13 +102,7 @@ SaveFile::LoadResult SaveFile::ReadFile(const fs::path& path) {
 }
 
 fs::path SaveFile::Sibling(const char* suffix, sys_seconds now) const {
-    const std::string base = m_sPath.string() + suffix + Stamp(now);
-    fs::path path = base;
-    std::error_code error;
-    for (int i = 1; fs::exists(fs::symlink_status(path, error)); ++i) {
-        path = base + "-" + std::to_string(i);
-    }
-    return path;
+    return FreePath(m_sPath.string() + suffix + Stamp(now), "");
 }
 
 bool SaveFile::MoveAside(sys_seconds now, fs::path& aside, std::string& error) const {
@@ -228,9 +233,8 @@ bool SaveFile::Restore(const Backup& backup, sys_seconds now, std::string& error
                 (chosen.status == LoadResult::Status::NoFile ? std::string("no such file") : chosen.reason);
         return false;
     }
-    std::error_code fsError;
-    if (fs::exists(m_sPath, fsError) && !KeepCopy(m_sPath, Sibling(".replaced-", now))) {
-        error = "cannot keep the current save beside it";
+    fs::path kept;
+    if (!KeepReplaced(now, kept, error)) {
         return false;
     }
     const AtomicFile::ReadResult read = AtomicFile::Read(backup.path, MAX_FILE_SIZE);
@@ -239,4 +243,36 @@ bool SaveFile::Restore(const Backup& backup, sys_seconds now, std::string& error
         return false;
     }
     return AtomicFile::Write(m_sPath, read.bytes, error);
+}
+
+bool SaveFile::KeepReplaced(sys_seconds now, fs::path& kept, std::string& error) const {
+    kept.clear();
+    std::error_code fsError;
+    if (!fs::exists(m_sPath, fsError)) {
+        return true;
+    }
+    const fs::path aside = Sibling(".replaced-", now);
+    if (!KeepCopy(m_sPath, aside)) {
+        error = "cannot keep the current save beside it";
+        return false;
+    }
+    kept = aside;
+    return true;
+}
+
+bool SaveFile::Replace(const GameData& data, sys_seconds now, fs::path& kept, std::string& error) const {
+    if (!DataFolder::Ensure(m_sFolder)) {
+        error = "cannot create the data folder " + m_sFolder.string();
+        return false;
+    }
+    return KeepReplaced(now, kept, error) && AtomicFile::Write(m_sPath, GameDataCodec::Encode(data), error);
+}
+
+bool SaveFile::WriteExport(std::string_view text, sys_seconds now, fs::path& path, std::string& error) const {
+    if (!DataFolder::Ensure(m_sFolder)) {
+        error = "cannot create the data folder " + m_sFolder.string();
+        return false;
+    }
+    path = FreePath((m_sFolder / "savedGames-").string() + Stamp(now), ".json");
+    return AtomicFile::Write(path, {reinterpret_cast<const uint8_t*>(text.data()), text.size()}, error);
 }

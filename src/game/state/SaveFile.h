@@ -67,6 +67,15 @@ public:
     // Puts a backup back as the save; the save it replaces is kept as
     // "savedGames.gd.replaced-<UTC time>".
     bool Restore(const Backup& backup, std::chrono::sys_seconds now, std::string& error) const;
+    // Replaces the save with `data` (an imported record), keeping the current file first
+    // as "savedGames.gd.replaced-<UTC time>", whose path goes to `kept` (empty when there
+    // was no save). Nothing changes when the current save cannot be kept.
+    bool Replace(const GameData& data, std::chrono::sys_seconds now, std::filesystem::path& kept,
+                 std::string& error) const;
+    // Writes an exported record's text beside the save as "savedGames-<UTC time>.json",
+    // whose path goes to `path`.
+    bool WriteExport(std::string_view text, std::chrono::sys_seconds now, std::filesystem::path& path,
+                     std::string& error) const;
 
     // Reads and checks any file of the save format; Damaged carries the reason.
     static LoadResult ReadFile(const std::filesystem::path& path);
@@ -79,4 +88,6 @@ private:
     // Renames the rotating backups to kept ones; returns the list as it now is.
     std::vector<Backup> KeepBackups() const;
     std::filesystem::path Sibling(const char* suffix, std::chrono::sys_seconds now) const;
+    // Keeps the current save as "savedGames.gd.replaced-<UTC time>" (in `kept`), if there is one.
+    bool KeepReplaced(std::chrono::sys_seconds now, std::filesystem::path& kept, std::string& error) const;
 };

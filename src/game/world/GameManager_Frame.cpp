@@ -3,6 +3,7 @@
 #include "game/quests/QuestManager.h"
 #include "game/skills/ADMananger.h"
 #include "game/world/GameManager.h"
+#include "game/world/SaveTransferManager.h"
 #include "platform/core/Application.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateTimeText.h"
@@ -102,6 +103,10 @@ bool GameManager::IsBackKeyActive() const {
 
 void GameManager::CheckBackKey() {
     if (!IsBackKeyActive()) {
+        return;
+    }
+    // The save transfer box lies over everything, so it goes first.
+    if (SaveTransferManager::instance && SaveTransferManager::instance->CloseByBackKey()) {
         return;
     }
     if (Panel_Credit->ActiveSelf()) {

@@ -5,6 +5,7 @@
 #include "game/data/GameDataManager.h"
 #include "game/data/NumberManager.h"
 #include "game/data/TextManager.h"
+#include "game/data/TextReplace.h"
 #include "game/economy/EquipKind.h"
 #include "game/labs/LabManager.h"
 #include "game/preview/PreviewManager.h"
@@ -27,8 +28,6 @@ bool IsUpgradePage(std::string_view name) {
 bool IsLabPage(std::string_view name) {
     return name == "lab" || name == "labInfo" || name == "labMineral" || name == "labHistory";
 }
-
-constexpr auto Replace = &TextManager::Replace;
 
 } // namespace
 
@@ -146,9 +145,9 @@ void GameManager::OpenSubPopup(const std::string& name) {
     }
     m_sCurSubPopupName = name;
     const double offer = n == 0 ? m_dStoreGold1 : m_dStoreGold2;
-    textSubPopup->SetText(
-        Replace(Replace(TextValue(TEXT_STORE_CONFIRM), "%d", NumberManager::instance->GetNumber(offer, true)),
-                "%s", n == 0 ? "50" : "100"));
+    textSubPopup->SetText(TextReplace::All(TextReplace::All(TextValue(TEXT_STORE_CONFIRM), "%d",
+                                                            NumberManager::instance->GetNumber(offer, true)),
+                                           "%s", n == 0 ? "50" : "100"));
     subPopups[SUB_POPUP_BUYOK]->SetActive(true);
     Effect(0);
 }
@@ -192,12 +191,12 @@ void GameManager::ShowAlarm(int idx) {
 
 void GameManager::ShowAlarmText(int idx, std::string_view s, std::string_view e) {
     ShowAlarmPopupCommon();
-    textAlarm->SetText(Replace(Replace(TextValue(idx), "%s", s), "%e", e));
+    textAlarm->SetText(TextReplace::All(TextReplace::All(TextValue(idx), "%s", s), "%e", e));
 }
 
 void GameManager::ShowAlarm9(int cnt) {
     ShowAlarmPopupCommon();
-    textAlarm->SetText(Replace(TextValue(9), "%d", std::to_string(cnt)));
+    textAlarm->SetText(TextReplace::All(TextValue(9), "%d", std::to_string(cnt)));
     GameData& data = Data();
     data.m_dUserStar += cnt;
     if (data.m_iAchievement[24] == 0 && data.m_dUserStar >= 200) {
@@ -207,8 +206,8 @@ void GameManager::ShowAlarm9(int cnt) {
 
 void GameManager::ShowAlarm10(int mKind, int cnt) {
     ShowAlarmPopupCommon();
-    std::string text = Replace(TextValue(10), "%s", TextManager::instance->GetMineralName(mKind));
-    textAlarm->SetText(Replace(std::move(text), "%d", std::to_string(cnt)));
+    std::string text = TextReplace::All(TextValue(10), "%s", TextManager::instance->GetMineralName(mKind));
+    textAlarm->SetText(TextReplace::All(std::move(text), "%d", std::to_string(cnt)));
     if (mKind >= 0 && mKind < MINERAL_CNT) {
         Data().arMineralState[m_iNowPlanet].state[mKind] += cnt;
     }
@@ -216,7 +215,7 @@ void GameManager::ShowAlarm10(int mKind, int cnt) {
 
 void GameManager::ShowAlarm11(double gold) {
     ShowAlarmPopupCommon();
-    textAlarm->SetText(Replace(TextValue(11), "%d", NumberManager::instance->GetNumber(gold, true)));
+    textAlarm->SetText(TextReplace::All(TextValue(11), "%d", NumberManager::instance->GetNumber(gold, true)));
     Data().m_dUserGold += gold;
 }
 
@@ -224,7 +223,7 @@ void GameManager::ShowAlarmBuyGoldStar(int idx, double val) {
     ShowAlarmPopupCommon();
     std::string text = TextValue(idx);
     if (idx == 4 || idx == 5) {
-        text = Replace(std::move(text), "%d", NumberManager::instance->GetNumber(val, true));
+        text = TextReplace::All(std::move(text), "%d", NumberManager::instance->GetNumber(val, true));
     }
     textAlarm->SetText(text);
     Save();
@@ -232,8 +231,9 @@ void GameManager::ShowAlarmBuyGoldStar(int idx, double val) {
 
 void GameManager::ShowAlarmBuyStarMinearl(int mKind, int cnt) {
     ShowAlarmPopupCommon();
-    std::string text = Replace(TextValue(88), "%s", TextManager::instance->GetMineralName(mKind));
-    textAlarm->SetText(Replace(std::move(text), "%d", NumberManager::instance->GetNumber(cnt, true)));
+    std::string text = TextReplace::All(TextValue(88), "%s", TextManager::instance->GetMineralName(mKind));
+    textAlarm->SetText(
+        TextReplace::All(std::move(text), "%d", NumberManager::instance->GetNumber(cnt, true)));
 }
 
 void GameManager::CheckAlarmPopup() {

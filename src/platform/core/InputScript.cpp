@@ -104,6 +104,13 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
                 return fail("shake takes no arguments");
             }
             action.kind = Kind::Shake;
+        } else if (verb == "drop") {
+            if (words.size() < 3) {
+                return fail("drop needs the path of a file");
+            }
+            action.kind = Kind::Drop;
+            // The path may hold spaces: everything from its first word to the last.
+            action.key = std::string(words[2].data(), words.back().data() + words.back().size());
         } else {
             return fail("unknown action \"" + std::string(verb) + "\"");
         }
@@ -180,6 +187,9 @@ bool InputScript::Apply(std::int64_t frame, InputState& input, const Locator& lo
         case Kind::Wheel:
             input.SetMousePosition(it->position);
             input.SetScrollDelta(input.ScrollDelta() + it->notches);
+            break;
+        case Kind::Drop:
+            input.DropFile(it->key);
             break;
         }
     }

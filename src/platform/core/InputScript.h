@@ -15,22 +15,23 @@ class InputState;
 
 // Scripted input for headless and automated runs, one action a line:
 //   FRAME tap X Y | FRAME press X Y | FRAME release X Y | FRAME move X Y | FRAME key NAME | FRAME shake
-//   | FRAME wheel X Y NOTCHES | FRAME click PATH
+//   | FRAME wheel X Y NOTCHES | FRAME click PATH | FRAME drop FILE
 // in canvas coordinates; '#' starts a comment. A tap presses on its frame and releases on
 // the next one; a wheel turn (positive away from the user) happens with the mouse at X Y.
 // A click is a tap on the centre of the scene object at PATH as it is on the click's frame,
-// so scripts follow the objects when the layout moves them.
+// so scripts follow the objects when the layout moves them. A drop drops the file FILE (the
+// rest of the line) on the window.
 class InputScript {
 public:
     static constexpr std::size_t MAX_ACTIONS = 100000;
     static constexpr std::size_t MAX_LINE_LENGTH = 256;
 
-    enum class Kind { Press, Release, Move, Key, Shake, Wheel, Click, ClickRelease };
+    enum class Kind { Press, Release, Move, Key, Shake, Wheel, Click, ClickRelease, Drop };
     struct Action {
         std::int64_t frame = 0;
         Kind kind = Kind::Press;
         Vector2 position;
-        // The key's name, or the path a click aims at.
+        // The key's name, the path a click aims at, or the dropped file's path.
         std::string key;
         float notches = 0.0f;
         std::size_t line = 0;

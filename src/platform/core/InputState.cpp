@@ -38,6 +38,7 @@ void InputState::BeginFrame() {
     m_mouseUp.fill(false);
     m_keysDown.clear();
     m_fScrollDelta = 0.0f;
+    m_droppedFiles.clear();
     if (isShaking) {
         m_acceleration = REST_ACCELERATION;
         isShaking = false;

@@ -21,7 +21,8 @@ public:
     static constexpr int MOUSE_BUTTONS = 3;
 
     // Ends the previous frame's edges: began and moved touches become stationary, ended
-    // ones disappear, key and button edges clear, the wheel stops, a shake settles back to rest.
+    // ones disappear, key and button edges clear, the wheel stops, a shake settles back to
+    // rest, dropped files are forgotten.
     void BeginFrame();
 
     // The mouse stands in for the first finger: each call updates both the touch list
@@ -42,6 +43,8 @@ public:
     // How far the mouse wheel turned this frame, in notches (positive away from the user).
     // The backend sets it every frame it turns.
     void SetScrollDelta(float notches) { m_fScrollDelta = notches; }
+    // A file was dropped on the window this frame.
+    void DropFile(std::string_view path) { m_droppedFiles.emplace_back(path); }
 
     const std::vector<Touch>& Touches() const { return m_touches; }
     int TouchCount() const { return static_cast<int>(m_touches.size()); }
@@ -54,6 +57,8 @@ public:
     bool BackKeyDown() const { return GetKeyDown("Escape"); }
     Vector3 Acceleration() const { return m_acceleration; }
     float ScrollDelta() const { return m_fScrollDelta; }
+    // The paths of the files dropped on the window this frame, in order.
+    const std::vector<std::string>& DroppedFiles() const { return m_droppedFiles; }
 
     // The game asks for the device to vibrate once.
     void RequestVibration() {
@@ -76,6 +81,7 @@ private:
     Vector3 m_acceleration = REST_ACCELERATION;
     bool isShaking = false;
     float m_fScrollDelta = 0.0f;
+    std::vector<std::string> m_droppedFiles;
     int m_iPendingVibrations = 0;
     int m_iTotalVibrations = 0;
 };

@@ -6,6 +6,7 @@ namespace platform {
 
 class Application;
 class AudioOutput;
+class Clipboard;
 class Clock;
 class FrameTime;
 class InputState;
@@ -29,9 +30,10 @@ struct Services {
     Application* app = nullptr;
     // This installation's key-value settings.
     SettingsStore* settings = nullptr;
+    Clipboard* clipboard = nullptr;
 
     bool IsComplete() const {
-        return time && clock && random && input && audio && system && log && urls && app && settings;
+        return time && clock && random && input && audio && system && log && urls && app && settings && clipboard;
     }
 };
 

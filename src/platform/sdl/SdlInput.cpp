@@ -93,6 +93,12 @@ SdlInput::Outcome SdlInput::Handle(const SDL_Event& event, InputState& input, Ap
                              event.wheel.preciseY *
                                  (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f));
         break;
+    case SDL_DROPFILE:
+        if (event.drop.file != nullptr) {
+            input.DropFile(event.drop.file);
+            SDL_free(event.drop.file);
+        }
+        break;
     case SDL_KEYDOWN:
         if (event.key.repeat != 0) {
             break;

@@ -32,6 +32,13 @@ TEST_F(NumberLabelTest, WritesTheShortFormAndAgainOnlyWhenTheAmountChanges) {
     EXPECT_EQ(label.GetText(), numbers.GetNumber(0.0, true));
 }
 
+TEST_F(NumberLabelTest, ANewNumberStyleIsWrittenAtOnce) {
+    shown.Show(label, 12345);
+    numbers.SetStyle(NumberStyle::Scientific);
+    shown.Show(label, 12345);
+    EXPECT_EQ(label.GetText(), "1.23e4");
+}
+
 TEST_F(NumberLabelTest, ALabelChangedByAnyoneElseIsWrittenAgain) {
     shown.Show(label, 500);
     label.SetText("other");

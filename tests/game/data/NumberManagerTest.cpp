@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <limits>
 #include <random>
 
 #include "game/data/NumberManager.h"
@@ -100,10 +101,24 @@ std::string ExactShortForm(bool negative, const std::string& digits, int exp10) 
            "KMBTa"[unit - 1];
 }
 
-TEST(NumberManagerTest, AgreesWithTheExactDecimalRule) {
-    // Decimals of up to 15 significant digits, as the general text of a double shows them,
-    // from far below 1 to beyond 10^18.
-    const NumberManager numbers;
+// The rule of the power-of-ten styles on decimal digits: from a thousand on, the leading
+// digits with the exponent lowered to a multiple of `step`, truncated to two decimals.
+std::string ExactPowerForm(bool negative, const std::string& digits, int exp10, int step) {
+    const int wholeDigits = static_cast<int>(digits.size()) + exp10;
+    if (negative || wholeDigits <= 3) {
+        return ExactShortForm(negative, digits, exp10);
+    }
+    const int exponent = wholeDigits - 1;
+    const int before = exponent % step + 1;
+    std::string mantissa = digits.substr(0, static_cast<size_t>(std::min<int>(before + 2, digits.size())));
+    mantissa.append(static_cast<size_t>(before + 2) - mantissa.size(), '0');
+    return mantissa.substr(0, before) + "." + mantissa.substr(before) + "e" +
+           std::to_string(exponent - before + 1);
+}
+
+// Decimals of up to 15 significant digits, as the general text of a double shows them,
+// from far below 1 to beyond 10^18: `check` gets the text, sign, digits and power of ten.
+template <class Check> void ForRandomDecimals(Check check) {
     std::mt19937_64 random(20261223);
     for (int i = 0; i < 200000; ++i) {
         const int length = std::uniform_int_distribution<int>(1, 15)(random);
@@ -117,8 +132,67 @@ TEST(NumberManagerTest, AgreesWithTheExactDecimalRule) {
             std::string(negative ? "-" : "").append(digits).append("e").append(std::to_string(exp10));
         double num = 0;
         std::from_chars(text.data(), text.data() + text.size(), num);
-        ASSERT_EQ(numbers.GetNumber(num, true), ExactShortForm(negative, digits, exp10)) << text;
+        check(num, text, negative, digits, exp10);
     }
+}
+
+TEST(NumberManagerTest, AgreesWithTheExactDecimalRule) {
+    const NumberManager numbers;
+    ForRandomDecimals(
+        [&](double num, const std::string& text, bool negative, const std::string& digits, int exp10) {
+            ASSERT_EQ(numbers.GetNumber(num, true), ExactShortForm(negative, digits, exp10)) << text;
+        });
+}
+
+TEST(NumberManagerTest, PowerOfTenStylesAgreeWithTheExactDecimalRule) {
+    for (const auto& [style, step] :
+         {std::pair{NumberStyle::Scientific, 1}, std::pair{NumberStyle::Engineering, 3}}) {
+        NumberManager numbers;
+        numbers.SetStyle(style);
+        ForRandomDecimals([&](double num, const std::string& text, bool negative, const std::string& digits,
+                              int exp10) {
+            ASSERT_EQ(numbers.GetNumber(num, true), ExactPowerForm(negative, digits, exp10, step)) << text;
+        });
+    }
+}
+
+TEST(NumberManagerTest, PowerOfTenStyles) {
+    const struct {
+        double num;
+        const char* scientific;
+        const char* engineering;
+    } cases[] = {
+        {0, "0", "0"},
+        {999.9, "999", "999"},
+        {-5.5, "-5", "-5"},
+        {-123456, "-123456", "-123456"},
+        {1000, "1.00e3", "1.00e3"},
+        {1999, "1.99e3", "1.99e3"},
+        {12345, "1.23e4", "12.34e3"},
+        {999999, "9.99e5", "999.99e3"},
+        {1e6, "1.00e6", "1.00e6"},
+        {123456789, "1.23e8", "123.45e6"},
+        {1.23e15, "1.23e15", "1.23e15"},
+        {1e18, "1.00e18", "1.00e18"}, // no cap, unlike "999.99a"
+        {4.56e100, "4.56e100", "45.60e99"},
+        {1.7976931348623157e308, "1.79e308", "179.76e306"},
+        // Cut on the 15-digit general text, which may already have rounded up, as the short form.
+        {1999.9999999999998, "2.00e3", "2.00e3"},
+        {1999.99999999999, "1.99e3", "1.99e3"},
+        {std::numeric_limits<double>::infinity(), "999.99a", "999.99a"},
+        {std::numeric_limits<double>::quiet_NaN(), "999.99a", "999.99a"},
+    };
+    NumberManager scientific;
+    scientific.SetStyle(NumberStyle::Scientific);
+    NumberManager engineering;
+    engineering.SetStyle(NumberStyle::Engineering);
+    for (const auto& c : cases) {
+        EXPECT_EQ(scientific.GetNumber(c.num, true), c.scientific) << c.num;
+        EXPECT_EQ(engineering.GetNumber(c.num, true), c.engineering) << c.num;
+    }
+    EXPECT_EQ(engineering.GetNumber(12345, false), "12.34e3");
+    EXPECT_EQ(engineering.GetNumber(-1234.56, false), "-1,234.6");
+    EXPECT_EQ(engineering.GetThousandCommaText(1234), "1,234") << "the depth keeps its own form";
 }
 
 } // namespace

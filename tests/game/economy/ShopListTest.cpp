@@ -106,6 +106,17 @@ TEST_F(ShopListTest, BuyableRowShowsItsRequirementsAndPriceDimmedWhereShort) {
     }
 }
 
+TEST_F(ShopListTest, AnotherNumberStyleRewritesThePricesAtTheNextRefresh) {
+    data.arDrill[4].reqData = {{7, 1500}};
+    data.SetDrillBuyOK();
+    const DataGroupDrill& row = data.drill[3];
+    ASSERT_EQ(row.textMineraCnt[0]->GetText(), "1.50K");
+    numbers.SetStyle(NumberStyle::Engineering);
+    data.SetDrillBuyOK();
+    EXPECT_EQ(row.textMineraCnt[0]->GetText(), "1.50e3");
+    EXPECT_EQ(row.textBuyCost->GetText(), "400");
+}
+
 TEST_F(ShopListTest, ARowLockedFromTheStartShowsItsLockTextsOnly) {
     // As after a restart: the rows are fresh from the builder and the level is locked.
     std::vector<int>& states = States(data.gameData.arDrillState);

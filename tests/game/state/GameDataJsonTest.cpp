@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "game/state/GameDataJson.h"
+#include "support/BrokenSaveText.h"
 #include "support/RichGameData.h"
 
 namespace {
@@ -58,22 +59,20 @@ TEST(GameDataJsonTest, ReadsBackWhatItWrites) {
 
 TEST(GameDataJsonTest, BadJsonNamesTheFault) {
     const std::string good = GameDataJson::Write(GameData());
-    const auto replaced = [&](const std::string& from, const std::string& to) {
-        std::string text = good;
-        text.replace(text.find(from), from.size(), to);
-        return text;
-    };
     const std::pair<std::string, const char*> cases[] = {
-        {replaced("\"m_iTutorial\": 0,\n", ""), "no \"m_iTutorial\""},
-        {replaced("{\n", "{\n  \"m_iExtra\": 1,\n"), "unknown member \"m_iExtra\""},
-        {replaced("\"m_iOpState\": 0", "\"m_iOpState\": 2147483648"), "m_iOpState: not a 32-bit integer"},
-        {replaced("\"m_iOpState\": 0", "\"m_iOpState\": 1.5"), "m_iOpState: not a 32-bit integer"},
-        {replaced("\"m_dUserGold\": 0", "\"m_dUserGold\": \"lots\""), "m_dUserGold: not a number"},
-        {replaced("\"m_fLab11Time\": 0", "\"m_fLab11Time\": 1e39"), "m_fLab11Time: number out of range"},
-        {replaced("\"m_sTimeLab1\": \"\"", "\"m_sTimeLab1\": 5"), "m_sTimeLab1: not a string or null"},
-        {replaced("\"gameSetting\": [0,0,0,1,1,1]", "\"gameSetting\": {}"), "gameSetting: not an array"},
-        {replaced("{\"state\":[0,0,0", "{\"stat\":[0,0,0"), "arFactoryState: no \"state\""},
-        {replaced("\"m_iOpState\": 0", "\"m_iOpState\": 0 0"), "at byte"},
+        {BrokenSaveText("\"m_iTutorial\": 0,\n", ""), "no \"m_iTutorial\""},
+        {BrokenSaveText("{\n", "{\n  \"m_iExtra\": 1,\n"), "unknown member \"m_iExtra\""},
+        {BrokenSaveText("\"m_iOpState\": 0", "\"m_iOpState\": 2147483648"),
+         "m_iOpState: not a 32-bit integer"},
+        {BrokenSaveText("\"m_iOpState\": 0", "\"m_iOpState\": 1.5"), "m_iOpState: not a 32-bit integer"},
+        {BrokenSaveText("\"m_dUserGold\": 0", "\"m_dUserGold\": \"lots\""), "m_dUserGold: not a number"},
+        {BrokenSaveText("\"m_fLab11Time\": 0", "\"m_fLab11Time\": 1e39"),
+         "m_fLab11Time: number out of range"},
+        {BrokenSaveText("\"m_sTimeLab1\": \"\"", "\"m_sTimeLab1\": 5"), "m_sTimeLab1: not a string or null"},
+        {BrokenSaveText("\"gameSetting\": [0,0,0,1,1,1]", "\"gameSetting\": {}"),
+         "gameSetting: not an array"},
+        {BrokenSaveText("{\"state\":[0,0,0", "{\"stat\":[0,0,0"), "arFactoryState: no \"state\""},
+        {BrokenSaveText("\"m_iOpState\": 0", "\"m_iOpState\": 0 0"), "at byte"},
         {good.substr(0, good.size() - 3), "'}' is missing"},
         {good + "x", "text after the JSON value"},
     };

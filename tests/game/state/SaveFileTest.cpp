@@ -138,6 +138,37 @@ TEST(SaveFileTest, KeepsThreeBackupsRotatedAtMostOnceAMinute) {
     EXPECT_EQ(SaveFile::ReadFile(folder / "savedGames.gd.replaced-20261223T061729Z").data.m_dUserGold, 6);
 }
 
+TEST(SaveFileTest, ReplacingKeepsTheCurrentSaveBesideItFirst) {
+    TempFolder folder;
+    const SaveFile save(folder.Path());
+    std::string error;
+    std::filesystem::path kept;
+    ASSERT_TRUE(save.Replace(RichGameData(), T0, kept, error)) << error;
+    EXPECT_TRUE(kept.empty()) << "no save to keep yet";
+    EXPECT_EQ(save.Peek().data, RichGameData());
+
+    // Twice in one second: the second keeps the first's record under a name of its own.
+    ASSERT_TRUE(save.Replace(GameData(), T0, kept, error)) << error;
+    EXPECT_EQ(kept, folder / "savedGames.gd.replaced-20261223T061229Z");
+    ASSERT_TRUE(save.Replace(RichGameData(), T0, kept, error)) << error;
+    EXPECT_EQ(kept, folder / "savedGames.gd.replaced-20261223T061229Z-1");
+    EXPECT_EQ(SaveFile::ReadFile(folder / "savedGames.gd.replaced-20261223T061229Z").data, RichGameData());
+    EXPECT_EQ(SaveFile::ReadFile(kept).data, GameData());
+    EXPECT_EQ(save.Peek().data, RichGameData());
+}
+
+TEST(SaveFileTest, ExportsGetNamesOfTheirOwn) {
+    TempFolder folder;
+    const SaveFile save(folder / "new");
+    std::string error;
+    std::filesystem::path first, second;
+    ASSERT_TRUE(save.WriteExport("{}", T0, first, error)) << error;
+    ASSERT_TRUE(save.WriteExport("{ }", T0, second, error)) << error;
+    EXPECT_EQ(first, folder / "new/savedGames-20261223T061229Z.json");
+    EXPECT_EQ(second, folder / "new/savedGames-20261223T061229Z-1.json");
+    EXPECT_EQ(FileBytes(second), (std::vector<uint8_t>{'{', ' ', '}'}));
+}
+
 TEST(SaveFileTest, ABadFileIsNeverKeptAsABackupNorRestored) {
     TempFolder folder;
     const SaveFile save(folder.Path());

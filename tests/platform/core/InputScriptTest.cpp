@@ -15,11 +15,12 @@ TEST(InputScriptTest, ReadsEveryActionAndSpreadsATapOverTwoFrames) {
                                      "190 release 640 360\n"
                                      "300 key Escape\n"
                                      "400 shake\n"
-                                     "500 wheel 300 200 -1.5\n",
+                                     "500 wheel 300 200 -1.5\n"
+                                     "600 drop /tmp/my saves/exported.json  # a path with a space\n",
                                      error);
     ASSERT_TRUE(script) << error;
-    ASSERT_EQ(script->Actions().size(), 8u);
-    EXPECT_EQ(script->LastFrame(), 500);
+    ASSERT_EQ(script->Actions().size(), 9u);
+    EXPECT_EQ(script->LastFrame(), 600);
 
     InputState input;
     script->Apply(120, input);
@@ -45,6 +46,10 @@ TEST(InputScriptTest, ReadsEveryActionAndSpreadsATapOverTwoFrames) {
     EXPECT_EQ(input.MousePosition(), (Vector2{300, 200}));
     input.BeginFrame();
     EXPECT_FLOAT_EQ(input.ScrollDelta(), 0.0f); // a turn lasts its frame
+    script->Apply(600, input);
+    EXPECT_EQ(input.DroppedFiles(), std::vector<std::string>{"/tmp/my saves/exported.json"});
+    input.BeginFrame();
+    EXPECT_TRUE(input.DroppedFiles().empty()) << "a drop lasts its frame";
 }
 
 TEST(InputScriptTest, NamesTheLineOfEveryFault) {
@@ -59,6 +64,7 @@ TEST(InputScriptTest, NamesTheLineOfEveryFault) {
         {"5\n", "line 1: missing action"},
         {"5 key\n", "line 1: key needs one key name"},
         {"5 shake now\n", "line 1: shake takes no arguments"},
+        {"5 drop\n", "line 1: drop needs the path of a file"},
         {"5 wheel 1 2\n", "line 1: wheel needs two coordinates X Y and a number of notches"},
         {"5 wheel 1 2 inf\n", "line 1: wheel needs"},
         {"5 tap 1 nan\n", "line 1: tap needs two coordinates"},
