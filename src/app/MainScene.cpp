@@ -5,6 +5,7 @@
 
 #include "app/EventsSceneBuilder.h"
 #include "app/HelpPopupBuilder.h"
+#include "app/LabSceneBuilder.h"
 #include "app/MainSceneCaptions.h"
 #include "app/MainSceneClips.h"
 #include "app/MainSceneLayout.h"
@@ -19,6 +20,7 @@
 #include "app/art/SpriteIds.h"
 #include "app/input/HoverHint.h"
 #include "app/input/KeyboardShortcuts.h"
+#include "app/input/LabPopupKeys.h"
 #include "app/input/ShortcutHelp.h"
 #include "app/input/UiScale.h"
 #include "game/data/AssetStore.h"
@@ -127,6 +129,7 @@ private:
     MainSceneLayout m_layout;
     const MainScene::Config& m_config;
     GameManager* m_gm = nullptr;
+    LabManager* m_labs = nullptr;
     GameDataManager* m_owner = nullptr;
     TextManager* m_texts = nullptr;
     QuestManager* m_quests = nullptr;
@@ -173,6 +176,7 @@ GameManager& Builder::Build() {
 // help, and the hint by the pointer, which is made last so it draws over everything.
 void Builder::BuildInputAids() {
     m_scene.CreateObject("KeyboardShortcuts")->AddComponent<KeyboardShortcuts>();
+    m_scene.CreateObject("LabPopupKeys")->AddComponent<LabPopupKeys>();
     BuildUiScaleRow(m_scene.CreateObject("UiScale")->AddComponent<UiScale>());
     BuildNumberStyleRow(m_scene.CreateObject("NumberStyleSetting")->AddComponent<NumberStyleSetting>());
     BuildHelpPopup(m_layout, *m_gm->popups[GameManager::POPUP_HELP], *m_popupTitles[GameManager::POPUP_HELP],
@@ -224,7 +228,7 @@ void Builder::BuildControllers() {
     m_captions = m_scene.CreateObject("MainSceneCaptions")->AddComponent<MainSceneCaptions>();
     // The controllers of the labs, quests, achievements, skills, adverts, preview and help,
     // each on an object of its own that is always active.
-    m_scene.CreateObject("LabManager")->AddComponent<LabManager>();
+    m_labs = m_scene.CreateObject("LabManager")->AddComponent<LabManager>();
     m_quests = m_scene.CreateObject("QuestManager")->AddComponent<QuestManager>();
     m_quests->textQuestData = assets.Read(ContentFiles::QUEST).value_or(std::string());
     m_scene.CreateObject("SocialManager")->AddComponent<SocialManager>();
@@ -474,6 +478,9 @@ void Builder::BuildPopups() {
     BuildPlanetMove(m_gm->popups[GameManager::POPUP_MOVE]);
     BuildUpgrade(m_gm->popups[GameManager::POPUP_UPGRADE]);
     BuildStore(m_gm->popups[GameManager::POPUP_STORE]);
+    BuildLabScene(
+        m_scene, *m_labs,
+        {m_gm->popups[GameManager::POPUP_LAB], m_gm->popups[GameManager::POPUP_REFINERY], m_hud, m_captions});
 }
 
 void Builder::BuildPlanetMove(SceneObject* popup) {

@@ -2,6 +2,7 @@
 
 #include "app/art/EventArt.h"
 #include "app/art/IconArt.h"
+#include "app/art/LabArt.h"
 #include "app/art/MachineArt.h"
 #include "app/art/QuestArt.h"
 #include "app/art/SceneryArt.h"
@@ -11,6 +12,7 @@ void ArtBook::Register(platform::SpriteRegistry& sprites) {
     SceneryArt::Register(sprites);
     MachineArt::Register(sprites);
     IconArt::Register(sprites);
+    LabArt::Register(sprites);
     EventArt::Register(sprites);
     UiArt::Register(sprites);
     QuestArt::Register(sprites);

@@ -61,3 +61,16 @@ void ArtShapes::Gem(platform::Painter& painter, const std::vector<PaintPoint>& o
     painter.FillPolygon(facet, Shade(color, 0.35f));
     painter.StrokePolyline(outline, lineWidth, Shade(color, -0.55f), true);
 }
+
+void ArtShapes::Padlock(platform::Painter& p, float x, float y, float w, float h, const platform::Color& body,
+                        const platform::Color& hole) {
+    // The shackle: the upper half of a ring.
+    const std::vector<platform::PaintPoint> ring =
+        Regular(x + w * 0.5f, y + h * 0.42f, w * 0.22f, h * 0.26f, 24);
+    std::vector<platform::PaintPoint> shackle(ring.begin() + 18, ring.end());
+    shackle.insert(shackle.end(), ring.begin(), ring.begin() + 7);
+    p.StrokePolyline(shackle, w * 0.1f, body, false);
+    p.FillRoundedRect(x + w * 0.14f, y + h * 0.42f, w * 0.72f, h * 0.52f, w * 0.1f, body);
+    p.FillEllipse(x + w * 0.5f, y + h * 0.62f, w * 0.08f, h * 0.08f, hole);
+    p.FillRect(x + w * 0.47f, y + h * 0.64f, w * 0.06f, h * 0.16f, hole);
+}

@@ -20,6 +20,9 @@ public:
     // Mixes towards white (amount > 0) or black (amount < 0), keeping alpha.
     static platform::Color Shade(const platform::Color& color, float amount);
     static platform::Color WithAlpha(const platform::Color& color, float alpha);
+    // A padlock filling the box (x, y, w, h): its shackle, body and keyhole.
+    static void Padlock(platform::Painter& painter, float x, float y, float w, float h,
+                        const platform::Color& body, const platform::Color& hole);
     // A filled shape with a darker outline and a light inner facet, the look of every icon.
     static void Gem(platform::Painter& painter, const std::vector<platform::PaintPoint>& outline, float cx,
                     float cy, const platform::Color& color, float lineWidth);

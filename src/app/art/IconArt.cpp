@@ -132,15 +132,7 @@ void DrawCubeIcon(Painter& p, float w, float h) {
 }
 
 void DrawLock(Painter& p, float w, float h) {
-    const Color body = Color::FromRgba(0xE8E8F0FF);
-    // The shackle: the upper half of a ring.
-    const std::vector<PaintPoint> ring = ArtShapes::Regular(w * 0.5f, h * 0.42f, w * 0.22f, h * 0.26f, 24);
-    std::vector<PaintPoint> shackle(ring.begin() + 18, ring.end());
-    shackle.insert(shackle.end(), ring.begin(), ring.begin() + 7);
-    p.StrokePolyline(shackle, w * 0.1f, body, false);
-    p.FillRoundedRect(w * 0.14f, h * 0.42f, w * 0.72f, h * 0.52f, w * 0.1f, body);
-    p.FillEllipse(w * 0.5f, h * 0.62f, w * 0.08f, h * 0.08f, Color::FromRgba(0x30303AFF));
-    p.FillRect(w * 0.47f, h * 0.64f, w * 0.06f, h * 0.16f, Color::FromRgba(0x30303AFF));
+    ArtShapes::Padlock(p, 0, 0, w, h, Color::FromRgba(0xE8E8F0FF), Color::FromRgba(0x30303AFF));
 }
 
 void DrawShip(Painter& p, float w, float h) {

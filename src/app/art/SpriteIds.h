@@ -72,6 +72,21 @@ constexpr const char* CANNON = "event/cannon";
 constexpr const char* SHELL = "event/shell";
 constexpr const char* TOUCH = "event/touch";
 
+// The research labs: each lab's picture, the list button in its three looks (locked,
+// buyable, complete), the frame round the chosen one, and the gold save's vault.
+constexpr int LAB_CNT = 20;
+inline std::string Lab(int lab) {
+    return "lab/" + std::to_string(lab);
+}
+// A locked lab's shade and lock, named after its lab.
+inline std::string LabLocked(int lab) {
+    return "lab/locked/" + std::to_string(lab);
+}
+constexpr const char* LAB_BTN_ROCK = "lab/btn/rock";
+constexpr const char* LAB_BTN_OPEN = "lab/btn/open";
+constexpr const char* LAB_BTN_COMPLETE = "lab/btn/complete";
+constexpr const char* LAB_SELECT = "lab/select";
+constexpr const char* GOLD_SAVE = "lab/goldsave";
 // The quest board: the reward emblem, the reward label (0 Korean, 1 other languages), the
 // final quest's crown, the depth quests' icon and the star refinery's flask.
 constexpr const char* QUEST_EMBLEM = "quest/emblem";

@@ -25,6 +25,8 @@ constexpr int STAR_TEXT = 1286;
 // The tip button shows a sign, not a caption.
 constexpr std::string_view TIP_BUTTON = "HUD/Button_Tip";
 constexpr int TIP_TEXT = 1290;
+constexpr int LAB_TITLE_FIRST = 501;
+constexpr int GOLD_SAVE_LAB = 1;
 
 } // namespace
 
@@ -74,9 +76,17 @@ void HoverHint::OnFirstFrame() {
         m_pictureNames.push_back(
             {SpriteIds::Mineral(i), [i] { return TextManager::instance->GetMineralName(i); }});
     }
+    for (int lab = 0; lab < SpriteIds::LAB_CNT; ++lab) {
+        const auto title = [lab] { return TextManager::instance->GetTextValue(LAB_TITLE_FIRST + lab); };
+        m_pictureNames.push_back({SpriteIds::Lab(lab), title});
+        m_pictureNames.push_back({SpriteIds::LabLocked(lab), title});
+    }
+    m_pictureNames.push_back({SpriteIds::GOLD_SAVE, [] {
+                                  return TextManager::instance->GetTextValue(LAB_TITLE_FIRST + GOLD_SAVE_LAB);
+                              }});
 }
 
-// The topmost picture under the point names itself when it shows gold, a star or a mineral,
+// The topmost picture under the point names itself when it shows gold, a star, a mineral or a lab,
 // wherever it is (a shop row, the planet list, the store); anything else on top hides it.
 std::string HoverHint::PictureNameAt(float x, float y) const {
     platform::DrawList::Build(Owner().GetScene(), m_drawList);

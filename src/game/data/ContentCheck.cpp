@@ -126,6 +126,16 @@ public:
         return true;
     }
 
+    // A growth factor divides its series by factor − 1, so a factor of 1 is refused.
+    bool CheckGrowth(int row, std::string_view column) {
+        // Read as a float too: a factor that only rounds to 1 there divides by zero as well.
+        const DataCell& cell = m_table->Get(row, column);
+        if (cell.ToDouble() == 1.0 || cell.ToFloat() == 1.0f) {
+            return Refuse(row, column, "a growth factor of 1 divides by zero");
+        }
+        return true;
+    }
+
     const DataTable& Table() const { return *m_table; }
 
 private:
@@ -257,7 +267,8 @@ bool CheckResearch(Checker& check) {
         switch (lab) {
         case 1:
             ok = check.Check(lab, {"value2", "value3"}, Cell::DOUBLE) &&
-                 check.Check(lab, "value5", Cell::INT) && check.Check(lab, "value6", Cell::FLOAT);
+                 check.Check(lab, "value5", Cell::INT) && check.Check(lab, "value6", Cell::FLOAT) &&
+                 check.CheckGrowth(lab, "value3") && check.CheckGrowth(lab, "value6");
             break;
         case 7:
         case 8:
@@ -265,14 +276,16 @@ bool CheckResearch(Checker& check) {
             ok = check.Check(lab, {"value2", "value5"}, Cell::INT);
             break;
         case 10:
-            ok = check.Check(lab, {"value2", "value5", "value6"}, Cell::INT);
+            ok = check.Check(lab, {"value2", "value5", "value6"}, Cell::INT) &&
+                 check.CheckGrowth(lab, "value6");
             break;
         case 11:
             ok = check.Check(lab, "value2", Cell::FLOAT) && check.Check(lab, "value5", Cell::INT);
             break;
         case 13:
         case 14:
-            ok = check.Check(lab, "value5", Cell::INT) && check.Check(lab, "value6", Cell::FLOAT);
+            ok = check.Check(lab, "value5", Cell::INT) && check.Check(lab, "value6", Cell::FLOAT) &&
+                 check.CheckGrowth(lab, "value6");
             break;
         default:
             break;

@@ -2,6 +2,9 @@
 
 #include "game/data/AssetStore.h"
 #include "game/data/ContentFiles.h"
+#include "game/labs/LabCatalogue.h"
+#include "game/labs/LabManager.h"
+#include "game/labs/LabStateClamp.h"
 #include "game/state/GameDataRepair.h"
 #include "game/world/GameManager.h"
 
@@ -23,6 +26,7 @@ void GameDataManager::OnCreate() {
     gameData = GameData();
     Load();
     GameDataRepair::RepairOneSkillLevel(gameData);
+    LabStateClamp::Apply(gameData, LabCatalogue(xmlResarchData));
     GameDataRepair::RepairQuestIndexes(gameData);
     SetUI_Drill();
     SetUI_Power();
@@ -33,6 +37,12 @@ void GameDataManager::OnCreate() {
         GameManager::instance->SetGameSetingIcon();
     }
     GameDataRepair::RepairLabChain(gameData);
+}
+
+void GameDataManager::OnFirstFrame() {
+    if (LabManager::instance) {
+        LabManager::instance->SetRefinery();
+    }
 }
 
 void GameDataManager::SetTableTexts(const AssetStore& assets) {

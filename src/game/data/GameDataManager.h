@@ -86,6 +86,8 @@ public:
     // Creation: registers, parses the tables, starts a new game record and builds the
     // requirement lists.
     void OnCreate() override;
+    // First frame: the lab controller sets up the refinery view.
+    void OnFirstFrame() override;
 
     // Fills the table texts from the game's content files.
     void SetTableTexts(const AssetStore& assets);
@@ -224,6 +226,8 @@ public:
     void SetLabState(int idx, int val);
     void AddSetLabState(int idx, int val);
     bool isLabRock(int idx) const { return GetLabState(idx) < 0; }
+    // The skill duration of lab idx (7, 8, 9) as whole minutes and remaining seconds.
+    std::array<int, 2> GetSkillMinSec(int idx) const;
     // Records the use state of the skill of lab idx (7, 8, 9); a start (state 1) also
     // stores the skill's end and its cool-down's end as universal date-time texts.
     void SetSkillTimeVer2(int idx, int state);
@@ -297,7 +301,4 @@ private:
     // The mineral prices by kind, read once per load of their table: the cargo's worth is
     // summed every frame.
     mutable DataColumn mineralValue0{"value0"};
-
-    // The skill duration of lab idx as minutes and seconds.
-    std::array<int, 2> GetSkillMinSec(int idx) const;
 };

@@ -40,6 +40,8 @@ constexpr int NEW_GAME_TIPS = 15;
 constexpr int MAX_TIPS = 100;
 constexpr size_t MAX_TIME_TEXT = 64;
 constexpr size_t MAX_HISTORY_TEXT = 256;
+// A history entry's icon that is neither a mineral, gold (-1) nor stars (-2).
+constexpr int ICON_NONE = -3;
 
 template <class T> std::string LengthFault(const char* name, const T& value, const T& expected) {
     if constexpr (std::is_same_v<T, std::vector<GameHistoryData>>) {
@@ -103,7 +105,10 @@ void GameDataRepair::RepairRanges(GameData& data) {
     Real(data.m_fLab11Time, 0.0f, std::numeric_limits<float>::max());
     Int(data.m_iLab1GoldSaveState, 0, 1);
     Int(data.m_iTipMaxIdx, NEW_GAME_TIPS, MAX_TIPS);
-    Int(data.m_iHistoryTouchIdx, 0, 2);
+    // The touch milestone texts start over at the first.
+    if (data.m_iHistoryTouchIdx < 0 || data.m_iHistoryTouchIdx > 2) {
+        data.m_iHistoryTouchIdx = 0;
+    }
     Int(data.m_iOpState, 0, 1);
     Int(data.m_iStarRefineryState, 0, 2);
     Int(data.m_iTutorial, 0, 1);
@@ -123,8 +128,11 @@ void GameDataRepair::RepairRanges(GameData& data) {
         data.arLabHistoryData.resize(size_t(GameData::HISTORY_MAX));
     }
     for (GameHistoryData& entry : data.arLabHistoryData) {
-        // Negative icons stand for gold, stars or nothing; the others are mineral kinds.
-        entry.m_iMineralIcon = std::min(entry.m_iMineralIcon, GameData::MINERAL_CNT - 1);
+        // Negative icons stand for gold, stars or nothing; the others are mineral kinds, and
+        // one no mineral has shows nothing rather than some other mineral.
+        if (entry.m_iMineralIcon >= GameData::MINERAL_CNT) {
+            entry.m_iMineralIcon = ICON_NONE;
+        }
         Int(entry.m_iMineralCnt, 0, std::numeric_limits<int>::max());
         for (Text* text :
              {&entry.textInfo, &entry.textTime, &entry.textGold, &entry.textStar, &entry.textMineral}) {

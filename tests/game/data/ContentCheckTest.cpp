@@ -83,6 +83,11 @@ TEST_F(ContentCheckTest, ACellFaultNamesFileRowAndColumn) {
         // Types that follow the lab or the quest kind.
         {"tables/research.xml", 7, "<value2>60<", "<value2>60.5<", "value2"},
         {"tables/research.xml", 10, "<value6>3<", "<value6>3.5<", "value6"},
+        // A growth factor of 1 would divide its price or the gold-save maximum by zero.
+        {"tables/research.xml", 1, "<value3>2<", "<value3>1<", "value3"},
+        {"tables/research.xml", 1, "<value6>1.5<", "<value6>1.0<", "value6"},
+        {"tables/research.xml", 10, "<value6>3<", "<value6>1<", "value6"},
+        {"tables/research.xml", 14, "<value6>1.3<", "<value6>1<", "value6"},
         {"tables/quest.xml", 0, "<value2>1<", "<value2>1.5<", "value2"},
         {"tables/quest.xml", 3, "<value4>4000<", "<value4>many<", "value4"},
         // Quest values that read as numbers but name no lab, mineral or planet, or a depth

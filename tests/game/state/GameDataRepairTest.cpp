@@ -112,12 +112,12 @@ TEST(GameDataRepairTest, ValuesOutOfRangeComeToTheNearestSoundValue) {
     EXPECT_EQ(data.arMineralRock[4].state[17], 1);
     EXPECT_EQ(data.gameSetting[0], 1);
     EXPECT_EQ(data.m_iTipMaxIdx, 15);
-    EXPECT_EQ(data.m_iHistoryTouchIdx, 2);
+    EXPECT_EQ(data.m_iHistoryTouchIdx, 0) << "the touch texts start over";
     EXPECT_EQ(data.m_iAchievement[2], -1) << "a counted achievement may be -1";
     EXPECT_EQ(data.m_iAchievement[3], 0);
     EXPECT_EQ(data.m_sTimeLab7, "");
     EXPECT_EQ(data.arLabHistoryData.size(), size_t(GameData::HISTORY_MAX));
-    EXPECT_EQ(data.arLabHistoryData[0].m_iMineralIcon, 17);
+    EXPECT_EQ(data.arLabHistoryData[0].m_iMineralIcon, -3) << "no mineral's icon: none";
     EXPECT_EQ(data.arLabHistoryData[0].textInfo->size(), 256u);
     EXPECT_EQ(data.arLabHistoryData[1].textInfo, std::string(254, 'x')) << "no half of a character";
 
