@@ -4,6 +4,7 @@
 #include "app/art/IconArt.h"
 #include "app/art/MachineArt.h"
 #include "app/art/SceneryArt.h"
+#include "app/art/SkillArt.h"
 #include "app/art/UiArt.h"
 
 void ArtBook::Register(platform::SpriteRegistry& sprites) {
@@ -12,4 +13,5 @@ void ArtBook::Register(platform::SpriteRegistry& sprites) {
     IconArt::Register(sprites);
     EventArt::Register(sprites);
     UiArt::Register(sprites);
+    SkillArt::Register(sprites);
 }
