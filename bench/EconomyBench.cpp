@@ -8,6 +8,7 @@
 #include "game/data/GameDataManager.h"
 #include "game/data/NumberManager.h"
 #include "game/data/TextManager.h"
+#include "game/world/GameManager.h"
 #include "platform/scene/Scene.h"
 #include "support/TestServices.h"
 
@@ -41,7 +42,8 @@ public:
         texts.LoadLanguage("English");
         TextManager::instance = &texts;
         NumberManager::instance = &numbers;
-        data.economyEvents.GetNowPlanet = [] { return 2; };
+        game.m_iNowPlanet = 2;
+        GameManager::instance = &game;
 
         std::array<platform::SceneObject*, 5> pages{};
         for (platform::SceneObject*& page : pages) {
@@ -68,6 +70,7 @@ public:
     ~EconomyWorld() {
         TextManager::instance = nullptr;
         NumberManager::instance = nullptr;
+        GameManager::instance = nullptr;
     }
 
     // What the game asks of the economy in one frame with the factory page open: drilling
@@ -86,6 +89,8 @@ public:
     GameDataManager& data = *scene.CreateObject("GameDataManager")->AddComponent<GameDataManager>();
     TextManager texts;
     NumberManager numbers;
+    // Stands in for the game controller: the planet the shop lists show.
+    GameManager game;
 };
 
 // The common frame: nothing the list shows has changed since the last one.

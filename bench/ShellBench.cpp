@@ -36,7 +36,7 @@ void BM_ShellFrameSixWorkers(benchmark::State& state) {
     ShellObjects shell;
     runner.RegisterScene("Main", [&shell](platform::Scene& scene) {
         ShellParents parents;
-        parents.controllers = scene.CreateObject("controllers");
+        parents.sound = BuildSoundManager(scene, scene.CreateObject("controllers"));
         parents.canvas = scene.CreateObject("canvas");
         parents.tipBar = scene.CreateObject("tipBar", parents.canvas);
         parents.factory = scene.CreateObject("factory");

@@ -39,5 +39,5 @@ add_custom_command(
   DEPENDS ${STRATOVEX_ASSET_FILES} ${CMAKE_CURRENT_LIST_FILE}
   COMMENT "Embedding content files from assets/"
   VERBATIM)
-target_sources(stratovex_core PRIVATE ${STRATOVEX_EMBEDDED_ASSETS})
+target_sources(stratovex_game PRIVATE ${STRATOVEX_EMBEDDED_ASSETS})
 

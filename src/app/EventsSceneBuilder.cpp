@@ -8,7 +8,6 @@
 #include "app/EventsSceneClips.h"
 #include "app/MainSceneCaptions.h"
 #include "app/TutorialPlacement.h"
-#include "game/shell/SoundManager.h"
 #include "game/shell/TutorialManager.h"
 #include "game/world/ActviteManager.h"
 #include "game/world/CannonManager.h"
@@ -29,7 +28,6 @@
 #include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/Text.h"
 #include "platform/scene/TouchArea.h"
-#include "platform/storage/SettingsStore.h"
 
 namespace {
 
@@ -103,7 +101,6 @@ private:
     SceneObject* BuildSettings();
     void BuildCredits();
     void BuildTutorial();
-    void WireLinks();
 
     platform::Scene& m_scene;
     GameManager& m_gm;
@@ -174,7 +171,6 @@ EventsObjects Builder::Build() {
     SceneObject* uiScaleRow = BuildSettings();
     BuildCredits();
     BuildTutorial();
-    WireLinks();
     return {m_tutorial, uiScaleRow};
 }
 
@@ -429,36 +425,6 @@ void Builder::BuildTutorial() {
         m_tutorial->tutorialStep.push_back(panel);
         placement->panels.push_back(panel);
     }
-}
-
-void Builder::WireLinks() {
-    TutorialManager* tutorial = m_tutorial;
-    m_gm.links.SetStep = [tutorial](int step) { tutorial->SetStep(step); };
-    m_gm.links.GetTutorialStep = [tutorial] { return tutorial->m_iStep; };
-    // The upgrade tabs lead the tutorial on; the preview keeps its own handling of them.
-    m_gm.links.PreviewShowPopup = [tutorial,
-                                   previous = m_gm.links.PreviewShowPopup](const std::string& name) {
-        WorldLinks::Call(previous, name);
-        if (name == "upgradeDrill") {
-            tutorial->SetStep(3);
-        } else if (name == "upgradeFactory") {
-            tutorial->SetStep(5);
-        } else if (name == "upgradeCargo") {
-            tutorial->SetStep(7);
-        }
-    };
-    if (SoundManager* sound = m_parents.sound) {
-        EventLinks& events = m_gm.eventLinks;
-        events.PlayUFO = [sound] { sound->PlayUFO(); };
-        events.OffUFO = [sound] { sound->OffUFO(); };
-        events.PlayHERO = [sound] { sound->PlayHERO(); };
-        events.OffHERO = [sound] { sound->OffHERO(); };
-        events.SetMuteBGM = [sound](bool isMute) { sound->SetMuteBGM(isMute); };
-        events.SetMuteEFFECT = [sound](bool isMute) { sound->SetMuteEFFECT(isMute); };
-    }
-    // The store addresses are settings of this installation, never read from a save file.
-    auto settings = std::make_shared<SettingsStore>(m_parents.settingsFile);
-    m_gm.eventLinks.GetAddress = [settings](const std::string& key) { return settings->GetString(key); };
 }
 
 } // namespace

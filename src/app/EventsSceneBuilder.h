@@ -1,10 +1,7 @@
 #pragma once
 
-#include <filesystem>
-
 class GameManager;
 class MainSceneCaptions;
-class SoundManager;
 class TutorialManager;
 
 namespace platform {
@@ -30,10 +27,6 @@ struct EventsParents {
     platform::SceneObject* overlay = nullptr;
     // Writes the pieces' captions once the text table is loaded.
     MainSceneCaptions* captions = nullptr;
-    // Plays the UFO and hero loops and keeps the mutes.
-    SoundManager* sound = nullptr;
-    // The key-value settings file that holds the store addresses.
-    std::filesystem::path settingsFile;
 };
 
 // What the main scene may need afterwards.
@@ -43,6 +36,5 @@ struct EventsObjects {
     platform::SceneObject* uiScaleRow = nullptr;
 };
 
-// Builds the pieces with their clips and bindings, and wires the game controller's calls
-// into the tutorial and the store addresses.
+// Builds the pieces with their clips and bindings.
 EventsObjects BuildEventsScene(platform::Scene& scene, GameManager& gm, const EventsParents& parents);

@@ -46,7 +46,9 @@ std::chrono::minutes LocalOffset() {
 
 } // namespace
 
-std::unique_ptr<GameServices> GameServices::Create(const CommandLineOptions& options, std::string& error) {
+std::unique_ptr<GameServices> GameServices::Create(const CommandLineOptions& options,
+                                                   const std::filesystem::path& dataFolder,
+                                                   std::string& error) {
     std::unique_ptr<GameServices> s(new GameServices());
     s->m_time.SetFixedDelta(options.fixedDt);
     if (options.clock) {
@@ -84,8 +86,9 @@ std::unique_ptr<GameServices> GameServices::Create(const CommandLineOptions& opt
     s->m_audio = std::make_unique<platform::SilentAudio>();
     s->m_log = std::make_unique<platform::StderrLog>();
     s->m_urls = std::make_unique<platform::RecordingUrlOpener>();
+    s->m_settings = std::make_unique<SettingsStore>(dataFolder / SETTINGS_FILE);
     s->m_services = {&s->m_time,   s->m_clock.get(), s->m_random.get(), &s->m_input, s->m_audio.get(),
-                     &s->m_system, s->m_log.get(),   s->m_urls.get(),   &s->m_app};
+                     &s->m_system, s->m_log.get(),   s->m_urls.get(),   &s->m_app,   s->m_settings.get()};
     return s;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,14 +18,20 @@
 #include "platform/core/Services.h"
 #include "platform/core/SystemInfo.h"
 #include "platform/core/UrlOpener.h"
+#include "platform/storage/SettingsStore.h"
 
 // The services of one run of the program, set up from the options: seeded or random
 // chance, fixed or measured frame time, a fixed or the system clock, language override,
 // scripted input. The windowed build replaces the audio and URL opener with its own.
 class GameServices {
 public:
-    // Null, with a message, on an unreadable input script or clock text.
-    static std::unique_ptr<GameServices> Create(const CommandLineOptions& options, std::string& error);
+    // The key-value settings' file in the data folder.
+    static constexpr const char* SETTINGS_FILE = "settings.txt";
+
+    // Null, with a message, on an unreadable input script or clock text. The settings are
+    // kept in `dataFolder`.
+    static std::unique_ptr<GameServices> Create(const CommandLineOptions& options,
+                                                const std::filesystem::path& dataFolder, std::string& error);
 
     // Starts input for frame number `frame`: last frame's edges end, scripted actions apply.
     void BeginInput(std::int64_t frame);
@@ -56,5 +63,6 @@ private:
     std::unique_ptr<platform::UrlOpener> m_urls;
     platform::Application m_app;
     std::optional<platform::InputScript> m_script;
+    std::unique_ptr<SettingsStore> m_settings;
     platform::Services m_services;
 };

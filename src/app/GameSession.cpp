@@ -18,11 +18,6 @@ std::unique_ptr<GameSession> GameSession::Create(const CommandLineOptions& optio
         error = *fault;
         return nullptr;
     }
-    auto services = GameServices::Create(options, error);
-    if (!services) {
-        return nullptr;
-    }
-    std::unique_ptr<GameSession> session(new GameSession(options, std::move(services)));
     MainScene::Config config;
     if (options.assets) {
         config.assets = *options.assets;
@@ -32,6 +27,11 @@ std::unique_ptr<GameSession> GameSession::Create(const CommandLineOptions& optio
         error = "cannot create the data folder " + config.dataFolder.string();
         return nullptr;
     }
+    auto services = GameServices::Create(options, config.dataFolder, error);
+    if (!services) {
+        return nullptr;
+    }
+    std::unique_ptr<GameSession> session(new GameSession(options, std::move(services)));
     session->m_runner->RegisterScene(MainScene::NAME,
                                      [config](platform::Scene& scene) { MainScene::Build(scene, config); });
     return session;

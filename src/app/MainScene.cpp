@@ -7,9 +7,7 @@
 #include "app/MainSceneCaptions.h"
 #include "app/MainSceneClips.h"
 #include "app/MainSceneLayout.h"
-#include "app/MainSceneLinks.h"
 #include "app/PlanetMineralIcons.h"
-#include "app/ShellLink.h"
 #include "app/ShellSceneBuilder.h"
 #include "app/ShopListBuilder.h"
 #include "app/art/LevelLook.h"
@@ -22,6 +20,14 @@
 #include "game/data/GameDataManager.h"
 #include "game/data/NumberManager.h"
 #include "game/data/TextManager.h"
+#include "game/labs/LabManager.h"
+#include "game/preview/PreviewManager.h"
+#include "game/quests/QuestManager.h"
+#include "game/quests/SocialManager.h"
+#include "game/shell/HelpManager.h"
+#include "game/skills/ADMananger.h"
+#include "game/skills/SkillManager.h"
+#include "game/skills/SkillOneTouchManager.h"
 #include "game/world/ChagePlanet.h"
 #include "game/world/GameManager.h"
 #include "game/world/MoveBackground.h"
@@ -131,6 +137,7 @@ private:
     SceneObject* m_fullScreen = nullptr;
     SceneObject* m_messages = nullptr;
     std::vector<SceneObject*> m_upgradePages;
+    SoundManager* m_sound = nullptr;
     ShellObjects m_shell;
     std::vector<platform::Text*> m_popupTitles;
     EventsObjects m_events;
@@ -163,7 +170,6 @@ GameManager& Builder::Build() {
     BuildShell();
     BuildEvents();
     BuildInputAids();
-    MainSceneLinks::Wire(*m_gm, *m_owner, m_config.dataFolder);
     return *m_gm;
 }
 
@@ -195,6 +201,8 @@ void Builder::BuildControllers() {
         m_config.assets ? AssetStore::FromFolder(*m_config.assets) : AssetStore::Embedded();
     // The game controller is created before the data owner, whose creation step calls it.
     m_gm = m_scene.CreateObject("GameManager")->AddComponent<GameManager>();
+    // Before the data owner, whose creation step applies the saved mutes.
+    m_sound = BuildSoundManager(m_scene, m_scene.CreateObject("Shell"));
     m_owner = m_scene.CreateObject("GameDataManager")->AddComponent<GameDataManager>();
     m_owner->SetTableTexts(assets);
     m_owner->dataFolder = m_config.dataFolder;
@@ -204,6 +212,16 @@ void Builder::BuildControllers() {
     m_texts = m_scene.CreateObject("TextManager")->AddComponent<TextManager>();
     m_texts->SetTableTexts(assets);
     m_captions = m_scene.CreateObject("MainSceneCaptions")->AddComponent<MainSceneCaptions>();
+    // The controllers of the labs, quests, achievements, skills, adverts, preview and help,
+    // each on an object of its own that is always active.
+    m_scene.CreateObject("LabManager")->AddComponent<LabManager>();
+    m_scene.CreateObject("QuestManager")->AddComponent<QuestManager>();
+    m_scene.CreateObject("SocialManager")->AddComponent<SocialManager>();
+    m_scene.CreateObject("SkillManager")->AddComponent<SkillManager>();
+    m_scene.CreateObject("SkillOneTouchManager")->AddComponent<SkillOneTouchManager>();
+    m_scene.CreateObject("ADMananger")->AddComponent<ADMananger>();
+    m_scene.CreateObject("PreviewManager")->AddComponent<PreviewManager>();
+    m_scene.CreateObject("HelpManager")->AddComponent<HelpManager>();
 }
 
 void Builder::BuildWorld() {
@@ -593,12 +611,14 @@ void Builder::BuildFullScreenPanels() {
 
 void Builder::BuildShell() {
     ShellParents parents;
-    parents.controllers = m_scene.CreateObject("Shell");
+    parents.sound = m_sound;
     parents.canvas = m_fullScreen;
     parents.tipBar = m_tipBar;
     parents.factory = &m_gm->animFactory->Owner();
     m_shell = BuildShellScene(m_scene, parents);
-    LinkShell(m_scene, parents.controllers, *m_gm, m_shell);
+    m_gm->Panel_Op = m_shell.Panel_Op;
+    m_gm->Panel_upgradeEff = m_shell.Panel_upgradeEff;
+    m_gm->workerGrpManager = m_shell.workerGrpManager;
 }
 
 void Builder::BuildEvents() {
@@ -613,8 +633,6 @@ void Builder::BuildEvents() {
     // The alarm of the credits hero's reward shows over the credits.
     m_messages->drawOrder = 2;
     parents.captions = m_captions;
-    parents.sound = m_shell.soundManager;
-    parents.settingsFile = m_config.dataFolder / MainSceneLinks::SETTINGS_FILE;
     m_events = BuildEventsScene(m_scene, *m_gm, parents);
 }
 

@@ -85,30 +85,6 @@ platform::AudioSource* AddEventLoop(platform::Scene& scene, const char* name, Sc
     return source;
 }
 
-SoundManager* BuildSound(platform::Scene& scene, SceneObject* parent) {
-    SceneObject* object = scene.CreateObject("SoundManager", parent);
-    auto* sound = object->AddComponent<SoundManager>();
-    sound->BGM = AddPlayer(scene, "BGM", object, MUSIC_VOLUME);
-    sound->BGM->loop = true;
-    sound->BGM->Owner().SetActive(true);
-    sound->EFFECT = AddPlayer(scene, "EFFECT", object, EFFECT_VOLUME);
-    sound->EFFECT->Owner().SetActive(true);
-    sound->EFFECT_UFO = AddEventLoop(scene, "EFFECT_UFO", object, SoundBank::UFO_ID);
-    sound->EFFECT_HERO = AddEventLoop(scene, "EFFECT_HERO", object, SoundBank::HERO_ID);
-    sound->EFFECT_HERO_UI = AddPlayer(scene, "EFFECT_HERO_UI", object, EFFECT_VOLUME);
-    sound->EFFECT_HERO_UI->clip = SoundBank::EffectId(17);
-    sound->EFFECT_HERO_UI->Owner().SetActive(true);
-    for (int planet = 0; planet < SoundBank::PLANET_COUNT; ++planet) {
-        sound->clipBGM.push_back(SoundBank::BgmId(planet));
-    }
-    for (int kind = 0; kind < SoundBank::EFFECT_COUNT; ++kind) {
-        sound->clipEFFECT.push_back(SoundBank::EffectId(kind));
-    }
-    sound->clipOp = SoundBank::OP_ID;
-    sound->clipEnd = SoundBank::END_ID;
-    return sound;
-}
-
 TipManager* BuildTips(platform::Scene& scene, SceneObject* tipBar) {
     SceneObject* label = scene.CreateObject("textTip", tipBar);
     label->size = tipBar->size;
@@ -282,10 +258,34 @@ WorkerGrpManager* BuildWorkers(platform::Scene& scene, SceneObject* factory) {
 
 ShellObjects BuildShellScene(platform::Scene& scene, const ShellParents& parents) {
     ShellObjects shell;
-    shell.soundManager = BuildSound(scene, parents.controllers);
+    shell.soundManager = parents.sound;
     shell.tipManager = BuildTips(scene, parents.tipBar);
     shell.opManager = BuildOpening(scene, parents.canvas, shell.Panel_Op);
     shell.upgradeEffect = BuildCelebration(scene, parents.canvas, shell.Panel_upgradeEff);
     shell.workerGrpManager = BuildWorkers(scene, parents.factory);
     return shell;
+}
+
+SoundManager* BuildSoundManager(platform::Scene& scene, SceneObject* parent) {
+    SceneObject* object = scene.CreateObject("SoundManager", parent);
+    auto* sound = object->AddComponent<SoundManager>();
+    sound->BGM = AddPlayer(scene, "BGM", object, MUSIC_VOLUME);
+    sound->BGM->loop = true;
+    sound->BGM->Owner().SetActive(true);
+    sound->EFFECT = AddPlayer(scene, "EFFECT", object, EFFECT_VOLUME);
+    sound->EFFECT->Owner().SetActive(true);
+    sound->EFFECT_UFO = AddEventLoop(scene, "EFFECT_UFO", object, SoundBank::UFO_ID);
+    sound->EFFECT_HERO = AddEventLoop(scene, "EFFECT_HERO", object, SoundBank::HERO_ID);
+    sound->EFFECT_HERO_UI = AddPlayer(scene, "EFFECT_HERO_UI", object, EFFECT_VOLUME);
+    sound->EFFECT_HERO_UI->clip = SoundBank::EffectId(17);
+    sound->EFFECT_HERO_UI->Owner().SetActive(true);
+    for (int planet = 0; planet < SoundBank::PLANET_COUNT; ++planet) {
+        sound->clipBGM.push_back(SoundBank::BgmId(planet));
+    }
+    for (int kind = 0; kind < SoundBank::EFFECT_COUNT; ++kind) {
+        sound->clipEFFECT.push_back(SoundBank::EffectId(kind));
+    }
+    sound->clipOp = SoundBank::OP_ID;
+    sound->clipEnd = SoundBank::END_ID;
+    return sound;
 }

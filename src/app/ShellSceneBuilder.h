@@ -13,8 +13,8 @@ class SceneObject;
 
 // Where the main scene puts the shell's pieces.
 struct ShellParents {
-    // Holds the controllers without a view of their own (the sound controller).
-    platform::SceneObject* controllers = nullptr;
+    // The sound controller, made beforehand by BuildSoundManager.
+    SoundManager* sound = nullptr;
     // The canvas-space layer the full-screen panels sit on, above the game's views.
     platform::SceneObject* canvas = nullptr;
     // The tip bar's frame; the tip label fills it.
@@ -37,6 +37,10 @@ struct ShellObjects {
     WorkerGrpManager* workerGrpManager = nullptr;
 };
 
-// Builds the tip bar, the sound players, the opening panel, the celebration panel and
-// the factory workers under the given parents, with their clips and bindings.
+// The sound controller and its players under `parent`. The main scene makes it before the
+// data owner, whose creation step applies the saved mutes.
+SoundManager* BuildSoundManager(platform::Scene& scene, platform::SceneObject* parent);
+
+// Builds the tip bar, the opening panel, the celebration panel and the factory workers
+// under the given parents, with their clips and bindings.
 ShellObjects BuildShellScene(platform::Scene& scene, const ShellParents& parents);

@@ -7,7 +7,6 @@
 #include "app/DataCheck.h"
 #include "app/GameSession.h"
 #include "app/HeadlessRunner.h"
-#include "app/MainSceneLinks.h"
 #include "app/ShellSprites.h"
 #include "app/SoundBank.h"
 #include "app/art/ArtBook.h"
@@ -27,7 +26,7 @@ int RunWindowed(const CommandLineOptions& options) {
     // The window opens at the player's interface scale, a setting of this computer.
     const SettingsStore settings(
         DataFolder::Resolve("stratovex", options.dataFolder.value_or(std::string())) /
-        MainSceneLinks::SETTINGS_FILE);
+        GameServices::SETTINGS_FILE);
     const UiScale::Size size = UiScale::WindowSize(settings.GetInt(UiScale::KEY, UiScale::DEFAULT_PERCENT));
     frontOptions.window.width = size.width;
     frontOptions.window.height = size.height;

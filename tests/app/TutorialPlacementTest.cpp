@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/TutorialPlacement.h"
+#include "game/shell/TutorialManager.h"
 #include "game/world/GameManager.h"
 #include "platform/scene/SceneObject.h"
 #include "support/TestWorld.h"
@@ -10,7 +11,7 @@ namespace {
 TEST(TutorialPlacementTest, ThePanelLeavesThePopupTitleFreeAndComesBack) {
     TestWorld world;
     world.Step(2);
-    world.Gm().links.SetStep(0);
+    TutorialManager::instance->SetStep(0);
     world.Step(1);
     platform::SceneObject* panel = world.Find("Overlay/tutorialStep[0]");
     ASSERT_NE(panel, nullptr);

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform/core/Application.h"
 #include "platform/core/FrameTime.h"
@@ -12,10 +15,12 @@
 #include "platform/core/SilentAudio.h"
 #include "platform/core/SystemInfo.h"
 #include "platform/core/UrlOpener.h"
+#include "platform/storage/SettingsStore.h"
 
 // Deterministic services for headless tests: fixed frame time, a manual clock starting at
 // 2026-12-23 06:00 UTC (local time UTC+9), a scripted random source, recorded audio, log
-// and URLs. Later TestWorld fixtures build a scene runner over Get() and step frames.
+// and URLs, and settings kept in memory until a file is given. Later TestWorld fixtures
+// build a scene runner over Get() and step frames.
 class TestServices {
 public:
     static constexpr float DEFAULT_DT = 1.0f / 60.0f;
@@ -23,7 +28,7 @@ public:
     explicit TestServices(float fixedDt = DEFAULT_DT)
         : clock(platform::ManualClock::ParseUtc("2026-12-23T06:00:00Z").value(), std::chrono::hours{9}) {
         time.SetFixedDelta(fixedDt);
-        m_services = {&time, &clock, &random, &input, &audio, &system, &log, &urls, &app};
+        m_services = {&time, &clock, &random, &input, &audio, &system, &log, &urls, &app, &settings};
     }
     TestServices(const TestServices&) = delete;
     TestServices& operator=(const TestServices&) = delete;
@@ -33,6 +38,20 @@ public:
     void BeginInput() { input.BeginFrame(); }
     // Moves the clock on by the last frame's unscaled time, as a headless run does.
     void AdvanceClock() { clock.Advance(std::chrono::duration<double>(time.UnscaledDeltaTime())); }
+    // The settings are read from and written to `path` from now on.
+    void UseSettingsFile(const std::filesystem::path& path) { settings = SettingsStore(path); }
+    // The sound effects asked for since the last ClearSounds, by number, in order.
+    std::vector<int> Effects() const {
+        static constexpr std::string_view PREFIX = "effect/";
+        std::vector<int> effects;
+        for (const auto& request : audio.Requests()) {
+            if (request.clip.starts_with(PREFIX)) {
+                effects.push_back(std::stoi(request.clip.substr(PREFIX.size())));
+            }
+        }
+        return effects;
+    }
+    void ClearSounds() { audio.ClearRequests(); }
 
     platform::FrameTime time;
     platform::ManualClock clock;
@@ -43,6 +62,7 @@ public:
     platform::MemoryLog log;
     platform::RecordingUrlOpener urls;
     platform::Application app;
+    SettingsStore settings{std::filesystem::path()};
 
 private:
     platform::Services m_services;

@@ -5,8 +5,10 @@
 #include <stdexcept>
 #include <unistd.h>
 
+#include "app/GameServices.h"
 #include "app/MainScene.h"
 #include "game/data/GameDataManager.h"
+#include "game/quests/SocialManager.h"
 #include "game/world/GameManager.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Scene.h"
@@ -44,6 +46,7 @@ TestWorld::TestWorld(Options options) : services(options.fixedDt), m_options(std
     m_assets = m_root / "assets";
     m_dataFolder = m_root / "data";
     std::filesystem::create_directories(m_dataFolder);
+    services.UseSettingsFile(m_dataFolder / GameServices::SETTINGS_FILE);
     std::filesystem::copy(std::filesystem::path(STRATOVEX_SOURCE_DIR) / "tests/fixtures/tables", m_assets,
                           std::filesystem::copy_options::recursive);
     if (m_options.editAssets) {
@@ -68,12 +71,7 @@ void TestWorld::Build() {
     config.assets = m_assets;
     config.dataFolder = m_dataFolder;
     m_runner->RegisterScene(MainScene::NAME, [this, config](platform::Scene& scene) {
-        GameManager& gm = MainScene::Build(scene, config);
-        gm.links.PlayEffect = [this](int idx) { effects.push_back(idx); };
-        gm.links.AddHistory = [this](int hKind, int mKind, double val) {
-            history.push_back({hKind, mKind, val});
-        };
-        gm.links.UnlockAchievement = [this](int kind) { achievements.push_back(kind); };
+        MainScene::Build(scene, config);
         scene.CreateObject("TestPrepare")->AddComponent<RecordPreparer>([this] {
             GameData& data = GameDataManager::instance->gameData;
             if (m_options.isOpeningSeen) {
@@ -189,6 +187,19 @@ const std::string& TestWorld::TextOf(const std::string& path) const {
     return text ? text->GetText() : NONE;
 }
 
+int TestWorld::LastAchievement() const {
+    return SocialManager::instance->m_iNowAchievementNum;
+}
+
+void TestWorld::ForgetAchievement() {
+    SocialManager::instance->m_iNowAchievementNum = -1;
+}
+
+platform::SceneObject* TestWorld::CreateObject(const std::string& name) {
+    return m_runner->GetScene().CreateObject(name);
+}
+
 int TestWorld::EffectCount(int idx) const {
+    const std::vector<int> effects = Effects();
     return static_cast<int>(std::count(effects.begin(), effects.end(), idx));
 }

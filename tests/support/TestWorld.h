@@ -61,17 +61,15 @@ public:
     const std::string& TextOf(const std::string& path) const;
     const std::filesystem::path& DataFolder() const { return m_dataFolder; }
 
-    // Sound effects asked for, in order, and how often one was.
-    std::vector<int> effects;
+    // Sound effects played since the last ClearSounds, in order, and how often one was.
+    std::vector<int> Effects() const { return services.Effects(); }
     int EffectCount(int idx) const;
-    // History entries and achievements asked for.
-    struct History {
-        int hKind;
-        int mKind;
-        double val;
-    };
-    std::vector<History> history;
-    std::vector<int> achievements;
+    void ClearSounds() { services.ClearSounds(); }
+    // The achievement reported last; -1 when none was since the last ForgetAchievement.
+    int LastAchievement() const;
+    void ForgetAchievement();
+    // A new object at the top of the scene, for stand-ins of views not built yet.
+    platform::SceneObject* CreateObject(const std::string& name);
 
     TestServices services;
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "game/world/GameManager.h"
 #include "platform/core/Application.h"
 #include "platform/core/InputState.h"
 #include "platform/core/Services.h"
 #include "platform/scene/Text.h"
+#include "platform/storage/SettingsStore.h"
 
 int UiScale::Clamp(int percent) {
     if (percent <= 0) {
@@ -22,21 +22,16 @@ UiScale::Size UiScale::WindowSize(int percent) {
 }
 
 int UiScale::Percent() const {
-    const GameManager* gm = GameManager::instance;
-    if (gm == nullptr || !gm->links.GetSetting) {
-        return DEFAULT_PERCENT;
-    }
-    return Clamp(gm->links.GetSetting(KEY, DEFAULT_PERCENT));
+    return Clamp(GetServices().settings->GetInt(KEY, DEFAULT_PERCENT));
 }
 
 void UiScale::Step(int delta) {
-    GameManager* gm = GameManager::instance;
     const int now = Percent();
     const int next = Clamp(now + delta);
-    if (gm == nullptr || !gm->links.SetSetting || next == now) {
+    if (next == now) {
         return;
     }
-    gm->links.SetSetting(KEY, next);
+    GetServices().settings->SetInt(KEY, next);
     ShowPercent();
     const Size size = WindowSize(next);
     GetServices().app->RequestWindowSize(size.width, size.height);

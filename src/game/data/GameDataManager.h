@@ -16,7 +16,6 @@
 #include <span>
 
 #include "game/economy/DataGroupDrill.h"
-#include "game/economy/EconomyEvents.h"
 #include "platform/core/Color.h"
 
 namespace platform {
@@ -152,8 +151,11 @@ public:
 
     using DataGroupDrill = ::DataGroupDrill;
 
-    // The game controller's side of the economy; see EconomyEvents.
-    EconomyEvents economyEvents;
+    // What the economy reads of the game controller: the current planet, the sale
+    // multiplier and whether the cargo is full (a new game's values while there is none).
+    static int NowPlanet();
+    static int Lab10Val();
+    static int SellingState();
 
     // The shop lists, row i showing level i + 1 (factory and cargo of the current planet),
     // and the mineral icon sprites by kind; the scene builder fills them.

@@ -39,9 +39,9 @@ const std::vector<int>* GameDataManager::LineStates(int kind) const {
     case ENGINE:
         return &gameData.arEngineState[0].state;
     case FACTORY:
-        return &gameData.arFactoryState[economyEvents.NowPlanet()].state;
+        return &gameData.arFactoryState[NowPlanet()].state;
     case CARGO:
-        return &gameData.arCargoState[economyEvents.NowPlanet()].state;
+        return &gameData.arCargoState[NowPlanet()].state;
     default:
         return nullptr;
     }
@@ -50,7 +50,7 @@ const std::vector<int>* GameDataManager::LineStates(int kind) const {
 GameDataManager::LineView GameDataManager::Line(int kind) const {
     LineView line;
     line.kind = kind;
-    line.planet = economyEvents.NowPlanet();
+    line.planet = NowPlanet();
     line.states = LineStates(kind);
     line.shop = ShopList(kind);
     line.prices = &RowPrices(kind);
@@ -137,7 +137,7 @@ bool GameDataManager::isCanBuy(int mineralKind, int mineralCnt, double gold) con
     if (mineralKind < 0) {
         return gold <= gameData.m_dUserGold;
     }
-    return gameData.arMineralState[economyEvents.NowPlanet()].state[mineralKind] >= mineralCnt;
+    return gameData.arMineralState[NowPlanet()].state[mineralKind] >= mineralCnt;
 }
 
 bool GameDataManager::HasRequirements(const LineView& line, int lv) const {
@@ -207,7 +207,7 @@ void GameDataManager::EquipLevel(int kind, int lv) {
             st = BUY_NOT;
         }
     }
-    const int planet = economyEvents.NowPlanet();
+    const int planet = NowPlanet();
     switch (kind) {
     case DRILL:
         LevelLocks::CheckLabOpen(GetLabState(LAB_DRILL) > 0, LOCK_DRILL, gameData.arDrillState[0]);
@@ -248,13 +248,13 @@ void GameDataManager::SetEngineBuy(int lv) {
 }
 
 void GameDataManager::SetFactoryBuy(int lv) {
-    gameData.m_iFactoryLv[economyEvents.NowPlanet()] = lv;
+    gameData.m_iFactoryLv[NowPlanet()] = lv;
     EquipLevel(FACTORY, lv);
     SetFactoryBuyOK();
 }
 
 void GameDataManager::SetCargoBuy(int lv) {
-    gameData.m_iCargoLv[economyEvents.NowPlanet()] = lv;
+    gameData.m_iCargoLv[NowPlanet()] = lv;
     EquipLevel(CARGO, lv);
     SetCargoBuyOK();
 }

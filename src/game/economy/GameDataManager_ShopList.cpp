@@ -146,7 +146,7 @@ void GameDataManager::changeColorDPE(const std::vector<RequireDataGrp>& rdg, std
 
 void GameDataManager::changeColorFC(const std::vector<RequireDataFC>& rdfc, std::vector<DataGroupDrill>& dgd,
                                     int i, int j) {
-    DimRequirement(rdfc[economyEvents.NowPlanet()].reqDataGrp[i + 1], dgd[i], j);
+    DimRequirement(rdfc[NowPlanet()].reqDataGrp[i + 1], dgd[i], j);
 }
 
 void GameDataManager::SetBuyOK(int kind) {
@@ -219,8 +219,7 @@ void GameDataManager::SetBuyableRow(int kind, std::vector<DataGroupDrill>& dgd, 
         Show(cnt, isUsed);
     }
     WriteNumber(row.textBuyCost, row.m_dShownCost, LevelPrice(kind, lv));
-    changeGoldColor(kind, isPlanetLine ? economyEvents.NowPlanet() * ContentFiles::PLANET_ROW_STRIDE : 0, dgd,
-                    i);
+    changeGoldColor(kind, isPlanetLine ? NowPlanet() * ContentFiles::PLANET_ROW_STRIDE : 0, dgd, i);
 }
 
 void GameDataManager::ShowRequirements(DataGroupDrill& row, bool on) {

@@ -1,4 +1,7 @@
 #include "game/data/GameDataManager.h"
+#include "game/labs/LabManager.h"
+#include "game/shell/SoundManager.h"
+#include "game/world/GameManager.h"
 
 namespace {
 
@@ -19,7 +22,7 @@ constexpr int ALARM_ONLY_LOCKED = 105;
 } // namespace
 
 void GameDataManager::SellingMineral_Rock(int pKind) {
-    const int lab10 = economyEvents.Lab10Val();
+    const int lab10 = Lab10Val();
     std::vector<int>& stock = gameData.arMineralState[pKind].state;
     const std::vector<int>& locks = gameData.arMineralRock[pKind].state;
     int kept = 0;
@@ -33,19 +36,27 @@ void GameDataManager::SellingMineral_Rock(int pKind) {
         stock[m] = 0;
     }
     if (total > 0) {
-        const double paid = economyEvents.SellingState() == SELLING_FULL ? total * FULL_CARGO_BONUS : total;
+        const double paid = SellingState() == SELLING_FULL ? total * FULL_CARGO_BONUS : total;
         gameData.m_dUserGold += paid;
-        EconomyEvents::Notify(economyEvents.PlayEffect, EFFECT_SELL);
-        EconomyEvents::Notify(economyEvents.AddHistory, HISTORY_SELL_CARGO, -1, paid);
-        EconomyEvents::Notify(economyEvents.Save);
+        if (SoundManager::instance) {
+            SoundManager::instance->PlayEffect(EFFECT_SELL);
+        }
+        if (LabManager::instance) {
+            LabManager::instance->AddHistory(HISTORY_SELL_CARGO, -1, paid);
+        }
+        Save();
     } else if (kept >= 1) {
-        EconomyEvents::Notify(economyEvents.PlayEffect, EFFECT_NOTHING_SOLD);
-        EconomyEvents::Notify(economyEvents.ShowAlarm, ALARM_ONLY_LOCKED);
+        if (SoundManager::instance) {
+            SoundManager::instance->PlayEffect(EFFECT_NOTHING_SOLD);
+        }
+        if (GameManager::instance) {
+            GameManager::instance->ShowAlarm(ALARM_ONLY_LOCKED);
+        }
     }
 }
 
 void GameDataManager::SellingMineral_Lab(int idx) {
-    const int lab10 = economyEvents.Lab10Val();
+    const int lab10 = Lab10Val();
     const double price = GetMineralValue(idx, "value0").ToDouble();
     double total = 0;
     for (int p = 0; p < GameData::PLANET_CNT; ++p) {
@@ -55,11 +66,15 @@ void GameDataManager::SellingMineral_Lab(int idx) {
     }
     if (total > 0) {
         gameData.m_dUserGold += total;
-        EconomyEvents::Notify(economyEvents.PlayEffect, EFFECT_SELL);
-        EconomyEvents::Notify(economyEvents.AddHistory, HISTORY_SELL_LAB, -1, total);
-        EconomyEvents::Notify(economyEvents.Save);
-    } else {
-        EconomyEvents::Notify(economyEvents.PlayEffect, EFFECT_NOTHING_SOLD);
+        if (SoundManager::instance) {
+            SoundManager::instance->PlayEffect(EFFECT_SELL);
+        }
+        if (LabManager::instance) {
+            LabManager::instance->AddHistory(HISTORY_SELL_LAB, -1, total);
+        }
+        Save();
+    } else if (SoundManager::instance) {
+        SoundManager::instance->PlayEffect(EFFECT_NOTHING_SOLD);
     }
 }
 
@@ -67,13 +82,21 @@ void GameDataManager::BuyingMineral(int idx) {
     const int batch = GetMineralValue(idx, "value1").ToInt();
     const double price = GetMineralValue(idx, "value2").ToDouble();
     if (price > gameData.m_dUserStar) {
-        EconomyEvents::Notify(economyEvents.ShowAlarm, ALARM_NO_STAR);
+        if (GameManager::instance) {
+            GameManager::instance->ShowAlarm(ALARM_NO_STAR);
+        }
         return;
     }
     gameData.m_dUserStar -= price;
-    gameData.arMineralState[economyEvents.NowPlanet()].state[idx] += batch;
-    EconomyEvents::Notify(economyEvents.AddHistory, HISTORY_BUY_MINERAL, idx, static_cast<double>(batch));
-    EconomyEvents::Notify(economyEvents.ShowAlarmBuyStarMinearl, idx, batch);
-    EconomyEvents::Notify(economyEvents.Save);
-    EconomyEvents::Notify(economyEvents.PlayEffect, EFFECT_BUY_MINERAL);
+    gameData.arMineralState[NowPlanet()].state[idx] += batch;
+    if (LabManager::instance) {
+        LabManager::instance->AddHistory(HISTORY_BUY_MINERAL, idx, static_cast<double>(batch));
+    }
+    if (GameManager::instance) {
+        GameManager::instance->ShowAlarmBuyStarMinearl(idx, batch);
+    }
+    Save();
+    if (SoundManager::instance) {
+        SoundManager::instance->PlayEffect(EFFECT_BUY_MINERAL);
+    }
 }

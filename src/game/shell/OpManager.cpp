@@ -1,9 +1,8 @@
 #include "game/shell/OpManager.h"
-
 #include "game/data/GameDataManager.h"
 #include "game/data/TextManager.h"
-#include "game/shell/ShellGameLink.h"
 #include "game/shell/SoundManager.h"
+#include "game/world/GameManager.h"
 #include "platform/core/FrameTime.h"
 #include "platform/core/Services.h"
 #include "platform/scene/SceneObject.h"
@@ -34,16 +33,14 @@ void OpManager::NextEvent() {
 }
 
 void OpManager::OpEnd() {
-    ShellGameLink* game = ShellGameLink::instance;
+    GameManager* game = GameManager::instance;
     if (SoundManager::instance && game) {
         SoundManager::instance->SetBGM(game->GetNowPlanet());
     }
     int& opState = GameDataManager::instance->gameData.m_iOpState;
     if (opState == 0) {
         opState = 1;
-        if (game) {
-            game->Save();
-        }
+        GameDataManager::instance->Save();
         GetServices().time->SetTimeScale(1.0f);
         if (SoundManager::instance) {
             SoundManager::instance->PlayEffect(STATION_CHIME);

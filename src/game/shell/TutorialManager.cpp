@@ -1,6 +1,7 @@
 #include "game/shell/TutorialManager.h"
 
 #include "game/data/GameDataManager.h"
+#include "game/quests/SocialManager.h"
 #include "game/world/GameManager.h"
 #include "platform/scene/SceneObject.h"
 
@@ -39,7 +40,9 @@ void TutorialManager::SetStep(int kind) {
         owner.gameData.m_iTutorial = 1;
         owner.Save();
         if (owner.gameData.m_iAchievement[0] == 0) {
-            WorldLinks::Call(GameManager::instance->links.UnlockAchievement, 0);
+            if (SocialManager::instance) {
+                SocialManager::instance->UnlockAchievement(0);
+            }
         }
     }
 }

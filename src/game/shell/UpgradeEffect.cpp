@@ -1,8 +1,5 @@
 #include "game/shell/UpgradeEffect.h"
-
-#include <algorithm>
-
-#include "game/shell/ShellGameLink.h"
+#include "game/world/GameManager.h"
 #include "platform/core/FrameTime.h"
 #include "platform/core/Services.h"
 #include "platform/scene/SceneObject.h"
@@ -79,8 +76,8 @@ void UpgradeEffect::Burst(float deltaTime) {
     if (m_fScale == MAX_SCALE && backCA.a <= 0.0f) {
         backCA.a = 0.0f;
         m_iState = DONE;
-        if (ShellGameLink::instance) {
-            ShellGameLink::instance->BuyUpgradeApply();
+        if (GameManager::instance) {
+            GameManager::instance->BuyUpgradeApply();
         }
     }
     front->color = backCA;

@@ -1,9 +1,6 @@
 #include "game/shell/WorkerGrpManager.h"
-
-#include <algorithm>
-
 #include "game/data/GameDataManager.h"
-#include "game/shell/ShellGameLink.h"
+#include "game/world/GameManager.h"
 #include "platform/scene/SceneObject.h"
 
 void WorkerGrpManager::OnEnable() {
@@ -19,7 +16,7 @@ int WorkerGrpManager::WorkerCount(int factoryLv) {
 }
 
 void WorkerGrpManager::SetWorker() {
-    const int factoryLv = ShellGameLink::instance ? ShellGameLink::instance->GetFactoryLv() : 0;
+    const int factoryLv = GameManager::instance ? GameManager::instance->GetFactoryLv() : 0;
     m_iCnt = WorkerCount(factoryLv);
     for (int i = 0; i < static_cast<int>(workerManger.size()); ++i) {
         WorkerManager* worker = workerManger[i];

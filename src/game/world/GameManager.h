@@ -8,8 +8,6 @@
 #include <vector>
 
 #include "game/data/NumberLabel.h"
-#include "game/world/EventLinks.h"
-#include "game/world/WorldLinks.h"
 #include "platform/core/Vector3.h"
 #include "platform/scene/Behaviour.h"
 
@@ -25,6 +23,7 @@ struct GameData;
 class HeroManager;
 class MoveBackground;
 class StartEndRot;
+class WorkerGrpManager;
 
 // The game controller of the main scene: the running world (planet, depth, levels, event
 // timers, open popup), driven once per frame. Its members are defined by topic in the
@@ -59,9 +58,6 @@ public:
     static constexpr float ALARM_SECONDS = 3.0f;
 
     static GameManager* instance;
-
-    // Calls into the controllers built beside this one.
-    WorldLinks links;
 
     // View elements, filled by the scene builder.
     platform::Animator* animStation = nullptr;
@@ -123,6 +119,8 @@ public:
     platform::SceneObject* Panel_Ending = nullptr;
     platform::SceneObject* Panel_Credit = nullptr;
     platform::SceneObject* heroUI = nullptr;
+    // The factory workers; the planet set-up shows them and their speed follows the game's.
+    WorkerGrpManager* workerGrpManager = nullptr;
     std::vector<platform::Text*> textCanBuy;
 
     // World state; none of it is saved (the record is).
@@ -256,7 +254,6 @@ public:
     static constexpr const char* ADDRESS_PROMOTION_IPHONE = "address_promotion_iphone";
     static constexpr const char* ADDRESS_PROMOTION_IPHONE_KO = "address_promotion_iphone_ko";
 
-    EventLinks eventLinks;
     std::vector<platform::SceneObject*> gameSettingCheckIcon;
     std::vector<platform::Animator*> animCube;
     platform::SceneObject* gobCubeGet = nullptr;
@@ -359,10 +356,10 @@ private:
     const std::string& TextValue(int idx) const;
     void SetPlanetMovePopup();
     void ApplyWorkerSpeed();
-    void Effect(int idx) const { WorldLinks::Call(links.PlayEffect, idx); }
-    void History(int hKind, int mKind, double val) const {
-        WorldLinks::Call(links.AddHistory, hKind, mKind, val);
-    }
+    // The notifications this controller sends the others, skipped while one is missing.
+    static void Effect(int idx);
+    static void History(int hKind, int mKind, double val);
+    static void Unlock(int kind);
     void UnlockIfNot(int kind);
     void CheckEquipAchievements();
 
@@ -383,9 +380,14 @@ private:
     void EventAlert();
     // Adds one to the progress of every shown quest of that kind.
     void AddQuestProgress(int questKind);
-    void EventTip(int idx) const { WorldLinks::Call(links.SetEventTip, idx); }
-    void EventTipOFF(int idx) const { WorldLinks::Call(links.SetEventTipOFF, idx); }
-    void QuestState(int kind) const { WorldLinks::Call(eventLinks.CheckQuestState_13_35, kind); }
+    static void EventTip(int idx);
+    static void EventTipOFF(int idx);
+    static void QuestState(int kind);
+    // The quest board's reward animation holds all input.
+    static bool IsQuestTouchBlocked();
+    static bool IsOneSkillTouch();
+    // The star refinery button shows without its "new" mark.
+    static void ShowStarRefineryBtn();
     bool IsSettingOn(int kind) const;
     // A hit on the hovering UFO (a touch, a shake or the cannon's shot) makes it fall.
     void HitUFO(int hKind);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/data/GameDataManager.h"
+#include "game/labs/LabManager.h"
 #include "game/world/GameManager.h"
 #include "platform/core/Random.h"
 #include "platform/core/Services.h"
@@ -63,7 +64,7 @@ void GameManager::CheckCubeFind(float meter) {
     GameData& data = Data();
     if (IsLabOwned(AUTO_CUBE_LAB) && data.m_fLab11Time <= 0) {
         animCube[slot]->SetInteger("state", CUBE_FLY);
-        data.m_fLab11Time = WorldLinks::Read(eventLinks.GetLab11_Time, 0.0f);
+        data.m_fLab11Time = LabManager::instance ? LabManager::instance->GetLab11_Time() : 0.0f;
         CheckCubeFineEnable();
         Effect(16);
         if (IsSettingOn(SETTING_BOMUL)) {

@@ -3,6 +3,7 @@
 
 #include "game/data/GameDataManager.h"
 #include "game/data/NumberManager.h"
+#include "game/skills/SkillManager.h"
 #include "game/world/GameManager.h"
 #include "game/world/MoveBackground.h"
 #include "platform/scene/Animator.h"
@@ -11,7 +12,7 @@
 void GameManager::CheckMeter() {
     GameDataManager& owner = *GameDataManager::instance;
     if (m_fKMeter < KMETER_MAX) {
-        const float skill = WorldLinks::Read(links.SkillDrillSpeed, 1.0f);
+        const float skill = SkillManager::instance ? SkillManager::instance->m_fDrillSpeed : 1.0f;
         m_fDrillSpeed =
             owner.GetDrillSpeed(m_iDrillLv, m_iPowerLv, m_iEngineLv, static_cast<double>(m_fKMeter),
                                 static_cast<double>(m_fPlanetResist));

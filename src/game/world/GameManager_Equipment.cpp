@@ -2,6 +2,9 @@
 #include <charconv>
 
 #include "game/data/GameDataManager.h"
+#include "game/preview/PreviewManager.h"
+#include "game/shell/TipManager.h"
+#include "game/shell/WorkerGrpManager.h"
 #include "game/world/GameManager.h"
 #include "platform/scene/Animator.h"
 #include "platform/scene/SceneObject.h"
@@ -68,7 +71,9 @@ void GameManager::BuyBtn(const std::string& name) {
     m_iBuyOkState = 1;
     Effect(4);
     History(10 + m_iBuyKind, m_iBuyKind <= 2 ? -1 : m_iNowPlanet, -1);
-    WorldLinks::Call(links.AddTipMaxIdx);
+    if (TipManager::instance) {
+        TipManager::instance->AddTipMaxIdx();
+    }
 }
 
 void GameManager::CompletePendingPurchase() {
@@ -114,9 +119,14 @@ void GameManager::BuyUpgradeApply() {
         ChangeCargoLv();
         break;
     }
-    WorldLinks::Call(links.ShowPreview, std::string(PREVIEW_NAMES[m_iBuyKind]) + std::to_string(m_iBuyLv));
+    if (PreviewManager::instance) {
+        PreviewManager::instance->ShowPreview(std::string(PREVIEW_NAMES[m_iBuyKind]) +
+                                              std::to_string(m_iBuyLv));
+    }
     if (m_iBuyKind == 3) {
-        WorldLinks::Call(links.SetWorker);
+        if (workerGrpManager) {
+            workerGrpManager->SetWorker();
+        }
     }
     CheckEquipAchievements();
     Save();
@@ -132,7 +142,7 @@ void GameManager::CheckEquipAchievements() {
         }
         // The depot achievements are asked for every time; the others only until granted.
         if (row.kind == 4 || data.m_iAchievement[row.achievement] == 0) {
-            WorldLinks::Call(links.UnlockAchievement, row.achievement);
+            Unlock(row.achievement);
         }
     }
 }

@@ -1,6 +1,8 @@
-#include "game/data/GameDataManager.h"
-#include "game/world/GameManager.h"
 #include <algorithm>
+
+#include "game/data/GameDataManager.h"
+#include "game/quests/QuestManager.h"
+#include "game/world/GameManager.h"
 
 bool GameManager::IsLabOwned(int idx) const {
     return GameDataManager::instance->GetLabState(idx) > 0;
@@ -19,13 +21,14 @@ void GameManager::EventAlert() {
 }
 
 void GameManager::AddQuestProgress(int questKind) {
-    if (!links.ShownQuests || !links.QuestKind) {
+    const QuestManager* board = QuestManager::instance;
+    if (!board) {
         return;
     }
     std::vector<GameDataQuestState>& quests = Data().arQuestState;
-    for (const int quest : links.ShownQuests()) {
-        if (quest >= 0 && quest < static_cast<int>(quests.size()) && links.QuestKind(quest) == questKind &&
-            quests[quest].state.size() > 1) {
+    for (const int quest : board->m_iShowQuestIdx) {
+        if (quest >= 0 && quest < static_cast<int>(quests.size()) &&
+            board->GetQuestKind(quest) == questKind && quests[quest].state.size() > 1) {
             quests[quest].state[1] += 1;
         }
     }
@@ -37,5 +40,5 @@ void GameManager::CheckUnlockAchievement(int aKind, int max) {
         return;
     }
     counters[aKind] = std::min(counters[aKind] + 1, max);
-    WorldLinks::Call(links.UnlockAchievement, aKind);
+    Unlock(aKind);
 }

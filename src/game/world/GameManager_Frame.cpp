@@ -1,7 +1,8 @@
-#include "game/world/GameManager.h"
-
 #include "game/data/GameDataManager.h"
 #include "game/data/TextManager.h"
+#include "game/quests/QuestManager.h"
+#include "game/skills/ADMananger.h"
+#include "game/world/GameManager.h"
 #include "platform/core/Application.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateTimeText.h"
@@ -53,7 +54,9 @@ void GameManager::OnFirstFrame() {
     Effect(1);
     if (!GameDataManager::instance->bShowInterstitial) {
         GameDataManager::instance->bShowInterstitial = true;
-        WorldLinks::Call(links.ShowInterstitial);
+        if (ADMananger::instance) {
+            ADMananger::instance->ShowInterstitial();
+        }
     }
 }
 
@@ -77,7 +80,9 @@ void GameManager::OnFrame() {
     CheckRainTime();
     CheckWorkerSpeedTime();
     CheckTilt();
-    WorldLinks::Call(links.CheckQuestComplete);
+    if (QuestManager::instance) {
+        QuestManager::instance->CheckQuestComplete();
+    }
     CheckAlarmPopup();
     CheckCanBuy();
     CheckFreeStarTime();
@@ -111,7 +116,7 @@ void GameManager::CheckBackKey() {
         reviewPopup->SetActive(false);
     } else if (m_fAlarmTime > 0) {
         m_fAlarmTime = 0.1f;
-    } else if (WorldLinks::Read(links.IsQuestTouchBlocked, false)) {
+    } else if (IsQuestTouchBlocked()) {
         // The quest board is busy handing out a reward.
     } else if (!m_sCurSubPopupName.empty()) {
         CloseSubPopup(m_sCurSubPopupName);

@@ -1,3 +1,4 @@
+#include "game/skills/ADMananger.h"
 #include "game/world/GameManager.h"
 #include "platform/scene/SceneObject.h"
 
@@ -25,12 +26,16 @@ void GameManager::CheckFreeStarTime() {
 
 void GameManager::OnClickFreeStar1() {
     Effect(0);
-    WorldLinks::Call(eventLinks.ShowAd, 0);
+    if (ADMananger::instance) {
+        ADMananger::instance->ShowAd(0);
+    }
 }
 
 void GameManager::OnClickFreeStar2() {
     Effect(0);
-    WorldLinks::Call(eventLinks.ShowAd, 1);
+    if (ADMananger::instance) {
+        ADMananger::instance->ShowAd(1);
+    }
 }
 
 void GameManager::SetFreeStarOFF1() {

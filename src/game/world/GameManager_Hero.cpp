@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/data/GameDataManager.h"
+#include "game/shell/SoundManager.h"
 #include "game/world/GameManager.h"
 #include "game/world/HeroManager.h"
 #include "platform/core/Log.h"
@@ -64,7 +65,9 @@ void GameManager::CheckHero() {
     m_fHeroTime = HERO_SECONDS;
     heroManager->Owner().SetActive(true);
     EventTip(HERO_TIP);
-    WorldLinks::Call(eventLinks.PlayHERO);
+    if (SoundManager::instance) {
+        SoundManager::instance->PlayHERO();
+    }
     EventAlert();
 }
 
@@ -117,7 +120,9 @@ void GameManager::ShowOffHero() {
     m_fHeroTime = 0;
     heroManager->Owner().SetActive(false);
     EventTipOFF(HERO_TIP);
-    WorldLinks::Call(eventLinks.OffHERO);
+    if (SoundManager::instance) {
+        SoundManager::instance->OffHERO();
+    }
 }
 
 void GameManager::CheckQuestHero() {

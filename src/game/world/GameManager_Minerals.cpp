@@ -2,6 +2,9 @@
 
 #include "game/data/GameDataManager.h"
 #include "game/data/NumberManager.h"
+#include "game/shell/TutorialManager.h"
+#include "game/shell/WorkerGrpManager.h"
+#include "game/skills/SkillManager.h"
 #include "game/world/GameManager.h"
 #include "platform/core/Random.h"
 #include "platform/core/Services.h"
@@ -25,7 +28,7 @@ void GameManager::CheckMinerals() {
     m_fCargoSize = owner.GetCargoValue(m_iCargoLv + a, "value").ToFloat();
     m_fMineralTotalCount = owner.GetMineralTotalCnt1(m_iNowPlanet);
     sellGoldLabel.Show(*text_sellGold, owner.GetMineralTotalCost1(m_iNowPlanet) * m_iLab10_Val);
-    m_fCargoSize *= WorldLinks::Read(links.SkillCargoSize, 1.0f);
+    m_fCargoSize *= (SkillManager::instance ? SkillManager::instance->m_fCargoSize : 1.0f);
 
     const bool hasRoom = m_fMineralTotalCount < m_fCargoSize;
     sb.clear();
@@ -46,10 +49,10 @@ void GameManager::CheckMinerals() {
     if (hasRoom) {
         if (animSelling->GetInteger("state") == 1) {
             animSelling->SetInteger("state", 0);
-            WorldLinks::Call(links.SetEventTipOFF, CARGO_FULL_TIP);
+            EventTipOFF(CARGO_FULL_TIP);
         }
         m_fMineralSpeedMin = owner.GetFactoryValue(m_iFactoryLv + a, "value").ToFloat();
-        const float autoSpeed = WorldLinks::Read(links.SkillAutoSpeed, 1.0f);
+        const float autoSpeed = SkillManager::instance ? SkillManager::instance->m_fAutoSpeed : 1.0f;
         m_fMineralSpeedCur += DeltaTime() * autoSpeed;
         if (m_fRainTime[m_iNowPlanet] > 0) {
             m_fMineralSpeedCur += DeltaTime() * autoSpeed * -0.5f;
@@ -74,7 +77,7 @@ void GameManager::CheckMinerals() {
         }
     } else if (animSelling->GetInteger("state") == 0) {
         animSelling->SetInteger("state", 1);
-        WorldLinks::Call(links.SetEventTip, CARGO_FULL_TIP);
+        EventTip(CARGO_FULL_TIP);
         Effect(19);
         if (owner.GetLabState(12) > 0) {
             Effect(22);
@@ -108,27 +111,20 @@ void GameManager::TouchScreenGetMinerals() {
     }
     SetWorkerSpeedFast();
     data.m_dTouchCount += 1;
-    if (links.ShownQuests) {
-        for (const int quest : links.ShownQuests()) {
-            // Touch quests count every touch towards their progress.
-            if (quest >= 0 && quest < static_cast<int>(data.arQuestState.size()) && links.QuestKind &&
-                links.QuestKind(quest) == 12) {
-                data.arQuestState[quest].state[1] += 1;
-            }
-        }
-    }
+    // Touch quests count every touch towards their progress.
+    AddQuestProgress(12);
     if (std::fmod(data.m_dTouchCount, 5000.0) == 0.0) {
         History(20, -1, data.m_dTouchCount);
     }
     if (data.m_iAchievement[36] == 0 && data.m_dTouchCount >= 50000) {
-        WorldLinks::Call(links.UnlockAchievement, 36);
+        Unlock(36);
     }
 }
 
 void GameManager::SellingMineral() {
     GameDataManager::instance->SellingMineral_Rock(m_iNowPlanet);
-    if (WorldLinks::Read(links.GetTutorialStep, 0) == 9) {
-        WorldLinks::Call(links.SetStep, 10);
+    if (TutorialManager::instance && TutorialManager::instance->m_iStep == 9) {
+        TutorialManager::instance->SetStep(10);
     }
 }
 
@@ -140,8 +136,8 @@ void GameManager::SetLock(int idx) {
     mineralsRock[idx]->SetActive(isLocked);
     Data().arMineralRock[m_iNowPlanet].state[idx] = isLocked ? 1 : 0;
     Effect(18);
-    if (WorldLinks::Read(links.GetTutorialStep, 0) == 10) {
-        WorldLinks::Call(links.SetStep, 11);
+    if (TutorialManager::instance && TutorialManager::instance->m_iStep == 10) {
+        TutorialManager::instance->SetStep(11);
     }
 }
 
@@ -162,7 +158,9 @@ void GameManager::SetLab10Icon() {
 }
 
 void GameManager::ApplyWorkerSpeed() {
-    WorldLinks::Call(links.SetDelaySpeed, m_fWorkerSpeedPlus2 * m_fWorkerSpeedPlus * m_fWorkerSpeed);
+    if (workerGrpManager) {
+        workerGrpManager->SetDelaySpeed(m_fWorkerSpeedPlus2 * m_fWorkerSpeedPlus * m_fWorkerSpeed);
+    }
 }
 
 void GameManager::SetWorkerSpeedFast() {

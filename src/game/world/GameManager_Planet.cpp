@@ -2,6 +2,10 @@
 
 #include "game/data/GameDataManager.h"
 #include "game/data/TextManager.h"
+#include "game/shell/SoundManager.h"
+#include "game/shell/TipManager.h"
+#include "game/shell/TutorialManager.h"
+#include "game/shell/WorkerGrpManager.h"
 #include "game/world/GameManager.h"
 #include "game/world/StartEndRot.h"
 #include "platform/core/Services.h"
@@ -10,6 +14,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/Text.h"
+#include "platform/storage/SettingsStore.h"
 
 namespace {
 
@@ -52,7 +57,9 @@ void GameManager::ChangeStation(int state) {
 void GameManager::ChangePlanetSetp1() {
     if (m_iChangePlanetKind >= 0) {
         Plane_ChangePlanet->SetActive(true);
-        WorldLinks::Call(links.ShowWorkers, false);
+        if (workerGrpManager) {
+            workerGrpManager->Owner().SetActive(false);
+        }
     }
 }
 
@@ -104,7 +111,9 @@ void GameManager::ChangePlanetSprite(int kind) {
     for (int i = 0; i < static_cast<int>(mineralsRock.size()); ++i) {
         mineralsRock[i]->SetActive(locks[i] != 0);
     }
-    WorldLinks::Call(links.ShowWorkers, true);
+    if (workerGrpManager) {
+        workerGrpManager->Owner().SetActive(true);
+    }
     CheckChangePlanetRain();
     SetCubeOFF();
     SetLab11Icon();
@@ -112,8 +121,12 @@ void GameManager::ChangePlanetSprite(int kind) {
     ShowOffUFO();
     ShowOffHero();
     CheckShowCannon();
-    WorldLinks::Call(links.SetEventTipOFFAll);
-    WorldLinks::Call(links.SetBGM, m_iNowPlanet);
+    if (TipManager::instance) {
+        TipManager::instance->SetEventTipOFF();
+    }
+    if (SoundManager::instance) {
+        SoundManager::instance->SetBGM(m_iNowPlanet);
+    }
     Save();
 }
 
@@ -137,12 +150,14 @@ void GameManager::ShowDrill(bool isOn) {
     ChangeEngineLv();
     ChangePowerLv();
     ChangeDrillLv();
-    WorldLinks::Call(links.SetStep, 0);
+    if (TutorialManager::instance) {
+        TutorialManager::instance->SetStep(0);
+    }
     const platform::Services& services = GetServices();
     if (services.system->platform == platform::PlatformKind::Android && m_iNowPlanet == 3 &&
-        links.GetSetting && links.GetSetting("reivew", 0) == 0) {
+        services.settings->GetInt("reivew", 0) == 0) {
         reviewPopup->SetActive(true);
-        WorldLinks::Call(links.SetSetting, std::string("reivew"), 1);
+        services.settings->SetInt("reivew", 1);
     }
 }
 

@@ -5,6 +5,11 @@
 #include "game/data/GameDataManager.h"
 #include "game/data/NumberManager.h"
 #include "game/data/TextManager.h"
+#include "game/labs/LabManager.h"
+#include "game/preview/PreviewManager.h"
+#include "game/quests/QuestManager.h"
+#include "game/shell/HelpManager.h"
+#include "game/skills/SkillOneTouchManager.h"
 #include "game/world/GameManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Text.h"
@@ -34,23 +39,31 @@ void GameManager::ShowPopup(const std::string& name) {
     panel_Popup->SetActive(true);
     if (IsUpgradePage(name)) {
         popups[POPUP_UPGRADE]->SetActive(true);
-        WorldLinks::Call(links.PreviewShowPopup, name);
+        if (PreviewManager::instance) {
+            PreviewManager::instance->ShowPopup(name);
+        }
     } else if (name == "gamesetup") {
         popups[POPUP_SETUP]->SetActive(true);
         Effect(0);
     } else if (name == "quest") {
         popups[POPUP_QUEST]->SetActive(true);
         Effect(0);
-        WorldLinks::Call(links.SetQuestInfo);
+        if (QuestManager::instance) {
+            QuestManager::instance->SetQuestInfo();
+        }
     } else if (IsLabPage(name)) {
         popups[POPUP_LAB]->SetActive(true);
-        WorldLinks::Call(links.LabShowPopup, name);
+        if (LabManager::instance) {
+            LabManager::instance->ShowPopup(name);
+        }
         Effect(0);
     } else if (name == "help") {
         popups[POPUP_HELP]->SetActive(true);
-        WorldLinks::Call(links.ShowHelp);
+        if (HelpManager::instance) {
+            HelpManager::instance->ShowHelp();
+        }
     } else if (name == "touchskill") {
-        if (WorldLinks::Read(links.IsUseTouchSkill, false)) {
+        if (SkillOneTouchManager::instance && SkillOneTouchManager::instance->isUseSkill) {
             m_sCurPopupName.clear();
             panel_Popup->SetActive(false);
         } else {
@@ -63,13 +76,15 @@ void GameManager::ShowPopup(const std::string& name) {
     } else if (name == "refinery") {
         popups[POPUP_REFINERY]->SetActive(true);
         Effect(0);
-        WorldLinks::Call(links.SelectMineralRefinery, 0);
+        if (LabManager::instance) {
+            LabManager::instance->SelectMineralRefinery(0);
+        }
         if (Data().m_iStarRefineryState == 1) {
-            WorldLinks::Call(links.ShowStarRefineryBtn);
+            ShowStarRefineryBtn();
             Data().m_iStarRefineryState = 2;
             Save();
         }
-        WorldLinks::Call(links.SetEventTipOFF, 76);
+        EventTipOFF(76);
     } else if (name == "store") {
         popups[POPUP_STORE]->SetActive(true);
         Effect(0);
@@ -83,9 +98,13 @@ void GameManager::ClosePopup(const std::string& name) {
         popup->SetActive(false);
     }
     if (IsUpgradePage(name) || name == "upgrade") {
-        WorldLinks::Call(links.PreviewShowOff);
+        if (PreviewManager::instance) {
+            PreviewManager::instance->ShowOff();
+        }
     } else if (IsLabPage(name)) {
-        WorldLinks::Call(links.LabShowOff);
+        if (LabManager::instance) {
+            LabManager::instance->ShowOff();
+        }
     }
     if (!name.empty()) {
         Effect(0);
@@ -132,7 +151,7 @@ void GameManager::CloseSubPopup(const std::string& /*name*/) {
 void GameManager::CheckStoreGold() {
     const std::vector<float>& km = Data().m_fKMeter;
     const float s = std::accumulate(km.begin(), km.end(), 0.0f);
-    const double grown = links.Pow(1.005, s) - 1.0;
+    const double grown = LabManager::DoublePow(1.005, s) - 1.0;
     m_dStoreGold1 = std::min(grown * 100000.0 / (1.005 - 1.0), 1e17);
     m_dStoreGold2 = std::min(grown * 300000.0 / (1.005 - 1.0), 3e17);
     textStoreGold1->SetText(NumberManager::instance->GetNumber(m_dStoreGold1, true));
@@ -159,7 +178,7 @@ void GameManager::ShowAlarm9(int cnt) {
     GameData& data = Data();
     data.m_dUserStar += cnt;
     if (data.m_iAchievement[24] == 0 && data.m_dUserStar >= 200) {
-        WorldLinks::Call(links.UnlockAchievement, 24);
+        Unlock(24);
     }
 }
 

@@ -3,6 +3,10 @@
 #include <string>
 
 #include "game/data/GameDataManager.h"
+#include "game/quests/QuestManager.h"
+#include "game/quests/SocialManager.h"
+#include "game/shell/SoundManager.h"
+#include "game/shell/TutorialManager.h"
 #include "game/world/GameManager.h"
 #include "platform/core/InputState.h"
 #include "platform/core/Random.h"
@@ -11,6 +15,7 @@
 #include "platform/core/UrlOpener.h"
 #include "platform/scene/Animator.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/storage/SettingsStore.h"
 
 int GameManager::ChangeGameSetting(int kind) {
     int& value = Data().gameSetting[kind];
@@ -26,10 +31,14 @@ void GameManager::OnClickGameSetting(int kind) {
     Effect(0);
     switch (kind) {
     case SETTING_BGM:
-        WorldLinks::Call(eventLinks.SetMuteBGM, ChangeGameSetting(kind) != 0);
+        if (SoundManager::instance) {
+            SoundManager::instance->SetMuteBGM(ChangeGameSetting(kind) != 0);
+        }
         break;
     case SETTING_FX:
-        WorldLinks::Call(eventLinks.SetMuteEFFECT, ChangeGameSetting(kind) != 0);
+        if (SoundManager::instance) {
+            SoundManager::instance->SetMuteEFFECT(ChangeGameSetting(kind) != 0);
+        }
         break;
     case SETTING_VIB:
         if (ChangeGameSetting(kind) == 0) {
@@ -38,7 +47,7 @@ void GameManager::OnClickGameSetting(int kind) {
         break;
     case SETTING_HELP:
         if (Data().m_iAchievement[1] == 0) {
-            WorldLinks::Call(links.UnlockAchievement, 1);
+            Unlock(1);
         }
         ClosePopup(m_sCurPopupName);
         ShowPopup("help");
@@ -63,8 +72,12 @@ void GameManager::SetGameSetingIcon() {
         gameSettingCheckIcon[i]->SetActive(settings[i] == 0);
     }
     if (settings.size() > SETTING_FX) {
-        WorldLinks::Call(eventLinks.SetMuteBGM, settings[SETTING_BGM] != 0);
-        WorldLinks::Call(eventLinks.SetMuteEFFECT, settings[SETTING_FX] != 0);
+        if (SoundManager::instance) {
+            SoundManager::instance->SetMuteBGM(settings[SETTING_BGM] != 0);
+        }
+        if (SoundManager::instance) {
+            SoundManager::instance->SetMuteEFFECT(settings[SETTING_FX] != 0);
+        }
     }
 }
 
@@ -81,8 +94,9 @@ void GameManager::FoldOnOFF() {
 
 void GameManager::OnClickTip() {
     Effect(0);
-    if (WorldLinks::Read(links.GetTutorialStep, 0) == 12) {
-        WorldLinks::Call(links.SetStep, 13);
+    TutorialManager* tutorial = TutorialManager::instance;
+    if (tutorial && tutorial->m_iStep == 12) {
+        tutorial->SetStep(13);
     }
 }
 
@@ -94,7 +108,9 @@ void GameManager::CloseCredit() {
 
 void GameManager::ShowAchievement() {
     Effect(0);
-    WorldLinks::Call(eventLinks.ShowAchievementUI);
+    if (SocialManager::instance) {
+        SocialManager::instance->ShowAchievementUI();
+    }
 }
 
 void GameManager::ShowRank() {
@@ -103,15 +119,19 @@ void GameManager::ShowRank() {
     for (const float km : Data().m_fKMeter) {
         s += km;
     }
-    const float c = WorldLinks::Read(eventLinks.CompletedQuestCount, 0.0f);
+    const float c = QuestManager::instance ? QuestManager::instance->GetCompleteCount() : 0.0f;
     const float score = s * (c < 1 ? 0.0f : c);
-    WorldLinks::Call(eventLinks.ReportScore, static_cast<std::int64_t>(score));
-    WorldLinks::Call(eventLinks.ShowLeaderboardUI);
+    if (SocialManager::instance) {
+        SocialManager::instance->ReportScore(static_cast<std::int64_t>(score));
+    }
+    if (SocialManager::instance) {
+        SocialManager::instance->ShowLeaderboardUI();
+    }
 }
 
 void GameManager::OpenAddress(const char* key) const {
     // Only a configured address opens: never one from a save file or a table.
-    const std::string address = eventLinks.GetAddress ? eventLinks.GetAddress(key) : std::string();
+    const std::string address = GetServices().settings->GetString(key);
     if (!address.empty()) {
         GetServices().urls->OpenUrl(address);
     }

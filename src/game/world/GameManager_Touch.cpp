@@ -17,8 +17,8 @@ platform::Vector3 ToWorld(const platform::Scene& scene, const platform::Vector2&
 } // namespace
 
 void GameManager::CheckTouchEff() {
-    if (exitPopup->ActiveSelf() || reviewPopup->ActiveSelf() || m_fAlarmTime > 0 ||
-        WorldLinks::Read(links.IsQuestTouchBlocked, false) || panel_Popup->ActiveSelf()) {
+    if (exitPopup->ActiveSelf() || reviewPopup->ActiveSelf() || m_fAlarmTime > 0 || IsQuestTouchBlocked() ||
+        panel_Popup->ActiveSelf()) {
         return;
     }
     const platform::Services& services = GetServices();
@@ -28,7 +28,7 @@ void GameManager::CheckTouchEff() {
         if (input.GetMouseButtonDown(0)) {
             ShowTouchEff(ToWorld(scene, input.MousePosition()));
         }
-        if (WorldLinks::Read(eventLinks.IsOneSkillTouch, false)) {
+        if (IsOneSkillTouch()) {
             ShowTouchEff(ToWorld(scene, input.MousePosition()));
             TouchScreenGetMinerals();
         }
@@ -39,7 +39,7 @@ void GameManager::CheckTouchEff() {
             ShowTouchEff(ToWorld(scene, touch.position));
         }
     }
-    if (WorldLinks::Read(eventLinks.IsOneSkillTouch, false) && input.TouchCount() > 0) {
+    if (IsOneSkillTouch() && input.TouchCount() > 0) {
         ShowTouchEff(ToWorld(scene, input.Touches().front().position));
         TouchScreenGetMinerals();
     }

@@ -6,6 +6,8 @@
 #include "game/data/GameDataManager.h"
 #include "game/data/NumberManager.h"
 #include "game/data/TextManager.h"
+#include "game/labs/LabManager.h"
+#include "game/shell/SoundManager.h"
 #include "game/world/GameManager.h"
 #include "platform/core/Random.h"
 #include "platform/core/Services.h"
@@ -46,7 +48,9 @@ void GameManager::SetActionUFO() {
     isUFO = true;
     m_fTimeUFO = UFO_SECONDS;
     CheckCannonAtk();
-    WorldLinks::Call(eventLinks.PlayUFO);
+    if (SoundManager::instance) {
+        SoundManager::instance->PlayUFO();
+    }
 }
 
 void GameManager::CheckTimeUFO() {
@@ -57,7 +61,9 @@ void GameManager::CheckTimeUFO() {
             // A departing UFO can no longer be shot: it is either robbing or falling, never both.
             isUFO = false;
             animUFO->SetTrigger("moveout");
-            WorldLinks::Call(eventLinks.OffUFO);
+            if (SoundManager::instance) {
+                SoundManager::instance->OffUFO();
+            }
             EventTipOFF(UFO_TIP);
         }
     }
@@ -74,7 +80,9 @@ void GameManager::HitUFO(int hKind) {
     m_fTimeUFO = 0;
     animUFO->SetTrigger("die");
     Effect(8);
-    WorldLinks::Call(eventLinks.OffUFO);
+    if (SoundManager::instance) {
+        SoundManager::instance->OffUFO();
+    }
     History(hKind, -1, -1);
     EventTipOFF(UFO_TIP);
 }
@@ -84,7 +92,7 @@ void GameManager::SetTouchUFODie() {
 }
 
 void GameManager::SetActionUFODie() {
-    const double gold = (links.Pow(1.002, m_fKMeter) - 1.0) * 1000.0 / (1.002 - 1.0);
+    const double gold = (LabManager::DoublePow(1.002, m_fKMeter) - 1.0) * 1000.0 / (1.002 - 1.0);
     ShowAlarm11(gold);
     ShowOffUFO();
     CheckQuestUFO();
@@ -134,7 +142,9 @@ void GameManager::ShowOffUFO() {
     m_fTimeUFO = 0;
     gobUFO->SetActive(false);
     EventTipOFF(UFO_TIP);
-    WorldLinks::Call(eventLinks.OffUFO);
+    if (SoundManager::instance) {
+        SoundManager::instance->OffUFO();
+    }
 }
 
 void GameManager::CheckQuestUFO() {

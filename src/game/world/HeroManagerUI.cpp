@@ -1,12 +1,15 @@
 #include "game/world/HeroManagerUI.h"
 
+#include "game/shell/SoundManager.h"
 #include "game/world/GameManager.h"
 #include "platform/scene/Animator.h"
 #include "platform/scene/SceneObject.h"
 
 void HeroManagerUI::HeroUITouch() {
     animHeroUI->SetTrigger("touch");
-    WorldLinks::Call(GameManager::instance->links.PlayEffect, 24);
+    if (SoundManager::instance) {
+        SoundManager::instance->PlayEffect(24);
+    }
 }
 
 void HeroManagerUI::HeroUIEnd() {

@@ -1,5 +1,7 @@
 #pragma once
 
+class SettingsStore;
+
 namespace platform {
 
 class Application;
@@ -25,9 +27,11 @@ struct Services {
     Log* log = nullptr;
     UrlOpener* urls = nullptr;
     Application* app = nullptr;
+    // This installation's key-value settings.
+    SettingsStore* settings = nullptr;
 
     bool IsComplete() const {
-        return time && clock && random && input && audio && system && log && urls && app;
+        return time && clock && random && input && audio && system && log && urls && app && settings;
     }
 };
 

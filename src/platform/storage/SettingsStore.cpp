@@ -131,6 +131,9 @@ bool SettingsStore::DeleteKey(std::string_view key) {
 }
 
 bool SettingsStore::Store() {
+    if (m_sPath.empty()) {
+        return false;
+    }
     std::string text;
     for (const auto& [key, value] : m_values) {
         text += Escape(key);

@@ -7,6 +7,7 @@
 
 // A small key-value store in one file. Every change rewrites the file atomically, so a
 // crash keeps either the earlier or the later set of values; a damaged line is skipped.
+// A store without a path keeps its values in memory only.
 class SettingsStore {
 public:
     explicit SettingsStore(std::filesystem::path path);

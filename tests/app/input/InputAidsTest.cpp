@@ -4,7 +4,7 @@
 #include <iterator>
 #include <string>
 
-#include "app/MainSceneLinks.h"
+#include "app/GameServices.h"
 #include "app/input/UiScale.h"
 #include "game/data/TextManager.h"
 #include "game/state/GameData.h"
@@ -152,17 +152,17 @@ TEST(UiScaleTest, TheSettingsRowStepsTheScaleAndTheWindowFollowsAtOnce) {
     EXPECT_EQ(world.TextOf(row + "textUiScale"), "100%");
     world.Tap(row + "Button_Larger");
     world.Step(1);
-    EXPECT_EQ(world.Gm().links.GetSetting(UiScale::KEY, 0), 110);
+    EXPECT_EQ(world.services.settings.GetInt(UiScale::KEY, 0), 110);
     EXPECT_EQ(world.TextOf(row + "textUiScale"), "110%");
     const auto size = world.services.app.TakeWindowSizeRequest();
     ASSERT_TRUE(size);
     EXPECT_EQ(size->width, 1408);
     EXPECT_EQ(size->height, 792);
     // At the end of the range a press changes nothing and asks for nothing.
-    world.Gm().links.SetSetting(UiScale::KEY, UiScale::MIN_PERCENT);
+    world.services.settings.SetInt(UiScale::KEY, UiScale::MIN_PERCENT);
     world.Tap(row + "Button_Smaller");
     world.Step(1);
-    EXPECT_EQ(world.Gm().links.GetSetting(UiScale::KEY, 0), UiScale::MIN_PERCENT);
+    EXPECT_EQ(world.services.settings.GetInt(UiScale::KEY, 0), UiScale::MIN_PERCENT);
     EXPECT_FALSE(world.services.app.TakeWindowSizeRequest());
 }
 
@@ -171,12 +171,12 @@ TEST(UiScaleTest, TheKeysStepTheScaleInTheSettingsNotInTheRecord) {
     world.Step(2);
     world.PressKey("=");
     world.PressKey("=");
-    EXPECT_EQ(world.Gm().links.GetSetting(UiScale::KEY, 0), 120);
+    EXPECT_EQ(world.services.settings.GetInt(UiScale::KEY, 0), 120);
     for (int i = 0; i < 20; ++i) {
         world.PressKey("-");
     }
-    EXPECT_EQ(world.Gm().links.GetSetting(UiScale::KEY, 0), UiScale::MIN_PERCENT);
-    std::ifstream settings(world.DataFolder() / MainSceneLinks::SETTINGS_FILE);
+    EXPECT_EQ(world.services.settings.GetInt(UiScale::KEY, 0), UiScale::MIN_PERCENT);
+    std::ifstream settings(world.DataFolder() / GameServices::SETTINGS_FILE);
     const std::string text((std::istreambuf_iterator<char>(settings)), std::istreambuf_iterator<char>());
     EXPECT_NE(text.find(UiScale::KEY), std::string::npos);
 }

@@ -3,23 +3,33 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
 
+#include "app/ShellSceneBuilder.h"
+#include "game/data/AssetStore.h"
 #include "game/data/ContentFiles.h"
 #include "game/data/GameDataManager.h"
+#include "game/data/NumberManager.h"
+#include "game/data/TextManager.h"
+#include "game/shell/SoundManager.h"
+#include "game/world/GameManager.h"
+#include "platform/scene/Animator.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Text.h"
+#include "support/TempFolder.h"
 #include "support/TestServices.h"
 
-// A data owner in a headless scene over small generated tables, with the game
-// controller's side played by plain fields and every notification recorded.
+// A data owner in a headless scene over small generated tables, beside a game controller
+// whose frame does not run (set its planet, sale multiplier and sell button's state) and
+// the sound controller, saving to a temp folder.
 class EconomyFixture : public testing::Test {
 protected:
     using Cells = std::vector<std::pair<std::string, std::string>>;
-    using History = std::tuple<int, int, double>;
 
     static constexpr int LINE_ROWS = GameData::LINE_LEVEL_CNT + 1;
     static constexpr int FC_ROWS = 4 * ContentFiles::PLANET_ROW_STRIDE + GameData::FC_LEVEL_CNT + 1;
@@ -53,7 +63,17 @@ protected:
     // Prices: level lv of a line costs lv × 100; factory and cargo row r costs r × 10, so
     // each planet's levels have prices of their own. Mineral m sells for m + 1.
     void SetUp() override {
-        // The data owner's creation step runs first, so the tables below are not replaced.
+        texts.SetTableTexts(AssetStore::Embedded());
+        texts.LoadLanguage("English");
+        TextManager::instance = &texts;
+        NumberManager::instance = &numbers;
+        game.alarmPopup = scene.CreateObject("alarmPopup");
+        game.alarmPopup->SetActive(false);
+        game.textAlarm = game.alarmPopup->AddComponent<platform::Text>();
+        game.animSelling = scene.CreateObject("animSelling")->AddComponent<platform::Animator>();
+        data.dataFolder = folder.Path();
+        planet = 0;
+        // The creation steps run first, so the tables below are not replaced.
         { platform::Scene::WalkGuard created(scene); }
         auto line = [](int lv) { return Cells{{"upgradeMoney", std::to_string(lv * 100)}, {"value", "1"}}; };
         LoadTable(data.xmlDrillData, ContentFiles::ROWS_LINE, LINE_ROWS, line);
@@ -72,27 +92,28 @@ protected:
         const GameDataManager::RequireDataFC noRequirements{std::vector<GameDataManager::RequireDataGrp>(36)};
         data.arFactory.assign(GameData::PLANET_CNT, noRequirements);
         data.arCargo.assign(GameData::PLANET_CNT, noRequirements);
-
-        EconomyEvents& ev = data.economyEvents;
-        ev.GetNowPlanet = [this] { return planet; };
-        ev.GetLab10Val = [this] { return lab10; };
-        ev.GetSellingState = [this] { return sellingState; };
-        ev.PlayEffect = [this](int idx) { effects.push_back(idx); };
-        ev.AddHistory = [this](int h, int m, double v) { history.emplace_back(h, m, v); };
-        ev.ShowAlarm = [this](int idx) { alarms.push_back(idx); };
-        ev.ShowAlarmBuyStarMinearl = [this](int m, int cnt) { starMineralAlarms.emplace_back(m, cnt); };
-        ev.Save = [this] { ++saves; };
     }
 
-    // A new game's record, nothing recorded yet; the tables stay.
+    void TearDown() override {
+        TextManager::instance = nullptr;
+        NumberManager::instance = nullptr;
+    }
+
+    // A new game's record, no sound, alarm or save yet; the tables stay.
     void ResetRecord() {
         data.gameData = GameData();
-        effects.clear();
-        history.clear();
-        alarms.clear();
-        starMineralAlarms.clear();
-        saves = 0;
+        ClearNotices();
     }
+    void ClearNotices() {
+        services.ClearSounds();
+        game.alarmPopup->SetActive(false);
+        std::filesystem::remove(SaveFile());
+    }
+    // The text of the alarm on show; "" when none shows.
+    std::string Alarm() const { return game.alarmPopup->ActiveSelf() ? game.textAlarm->GetText() : ""; }
+    std::filesystem::path SaveFile() const { return folder.Path() / "savedGames.gd"; }
+    bool IsSaved() const { return std::filesystem::exists(SaveFile()); }
+    void SetSellingState(int state) { game.animSelling->SetInteger("state", state); }
 
     void SetMinerals(const std::function<Cells(int)>& cells) {
         LoadTable(data.xmlMineralData, ContentFiles::ROWS_MINERAL, GameData::MINERAL_CNT, cells);
@@ -101,15 +122,15 @@ protected:
     std::vector<int>& Stock(int p) { return data.gameData.arMineralState[p].state; }
     std::vector<int>& Locks(int p) { return data.gameData.arMineralRock[p].state; }
 
+    TempFolder folder;
     TestServices services;
+    TextManager texts;
+    NumberManager numbers;
     platform::Scene scene{services.Get()};
+    // In creation order: the game controller, the sound controller, the data owner.
+    GameManager& game = *scene.CreateObject("GameManager")->AddComponent<GameManager>();
+    SoundManager& sound = *BuildSoundManager(scene, scene.CreateObject("Shell"));
     GameDataManager& data = *scene.CreateObject("GameDataManager")->AddComponent<GameDataManager>();
-    int planet = 0;
-    int lab10 = 1;
-    int sellingState = 0;
-    std::vector<int> effects;
-    std::vector<History> history;
-    std::vector<int> alarms;
-    std::vector<std::pair<int, int>> starMineralAlarms;
-    int saves = 0;
+    int& planet = game.m_iNowPlanet;
+    int& lab10 = game.m_iLab10_Val;
 };

@@ -32,7 +32,7 @@ TEST_F(TradeTest, CargoSaleKeepsLockedKindsAndAppliesMultiplierAndFullBonus) {
         ResetRecord();
         data.gameData.m_dUserGold = 1000;
         lab10 = c.lab10;
-        sellingState = c.sellingState;
+        SetSellingState(c.sellingState);
         planet = 4; // the planet sold is the argument, not the current one
         Stock(1)[2] = 10;
         Locks(1)[2] = 1;
@@ -45,10 +45,9 @@ TEST_F(TradeTest, CargoSaleKeepsLockedKindsAndAppliesMultiplierAndFullBonus) {
         EXPECT_EQ(Stock(1)[3], 0) << c.what;
         EXPECT_EQ(Stock(1)[2], 10) << c.what;
         EXPECT_EQ(Stock(0)[3], 7) << c.what;
-        EXPECT_EQ(history, (std::vector<History>{{0, -1, c.paid}})) << c.what;
-        EXPECT_EQ(effects, std::vector<int>{9}) << c.what;
-        EXPECT_TRUE(alarms.empty()) << c.what;
-        EXPECT_EQ(saves, 1) << c.what;
+        EXPECT_EQ(services.Effects(), std::vector<int>{9}) << c.what;
+        EXPECT_EQ(Alarm(), "") << c.what;
+        EXPECT_TRUE(IsSaved()) << c.what;
     }
 }
 
@@ -58,22 +57,21 @@ TEST_F(TradeTest, CargoOfOnlyLockedOrNoMineralsSellsNothing) {
     data.SellingMineral_Rock(1);
     EXPECT_EQ(data.gameData.m_dUserGold, 1000);
     EXPECT_EQ(Stock(1)[2], 10);
-    EXPECT_EQ(effects, std::vector<int>{25});
-    EXPECT_EQ(alarms, std::vector<int>{105});
-    EXPECT_TRUE(history.empty());
-    EXPECT_EQ(saves, 0);
+    // The refusal's sound, then the alarm's own.
+    EXPECT_EQ(services.Effects(), (std::vector<int>{25, 23}));
+    EXPECT_EQ(Alarm(), texts.GetTextValue(105));
+    EXPECT_FALSE(IsSaved());
 
-    effects.clear();
-    alarms.clear();
+    ClearNotices();
     data.SellingMineral_Rock(0);
-    EXPECT_TRUE(effects.empty());
-    EXPECT_TRUE(alarms.empty());
-    EXPECT_EQ(saves, 0);
+    EXPECT_TRUE(services.Effects().empty());
+    EXPECT_EQ(Alarm(), "");
+    EXPECT_FALSE(IsSaved());
 }
 
 TEST_F(TradeTest, LabSaleTakesTheKindFromEveryPlanetLockedOrNot) {
     lab10 = 2;
-    sellingState = 1; // no full-cargo bonus here
+    SetSellingState(1); // no full-cargo bonus here
     Stock(0)[3] = 2;
     Stock(3)[3] = 5;
     Locks(3)[3] = 1;
@@ -85,14 +83,13 @@ TEST_F(TradeTest, LabSaleTakesTheKindFromEveryPlanetLockedOrNot) {
     EXPECT_EQ(Stock(0)[3], 0);
     EXPECT_EQ(Stock(3)[3], 0);
     EXPECT_EQ(Stock(3)[2], 9);
-    EXPECT_EQ(history, (std::vector<History>{{1, -1, 280}}));
-    EXPECT_EQ(effects, std::vector<int>{9});
-    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(services.Effects(), std::vector<int>{9});
+    EXPECT_TRUE(IsSaved());
 
-    effects.clear();
+    ClearNotices();
     data.SellingMineral_Lab(3);
-    EXPECT_EQ(effects, std::vector<int>{25});
-    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(services.Effects(), std::vector<int>{25});
+    EXPECT_FALSE(IsSaved());
 }
 
 TEST_F(TradeTest, MineralBatchForStarsGoesToTheCurrentPlanet) {
@@ -111,16 +108,16 @@ TEST_F(TradeTest, MineralBatchForStarsGoesToTheCurrentPlanet) {
         if (c.bought) {
             EXPECT_EQ(data.gameData.m_dUserStar, c.stars - 12);
             EXPECT_EQ(Stock(2)[6], 43);
-            EXPECT_EQ(history, (std::vector<History>{{18, 6, 40}}));
-            EXPECT_EQ(starMineralAlarms, (std::vector<std::pair<int, int>>{{6, 40}}));
-            EXPECT_EQ(effects, std::vector<int>{14});
-            EXPECT_EQ(saves, 1);
+            // The alarm names the batch: text 88 with the mineral and the count.
+            EXPECT_NE(Alarm().find(texts.GetMineralName(6)), std::string::npos);
+            EXPECT_NE(Alarm().find("40"), std::string::npos);
+            EXPECT_EQ(services.Effects(), (std::vector<int>{23, 14}));
+            EXPECT_TRUE(IsSaved());
         } else {
             EXPECT_EQ(data.gameData.m_dUserStar, c.stars);
             EXPECT_EQ(Stock(2)[6], 3);
-            EXPECT_EQ(alarms, std::vector<int>{7});
-            EXPECT_TRUE(history.empty());
-            EXPECT_EQ(saves, 0);
+            EXPECT_EQ(Alarm(), texts.GetTextValue(7));
+            EXPECT_FALSE(IsSaved());
         }
         EXPECT_EQ(Stock(0)[6], 0);
     }

@@ -15,7 +15,7 @@ namespace {
 class OpManagerTest : public ::testing::Test {
 protected:
     OpManagerTest() : world(0.05f) {
-        world.game.planet = 3;
+        world.game.m_iNowPlanet = 3;
         world.Step();
         op = world.shell.opManager;
     }
@@ -54,7 +54,7 @@ TEST_F(OpManagerTest, NewGameStoryRunsItsPagesOnUnscaledTimeAndEndsBySavingAndLe
         EXPECT_GT(seconds, 3.0f) << page;
         EXPECT_EQ(StoryText(), world.Text(page));
         EXPECT_EQ(world.services.time.GetTimeScale(), 0.0f);
-        EXPECT_EQ(world.game.saves, 0);
+        EXPECT_FALSE(world.IsSaved());
     }
     RunUntilChange();
     EXPECT_EQ(op->m_iState, OpManager::CLOSING);
@@ -64,7 +64,7 @@ TEST_F(OpManagerTest, NewGameStoryRunsItsPagesOnUnscaledTimeAndEndsBySavingAndLe
     RunUntilChange();
     EXPECT_FALSE(world.shell.Panel_Op->ActiveSelf());
     EXPECT_EQ(world.data.gameData.m_iOpState, 1);
-    EXPECT_EQ(world.game.saves, 1);
+    EXPECT_TRUE(world.IsSaved());
     EXPECT_EQ(world.services.time.GetTimeScale(), 1.0f);
     EXPECT_EQ(world.TakeSounds(), (std::vector<std::string>{"bgm/3", "effect/1"}));
 }
@@ -84,7 +84,7 @@ TEST_F(OpManagerTest, AReplayFromTheSettingsStartsOverAndNeitherSavesNorTouchesT
         }
         EXPECT_FALSE(world.shell.Panel_Op->ActiveSelf()) << viewing;
     }
-    EXPECT_EQ(world.game.saves, 0);
+    EXPECT_FALSE(world.IsSaved());
     EXPECT_EQ(world.services.time.GetTimeScale(), 1.0f);
     EXPECT_EQ(world.shell.soundManager->m_iCurBgm, 3);
 }

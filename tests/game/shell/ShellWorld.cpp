@@ -1,44 +1,31 @@
 #include "ShellWorld.h"
 
-#include "app/ShellLink.h"
-#include "game/shell/UpgradeEffect.h"
 #include "platform/scene/Scene.h"
 
-void FakeGame::BuyUpgradeApply() {
-    ++applies;
-    applyFrame = time->FrameCount();
-    applyScale = effect->m_fScale;
-    applyAlpha = effect->backCA.a;
-}
-
-ShellWorld::ShellWorld(float fixedDt, GameManager* linkTo) : services(fixedDt), runner(services.Get()) {
+ShellWorld::ShellWorld(float fixedDt) : services(fixedDt), runner(services.Get()) {
     texts.SetTableTexts(AssetStore::Embedded());
     texts.LoadLanguage("English");
     TextManager::instance = &texts;
+    data.dataFolder = m_folder.Path();
     GameDataManager::instance = &data;
-    ShellGameLink::instance = &game;
-    game.time = &services.time;
-    runner.RegisterScene("Main", [this, linkTo](platform::Scene& scene) {
+    GameManager::instance = &game;
+    runner.RegisterScene("Main", [this](platform::Scene& scene) {
         ShellParents parents;
-        parents.controllers = scene.CreateObject("controllers");
+        parents.sound = BuildSoundManager(scene, scene.CreateObject("controllers"));
         parents.canvas = scene.CreateObject("canvas");
         parents.tipBar = scene.CreateObject("tipBar", parents.canvas);
         parents.tipBar->size = {900.0f, 40.0f};
         parents.factory = scene.CreateObject("factory");
         parents.factory->isWorldSpace = true;
         shell = BuildShellScene(scene, parents);
-        if (linkTo) {
-            LinkShell(scene, parents.controllers, *linkTo, shell);
-        }
     });
     runner.LoadScene("Main");
-    game.effect = shell.upgradeEffect;
 }
 
 ShellWorld::~ShellWorld() {
     TextManager::instance = nullptr;
     GameDataManager::instance = nullptr;
-    ShellGameLink::instance = nullptr;
+    GameManager::instance = nullptr;
 }
 
 void ShellWorld::Step(int frames) {
@@ -56,4 +43,8 @@ std::vector<std::string> ShellWorld::TakeSounds() {
     }
     services.audio.ClearRequests();
     return clips;
+}
+
+bool ShellWorld::IsSaved() const {
+    return std::filesystem::exists(m_folder / "savedGames.gd");
 }

@@ -41,19 +41,19 @@ TEST_F(WorkerTest, TheFactoryLevelSetsHowManyWorkersWalk) {
     } cases[] = {{0, 1},  {6, 1},  {7, 2},  {13, 2}, {14, 3}, {20, 3},
                  {21, 4}, {27, 4}, {28, 5}, {34, 5}, {35, 6}, {40, 6}};
     for (const auto& c : cases) {
-        world.game.factoryLv = c.level;
+        world.game.m_iFactoryLv = c.level;
         Reshow();
         EXPECT_EQ(group->m_iCnt, c.workers) << "level " << c.level;
         EXPECT_EQ(ActiveWorkers(), c.workers) << "level " << c.level;
     }
     // An upgrade applied while shown counts again at once.
-    world.game.factoryLv = 14;
+    world.game.m_iFactoryLv = 14;
     group->SetWorker();
     EXPECT_EQ(ActiveWorkers(), 3);
 }
 
 TEST_F(WorkerTest, LabLooksComeWithShowingOrALabPurchaseAndAFactoryUpgradeUndressesThem) {
-    world.game.factoryLv = 35;
+    world.game.m_iFactoryLv = 35;
     world.data.gameData.arLabState[0].state[16] = 1;
     Reshow();
     const auto lookOf = [this](int worker) { return group->workerManger[worker]->anim->GetController(); };
@@ -84,7 +84,7 @@ TEST_F(WorkerTest, LabLooksComeWithShowingOrALabPurchaseAndAFactoryUpgradeUndres
 }
 
 TEST_F(WorkerTest, WorkersWaitThenWalkOutAndBackAtTheGameSpeedFactor) {
-    world.game.factoryLv = 7;
+    world.game.m_iFactoryLv = 7;
     WorkerManager* worker = group->workerManger[1];
     worker->delayTime = 0.5f;
     Reshow();

@@ -28,7 +28,6 @@ TEST_P(BreakdownStartTest, StartsOnlyAtSixKmWithTheCargoUnderHalf) {
     gm.CheckRepair();
     EXPECT_EQ(gm.m_fRepairTime, c.breaks ? 1800.0f : 0.0f);
     EXPECT_EQ(w.IsShown("HUD/Ship/labRepair"), c.breaks);
-    EXPECT_EQ(w.history.size(), c.breaks ? 1u : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -42,13 +41,11 @@ void BreakDown(EventsWorld& w) {
     w.Gm().m_fRepairDelayTime = 0;
     w.services.random.Push(0);
     w.Gm().CheckRepair();
-    w.history.clear();
 }
 
 TEST(BreakdownTest, TappingTheSignRepairsSavesAndCounts) {
     EventsWorld w;
-    w.shownQuests = {2};
-    w.questKinds = {{2, 8}};
+    w.ShowQuests({{2, 8}});
     BreakDown(w);
     w.Frame();
     ASSERT_FALSE(w.IsSaved());
@@ -56,8 +53,6 @@ TEST(BreakdownTest, TappingTheSignRepairsSavesAndCounts) {
     EXPECT_FLOAT_EQ(w.Gm().m_fRepairTime, 0.0f);
     EXPECT_FALSE(w.IsShown("HUD/Ship/labRepair"));
     EXPECT_EQ(w.Alarm(), w.Text(149));
-    ASSERT_EQ(w.history.size(), 1u);
-    EXPECT_EQ(w.history[0].hKind, 3);
     EXPECT_EQ(w.Data().m_iAchievement[28], 1);
     EXPECT_DOUBLE_EQ(w.Data().arQuestState[2].state[1], 1.0);
     EXPECT_TRUE(w.IsSaved());
@@ -65,6 +60,7 @@ TEST(BreakdownTest, TappingTheSignRepairsSavesAndCounts) {
 
 TEST(BreakdownTest, AShakeRepairsOnlyWithTheEventOption) {
     EventsWorld w;
+    w.ShowQuests({{5, 33}});
     BreakDown(w);
     w.Run(1.0f);
     w.Shake();
@@ -73,7 +69,7 @@ TEST(BreakdownTest, AShakeRepairsOnlyWithTheEventOption) {
     w.Run(1.0f);
     w.Shake();
     EXPECT_FLOAT_EQ(w.Gm().m_fRepairTime, 0.0f);
-    EXPECT_EQ(w.questStates.back(), 33);
+    EXPECT_DOUBLE_EQ(w.QuestProgress(5), 1.0); // the shake-touch quest's action is done
 }
 
 TEST(BreakdownTest, RepairKitsFixTheNextFrameUntilTheLastIsUsed) {

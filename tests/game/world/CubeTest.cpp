@@ -41,7 +41,7 @@ TEST(CubeTest, ComesAtThreeKmAndItsCoolDownCountsOnlyAtRollOvers) {
     EXPECT_TRUE(w.IsShown(Slot(2)));
     EXPECT_FLOAT_EQ(gm.m_fCubeTime[2], 60.0f);
     EXPECT_EQ(gm.animCube[2]->GetInteger("state"), 0);
-    EXPECT_EQ(w.tipsOn, std::vector<int>{73});
+    EXPECT_EQ(w.EventTip(), 73);
     // The roll-over that placed it already took one frame off.
     const float afterPlacing = gm.m_fCubeDelayTime;
     EXPECT_NEAR(afterPlacing, 30.0f - TestServices::DEFAULT_DT, 1e-4);
@@ -78,16 +78,16 @@ TEST(CubeTest, ACubeLeftAloneFadesAfterAMinuteAndGivesNothing) {
     EXPECT_EQ(gm.animCube[0]->GetInteger("state"), 1);
     w.Run(1.2f);
     EXPECT_FALSE(w.IsShown(Slot(0)));
-    EXPECT_EQ(w.tipsOff, std::vector<int>{73});
+    EXPECT_EQ(w.EventTip(), -1);
     EXPECT_EQ(w.Alarm(), "");
     EXPECT_DOUBLE_EQ(w.Data().m_dUserGold, gold);
-    EXPECT_TRUE(w.history.empty());
 }
 
 TEST(CubeTest, AShakeTakesTheCubeClosestToFading) {
     EventsWorld w;
     GameManager& gm = w.Gm();
     w.Data().gameSetting[GameManager::SETTING_BOMUL] = 0;
+    w.ShowQuests({{3, 34}});
     PlaceCube(w, 3, 0);
     w.Run(1.0f);
     PlaceCube(w, 6, 0);
@@ -100,7 +100,7 @@ TEST(CubeTest, AShakeTakesTheCubeClosestToFading) {
     EXPECT_TRUE(w.IsShown(Slot(2)));
     EXPECT_TRUE(w.IsShown("Overlay/gobCubeGet"));
     EXPECT_TRUE(w.IsShown("Overlay/gobNotTouch"));
-    EXPECT_EQ(w.questStates, std::vector<int>{34});
+    EXPECT_DOUBLE_EQ(w.QuestProgress(3), 1.0); // the treasure shake quest's action is done
 }
 
 struct RewardCase {
@@ -132,8 +132,6 @@ TEST_P(CubeRewardTest, TheOpeningPaysStarsGoldOrMinerals) {
     EXPECT_DOUBLE_EQ(w.Data().m_dUserStar, c.stars);
     EXPECT_DOUBLE_EQ(w.Data().m_dUserGold, c.gold);
     EXPECT_EQ(w.Data().arMineralState[c.planet].state[12 + c.planet], c.minerals);
-    ASSERT_FALSE(w.history.empty());
-    EXPECT_EQ(w.history.back().hKind, 9);
     EXPECT_TRUE(w.IsSaved());
 }
 
@@ -147,22 +145,23 @@ TEST(CubeTest, TheCubeFinderFliesTheCubeInThenCoolsDown) {
     EventsWorld w;
     GameManager& gm = w.Gm();
     w.SetLab(11, 1);
-    w.lab11Time = 90.0f;
+    w.ShowQuests({{3, 34}});
     gm.SetLab11Icon();
     EXPECT_TRUE(w.IsShown("HUD/labCube"));
     PlaceCube(w, 3);
     EXPECT_EQ(gm.animCube[0]->GetInteger("state"), 2);
-    EXPECT_FLOAT_EQ(w.Data().m_fLab11Time, 90.0f);
-    EXPECT_FLOAT_EQ(gm.labCubeIcon[0]->color.a, 0.5f);
     // With the treasure shake option off the pickup does not count for the shake quest.
-    EXPECT_TRUE(w.questStates.empty());
+    EXPECT_DOUBLE_EQ(w.QuestProgress(3), 0.0);
     w.services.random.Push(0);
     w.services.random.Push(0);
     w.Run(2.0f);
     EXPECT_FALSE(w.IsShown(Slot(0)));
     EXPECT_EQ(w.Data().arMineralState[0].state[12], 1);
 
-    // While it cools down the next cube waits for a tap.
+    // While it cools down (as long as the lab controller says) the next cube waits for a tap.
+    w.Data().m_fLab11Time = 90.0f;
+    gm.CheckCubeFineEnable();
+    EXPECT_FLOAT_EQ(gm.labCubeIcon[0]->color.a, 0.5f);
     PlaceCube(w, 6);
     EXPECT_EQ(gm.animCube[0]->GetInteger("state"), 0);
     w.Run(90.0f);

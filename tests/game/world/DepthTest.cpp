@@ -53,21 +53,6 @@ TEST(DepthTest, DepthStopsAtTheCapAfterOneLastRollOver) {
     EXPECT_EQ(world.TextOf("HUD/TopBar/textMeter"), "99,999 Km\n<size=18>0 m</size>");
 }
 
-TEST(DepthTest, EveryHundredthKilometreIsLoggedWithPlanetAndDepth) {
-    TestWorld world(FastDrillWorld());
-    world.Step(1);
-    world.history.clear();
-    world.Gm().m_fKMeter = 99.0f;
-    world.Gm().m_fMeter1000 = 990.0f;
-    world.Step(1);
-    ASSERT_EQ(world.history.size(), 1u);
-    EXPECT_EQ(world.history[0].hKind, 19);
-    EXPECT_EQ(world.history[0].mKind, 0);
-    EXPECT_DOUBLE_EQ(world.history[0].val, 100.0);
-    world.Step(20); // kilometre 101
-    EXPECT_EQ(world.history.size(), 1u);
-}
-
 TEST(DepthTest, ABrokenDrillStandsStillButTheDisplayStillRefreshes) {
     TestWorld world(FastDrillWorld());
     world.Step(1);

@@ -28,13 +28,11 @@ TEST(EquipmentTest, ABoughtLevelIsPaidAtOnceAndEquippedWhenTheCelebrationEnds) {
     const double gold = world.Data().m_dUserGold;
     world.Tap("HUD/Button_UpgradeShip");
     ASSERT_TRUE(world.IsShown("Popups/popups[1]"));
-    world.effects.clear();
+    world.ClearSounds();
     world.Tap(world.FindNamed("Drill_1"));
     EXPECT_LT(world.Data().m_dUserGold, gold);
     EXPECT_TRUE(world.IsShown("FullScreen/Panel_upgradeEff"));
     EXPECT_EQ(world.Gm().m_iDrillLv, 0);
-    ASSERT_EQ(world.history.size(), 1u);
-    EXPECT_EQ(world.history[0].hKind, 10);
     EXPECT_EQ(world.EffectCount(4), 1);
 
     world.Step(CELEBRATION_FRAMES);
@@ -46,7 +44,7 @@ TEST(EquipmentTest, ABoughtLevelIsPaidAtOnceAndEquippedWhenTheCelebrationEnds) {
     EXPECT_EQ(world.EffectCount(4), 1); // the purchase already played it
 }
 
-TEST(EquipmentTest, AnOwnedLevelIsReEquippedAtOnceWithoutCelebrationOrHistory) {
+TEST(EquipmentTest, AnOwnedLevelIsReEquippedAtOnceWithoutCelebration) {
     TestWorld world(Rich());
     world.Step(1);
     world.Gm().BuyBtn("Factory_1");
@@ -54,16 +52,14 @@ TEST(EquipmentTest, AnOwnedLevelIsReEquippedAtOnceWithoutCelebrationOrHistory) {
     world.Gm().BuyBtn("Factory_2");
     world.Step(CELEBRATION_FRAMES);
     ASSERT_EQ(world.Gm().m_iFactoryLv, 2);
-    std::vector<std::string> previews;
-    world.Gm().links.ShowPreview = [&previews](const std::string& name) { previews.push_back(name); };
-    world.history.clear();
-    world.effects.clear();
+    const double gold = world.Data().m_dUserGold;
+    world.ClearSounds();
     world.Gm().BuyBtn("Factory_1");
     EXPECT_EQ(world.Gm().m_iFactoryLv, 1);
+    EXPECT_EQ(world.Data().m_iFactoryLv[0], 1);
+    EXPECT_DOUBLE_EQ(world.Data().m_dUserGold, gold);
     EXPECT_FALSE(world.IsShown("FullScreen/Panel_upgradeEff"));
-    EXPECT_TRUE(world.history.empty());
     EXPECT_EQ(world.EffectCount(4), 1);
-    EXPECT_EQ(previews, std::vector<std::string>{"upgradeFactory_1"});
 }
 
 TEST(EquipmentTest, ALevelThatCannotBeBoughtShowsAlarm2AndChangesNothing) {
@@ -90,14 +86,17 @@ TEST(EquipmentTest, LineAchievementsAskOnlyWhileUnmarkedButDepotOnesAskEveryTime
     // Equip directly through the apply step, as a re-equip of a bought level does.
     world.Data().arDrillState[0].state[1] = GameDataManager::BUY_NOT_EQUIP;
     world.Data().arCargoState[0].state[4] = GameDataManager::BUY_NOT_EQUIP;
-    equip(0, 2);
-    equip(4, 5);
+    const auto reported = [&](int kind, int lv) {
+        world.ForgetAchievement();
+        equip(kind, lv);
+        return world.LastAchievement();
+    };
+    EXPECT_EQ(reported(0, 2), 3);
+    EXPECT_EQ(reported(4, 5), 19);
     world.Data().m_iAchievement[3] = 1;
     world.Data().m_iAchievement[19] = 1;
-    equip(0, 2);
-    equip(4, 5);
-    EXPECT_EQ(std::count(world.achievements.begin(), world.achievements.end(), 3), 1);
-    EXPECT_EQ(std::count(world.achievements.begin(), world.achievements.end(), 19), 2);
+    EXPECT_EQ(reported(0, 2), -1);
+    EXPECT_EQ(reported(4, 5), 19);
 }
 
 TEST(EquipmentTest, ThePurchaseMarksFollowWhatCanBeBought) {
@@ -186,11 +185,10 @@ TEST(EquipmentTest, TheCelebrationEndingAfterAnEarlyCompletionEquipsNothingTwice
     world.Gm().BuyBtn("Power_1");
     world.Gm().CompletePendingPurchase();
     ASSERT_EQ(world.Gm().m_iPowerLv, 1);
-    int previews = 0;
-    world.Gm().links.ShowPreview = [&previews](const std::string&) { ++previews; };
+    world.ClearSounds();
     world.Step(CELEBRATION_FRAMES);
     EXPECT_FALSE(world.IsShown("FullScreen/Panel_upgradeEff"));
-    EXPECT_EQ(previews, 0);
+    EXPECT_EQ(world.EffectCount(4), 0) << "equipped a second time";
     EXPECT_EQ(world.Gm().m_iPowerLv, 1);
 }
 

@@ -1,12 +1,21 @@
 #include "EventsWorld.h"
 
 #include <atomic>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include "app/MainSceneCaptions.h"
 #include "game/data/AssetStore.h"
 #include "game/data/GameDataManager.h"
+#include "game/labs/LabManager.h"
+#include "game/preview/PreviewManager.h"
+#include "game/quests/QuestManager.h"
+#include "game/quests/SocialManager.h"
+#include "game/shell/SoundManager.h"
+#include "game/shell/TipManager.h"
 #include "game/shell/TutorialManager.h"
+#include "game/skills/ADMananger.h"
+#include "game/skills/SkillOneTouchManager.h"
 #include "game/state/GameData.h"
 #include "game/world/GameManager.h"
 #include "platform/scene/Animator.h"
@@ -51,6 +60,7 @@ platform::SceneObject* Hidden(platform::Scene& scene, const std::string& name,
 
 EventsWorld::EventsWorld(float fixedDt) : services(fixedDt), m_runner(services.Get()) {
     m_root = NewTempFolder();
+    services.UseSettingsFile(m_root / "settings.txt");
     texts.SetTableTexts(AssetStore::Embedded());
     texts.LoadLanguage("English");
     TextManager::instance = &texts;
@@ -60,7 +70,6 @@ EventsWorld::EventsWorld(float fixedDt) : services(fixedDt), m_runner(services.G
         parents.controllers = scene.CreateObject("Controllers");
         parents.captions = parents.controllers->AddComponent<MainSceneCaptions>();
         parents.overlay = CanvasObject(scene, "Overlay", nullptr, {0, 0, 1280, 720});
-        parents.settingsFile = m_root / "settings.txt";
         m_objects = BuildEventsScene(scene, *m_gm, parents);
     });
     m_runner.LoadScene("Main");
@@ -82,6 +91,9 @@ EventsParents EventsWorld::BuildStandIns(platform::Scene& scene) {
     m_gm = controller->AddComponent<GameManager>();
     GameManager::instance = m_gm;
     GameManager& gm = *m_gm;
+    // The controllers the events talk to: sound, tips, labs, quests, achievements, adverts.
+    ShellParents shellParents;
+    shellParents.sound = BuildSoundManager(scene, scene.CreateObject("Shell"));
     platform::SceneObject* ownerObject = scene.CreateObject("GameDataManager");
     m_owner = ownerObject->AddComponent<GameDataManager>();
     m_owner->SetTableTexts(
@@ -119,21 +131,19 @@ EventsParents EventsWorld::BuildStandIns(platform::Scene& scene) {
     gm.m_iNowPlanet = 0;
     gm.m_fCargoSize = 100.0f;
 
-    gm.links.PlayEffect = [this](int idx) { effects.push_back(idx); };
-    gm.links.AddHistory = [this](int hKind, int mKind, double val) {
-        history.push_back({hKind, mKind, val});
-    };
-    gm.links.UnlockAchievement = [this](int kind) { achievements.push_back(kind); };
-    gm.links.SetEventTip = [this](int idx) { tipsOn.push_back(idx); };
-    gm.links.SetEventTipOFF = [this](int idx) { tipsOff.push_back(idx); };
-    gm.links.ShownQuests = [this] { return shownQuests; };
-    gm.links.QuestKind = [this](int quest) { return questKinds.count(quest) ? questKinds.at(quest) : -1; };
-    gm.eventLinks.CheckQuestState_13_35 = [this](int kind) { questStates.push_back(kind); };
-    gm.eventLinks.GetLab11_Time = [this] { return lab11Time; };
-    gm.eventLinks.ShowAd = [this](int kind) { ads.push_back(kind); };
-    gm.eventLinks.SetMuteBGM = [this](bool isMute) { musicMutes.push_back(isMute); };
-    gm.eventLinks.CompletedQuestCount = [this] { return completedQuests; };
-    gm.eventLinks.ReportScore = [this](std::int64_t score) { reportedScore = score; };
+    shellParents.canvas = popups;
+    shellParents.tipBar = CanvasObject(scene, "tipBar", hud, {190, 0, 900, 40});
+    shellParents.factory = scene.CreateObject("factory", world);
+    m_shell = BuildShellScene(scene, shellParents);
+    gm.workerGrpManager = m_shell.workerGrpManager;
+    scene.CreateObject("LabManager")->AddComponent<LabManager>();
+    auto* quests = scene.CreateObject("QuestManager")->AddComponent<QuestManager>();
+    quests->textCompleteCount =
+        CanvasObject(scene, "textCompleteCount", popups, {0, 0, 100, 30})->AddComponent<platform::Text>();
+    scene.CreateObject("SocialManager")->AddComponent<SocialManager>();
+    scene.CreateObject("ADMananger")->AddComponent<ADMananger>();
+    scene.CreateObject("SkillOneTouchManager")->AddComponent<SkillOneTouchManager>();
+    scene.CreateObject("PreviewManager")->AddComponent<PreviewManager>();
     EventsParents parents;
     parents.world = world;
     parents.ship = ship;
@@ -220,6 +230,49 @@ const std::string& EventsWorld::Alarm() const {
 
 bool EventsWorld::IsSaved() const {
     return std::filesystem::exists(m_root / "savedGames.gd");
+}
+
+int EventsWorld::EventTip() const {
+    const TipManager* tips = TipManager::instance;
+    return tips->isEventTip ? tips->m_iEventTipIdx : -1;
+}
+
+void EventsWorld::ShowQuests(const std::map<int, int>& kindByQuest) {
+    QuestManager& quests = *QuestManager::instance;
+    std::string xml = "<root><mineral>";
+    const int rows = kindByQuest.empty() ? 0 : kindByQuest.rbegin()->first + 1;
+    for (int row = 0; row < rows; ++row) {
+        const auto it = kindByQuest.find(row);
+        xml += "<data><value0>" + (it == kindByQuest.end() ? std::string("-1") : std::to_string(it->second)) +
+               "</value0></data>";
+    }
+    xml += "</mineral></root>";
+    std::string error;
+    ASSERT_TRUE(quests.xmlQuestData.Load(xml, "root/mineral/data", error)) << error;
+    quests.m_iShowQuestIdx.clear();
+    for (const auto& [quest, kind] : kindByQuest) {
+        quests.m_iShowQuestIdx.push_back(quest);
+    }
+}
+
+double EventsWorld::QuestProgress(int quest) const {
+    return m_owner->gameData.arQuestState[quest].state[1];
+}
+
+int EventsWorld::LastAchievement() const {
+    return SocialManager::instance->m_iNowAchievementNum;
+}
+
+void EventsWorld::ForgetAchievement() {
+    SocialManager::instance->m_iNowAchievementNum = -1;
+}
+
+bool EventsWorld::IsMusicMuted() const {
+    return SoundManager::instance->BGM->IsMuted();
+}
+
+void EventsWorld::DeleteSave() const {
+    std::filesystem::remove(m_root / "savedGames.gd");
 }
 
 void EventsWorld::SetLab(int idx, int state) {

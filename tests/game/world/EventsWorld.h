@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/EventsSceneBuilder.h"
+#include "app/ShellSceneBuilder.h"
 #include "game/data/NumberManager.h"
 #include "game/data/TextManager.h"
 #include "platform/scene/SceneRunner.h"
@@ -48,29 +49,22 @@ public:
     const std::string& Alarm() const;
     const std::string& Text(int idx) const { return texts.GetTextValue(idx); }
     bool IsSaved() const;
+    void DeleteSave() const;
     void SetLab(int idx, int state);
 
-    // What the controller asked of the others.
-    struct History {
-        int hKind;
-        int mKind;
-        double val;
-    };
-    std::vector<int> effects;
-    std::vector<History> history;
-    std::vector<int> achievements;
-    std::vector<int> questStates;
-    std::vector<int> tipsOn;
-    std::vector<int> tipsOff;
-    std::vector<int> ads;
-    std::vector<bool> musicMutes;
-    std::map<std::string, std::string> addresses;
-    // Shown quests and their kinds, for the quest counters.
-    std::vector<int> shownQuests;
-    std::map<int, int> questKinds;
-    float lab11Time = 0.0f;
-    float completedQuests = 0.0f;
-    long long reportedScore = -1;
+    // Sound effects played since the last ClearSounds, in order.
+    std::vector<int> Effects() const { return services.Effects(); }
+    void ClearSounds() { services.ClearSounds(); }
+    // The event tip on show in the tip bar; -1 when the bar rotates its gameplay tips.
+    int EventTip() const;
+    // Puts quests on the board, by quest index with their kind, for the quest counters.
+    void ShowQuests(const std::map<int, int>& kindByQuest);
+    // The progress and the action flag of a quest (element 1 of its state).
+    double QuestProgress(int quest) const;
+    bool IsMusicMuted() const;
+    // The achievement reported last; -1 when none was since the last ForgetAchievement.
+    int LastAchievement() const;
+    void ForgetAchievement();
 
     TestServices services;
     TextManager texts;
@@ -85,4 +79,5 @@ private:
     GameManager* m_gm = nullptr;
     GameDataManager* m_owner = nullptr;
     EventsObjects m_objects;
+    ShellObjects m_shell;
 };

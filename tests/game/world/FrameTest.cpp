@@ -4,8 +4,10 @@
 #include <fstream>
 
 #include "game/data/GameDataManager.h"
+#include "game/quests/QuestManager.h"
 #include "game/world/GameManager.h"
 #include "platform/core/FrameTime.h"
+#include "platform/scene/SceneObject.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -14,23 +16,18 @@ TEST(FrameTest, AFirstLaunchShowsTheOpeningWithTimeStoppedAndNoSoundOrAdvert) {
     TestWorld::Options options;
     options.isOpeningSeen = false;
     TestWorld world(options);
-    int adverts = 0;
-    world.Gm().links.ShowInterstitial = [&adverts] { ++adverts; };
     world.Step(10);
     EXPECT_TRUE(world.IsShown("FullScreen/Panel_Op"));
     EXPECT_FLOAT_EQ(world.services.time.GetTimeScale(), 0.0f);
     EXPECT_EQ(world.EffectCount(1), 0);
-    EXPECT_EQ(adverts, 0);
+    EXPECT_FALSE(world.Owner().bShowInterstitial);
     EXPECT_FLOAT_EQ(world.Data().m_fMeter1000[0], 0.0f);
 }
 
 TEST(FrameTest, ALaterLaunchChimesAndAsksForOneAdvert) {
     TestWorld world;
-    int adverts = 0;
-    world.Gm().links.ShowInterstitial = [&adverts] { ++adverts; };
     world.Step(3);
-    EXPECT_EQ(world.effects.front(), 1);
-    EXPECT_EQ(adverts, 1);
+    EXPECT_EQ(world.Effects().front(), 1);
     EXPECT_TRUE(world.Owner().bShowInterstitial);
     EXPECT_GT(world.Data().m_fMeter1000[0], 0.0f);
 }
@@ -58,8 +55,9 @@ TEST(FrameTest, TheBackKeyWalksItsRulesOneAtATime) {
     world.PressBack();
     EXPECT_FALSE(world.IsShown("Messages/exitPopup"));
 
-    bool isBlocked = true;
-    world.Gm().links.IsQuestTouchBlocked = [&isBlocked] { return isBlocked; };
+    // The quest board's blocker holds the back key while a reward plays.
+    platform::SceneObject* blocker = world.CreateObject("panel_not_touch");
+    QuestManager::instance->panel_not_touch = blocker;
     world.Gm().ShowPopup("quest");
     world.PressBack();
     EXPECT_TRUE(world.IsShown("Popups/popups[4]"));

@@ -61,8 +61,7 @@ TEST_P(HeroRewardTest, PaysByTheNumberOfTaps) {
     EventsWorld w(0.1f);
     GameManager& gm = w.Gm();
     gm.m_fKMeter = 40;
-    w.shownQuests = {7};
-    w.questKinds = {{7, 10}};
+    w.ShowQuests({{7, 10}});
     Appear(w);
     // Standing still, it draws no new height at the edges.
     gm.heroManager->speed = 0;
@@ -81,7 +80,6 @@ TEST_P(HeroRewardTest, PaysByTheNumberOfTaps) {
     EXPECT_DOUBLE_EQ(w.Data().m_dUserGold, gold);
     EXPECT_EQ(w.Data().m_iAchievement[27], 1);
     EXPECT_DOUBLE_EQ(w.Data().arQuestState[7].state[1], 1.0);
-    EXPECT_EQ(w.history.back().hKind, 8);
     EXPECT_TRUE(w.IsSaved());
 }
 
@@ -100,7 +98,6 @@ TEST(HeroTest, AHeroWithoutTapsLeavesWithNothing) {
     EXPECT_EQ(w.Alarm(), "");
     EXPECT_FALSE(w.IsSaved());
     EXPECT_EQ(w.Data().m_iAchievement[27], 0);
-    EXPECT_TRUE(w.history.empty());
 }
 
 TEST(HeroTest, TapsCountOnlyWhileItWalksAndTurnItEveryFifty) {
@@ -131,7 +128,6 @@ TEST(HeroTest, TheCreditsHeroPaysGoldOnceWhenTapped) {
     w.Run(1.0f);
     EXPECT_FALSE(w.IsShown("Popups/heroUI"));
     EXPECT_DOUBLE_EQ(w.Data().m_dUserGold, 30.0f / 3 * 200);
-    EXPECT_EQ(w.history.back().hKind, 8);
 
     w.services.random.Push(30);
     gm.OnClickGameSetting(GameManager::SETTING_CREDITS);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "game/data/GameDataManager.h"
+#include "game/shell/WorkerGrpManager.h"
+#include "game/shell/WorkerManager.h"
 #include "game/world/GameManager.h"
 #include "game/world/WorldFixture.h"
 #include "platform/scene/Animator.h"
@@ -74,7 +76,7 @@ TEST(MineralsTest, ACargoExactlyAtCapacityIsFullAndPulsesOnce) {
     w.Stock()[0] = 9;
     w.Gather(0);
     ASSERT_EQ(w.Stock()[0], 10);
-    w.world.effects.clear();
+    w.world.ClearSounds();
     w.world.Step(1);
     EXPECT_EQ(w.world.Gm().animSelling->GetInteger("state"), 1);
     EXPECT_EQ(w.world.EffectCount(19), 1);
@@ -116,26 +118,22 @@ TEST(MineralsTest, TheLockButtonTogglesTheMarkAndTheRecord) {
     EXPECT_EQ(w.world.Data().arMineralRock[0].state[5], 0);
 }
 
-TEST(MineralsTest, TouchCountsLogEveryFiveThousandthAndAskForTheAchievementFromFiftyThousand) {
+TEST(MineralsTest, TouchesAskForTheAchievementFromFiftyThousandUntilItIsGranted) {
     GatherWorld w({100});
-    w.world.Data().m_dTouchCount = 4999;
-    w.world.history.clear();
-    w.world.Gm().TouchScreenGetMinerals();
-    ASSERT_EQ(w.world.history.size(), 1u);
-    EXPECT_EQ(w.world.history[0].hKind, 20);
-    EXPECT_DOUBLE_EQ(w.world.history[0].val, 5000.0);
-    w.world.Gm().TouchScreenGetMinerals();
-    EXPECT_EQ(w.world.history.size(), 1u);
-
-    w.world.Data().m_dTouchCount = 49998;
-    w.world.Gm().TouchScreenGetMinerals();
-    EXPECT_TRUE(w.world.achievements.empty());
-    w.world.Gm().TouchScreenGetMinerals();
-    w.world.Gm().TouchScreenGetMinerals();
-    EXPECT_EQ(std::count(w.world.achievements.begin(), w.world.achievements.end(), 36), 2);
-    w.world.Data().m_iAchievement[36] = 1;
-    w.world.Gm().TouchScreenGetMinerals();
-    EXPECT_EQ(std::count(w.world.achievements.begin(), w.world.achievements.end(), 36), 2);
+    TestWorld& world = w.world;
+    world.Data().m_dTouchCount = 49998;
+    world.ForgetAchievement();
+    world.Gm().TouchScreenGetMinerals();
+    EXPECT_EQ(world.LastAchievement(), -1);
+    for (int touch = 0; touch < 2; ++touch) {
+        world.Gm().TouchScreenGetMinerals();
+        EXPECT_EQ(world.LastAchievement(), 36);
+        world.ForgetAchievement();
+    }
+    world.Data().m_iAchievement[36] = 1;
+    world.Gm().TouchScreenGetMinerals();
+    EXPECT_EQ(world.LastAchievement(), -1);
+    EXPECT_DOUBLE_EQ(world.Data().m_dTouchCount, 50002);
 }
 
 TEST(MineralsTest, TouchesInTheRainWaitTwicePeriodAndLabTwoStopsTheRain) {
@@ -153,18 +151,17 @@ TEST(MineralsTest, TouchesInTheRainWaitTwicePeriodAndLabTwoStopsTheRain) {
 
 TEST(MineralsTest, WorkerSpeedIsTheProductOfItsFactorsAndTheTouchBoostEndsAfterTwoSeconds) {
     GatherWorld w({100});
-    std::vector<float> speeds;
-    w.world.Gm().links.SetDelaySpeed = [&speeds](float s) { speeds.push_back(s); };
+    // What the workers walk at.
+    const auto speed = [&w] { return w.world.Gm().workerGrpManager->workerManger[0]->m_fDelaySpeed; };
     w.world.Gm().TouchScreenGetMinerals();
     w.world.Gm().SetWorkerSpeedFast2();
-    ASSERT_EQ(speeds.size(), 2u);
-    EXPECT_FLOAT_EQ(speeds.back(), 2.25f);
+    EXPECT_FLOAT_EQ(speed(), 2.25f);
     w.world.Step(119); // just under two seconds at 1/60
-    EXPECT_EQ(speeds.size(), 2u);
+    EXPECT_FLOAT_EQ(speed(), 2.25f);
     w.world.Step(2);
-    EXPECT_FLOAT_EQ(speeds.back(), 1.5f);
+    EXPECT_FLOAT_EQ(speed(), 1.5f);
     w.world.Gm().SetWorkerSpeedFastEnd();
-    EXPECT_FLOAT_EQ(speeds.back(), 1.0f);
+    EXPECT_FLOAT_EQ(speed(), 1.0f);
 }
 
 } // namespace

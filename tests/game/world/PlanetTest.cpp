@@ -2,6 +2,8 @@
 
 #include "app/MainSceneClips.h"
 #include "game/data/GameDataManager.h"
+#include "game/shell/WorkerGrpManager.h"
+#include "game/shell/WorkerManager.h"
 #include "game/world/GameManager.h"
 #include "platform/scene/Animator.h"
 #include "platform/scene/SceneObject.h"
@@ -40,9 +42,9 @@ TEST(PlanetTest, ChoosingTheCurrentPlanetDoesNothing) {
     TestWorld world;
     world.Step(1);
     world.Gm().ShowPopup("planetmove");
-    world.effects.clear();
+    world.ClearSounds();
     world.Tap("Popups/popups[0]/Button_Planet[0]");
-    EXPECT_TRUE(world.effects.empty());
+    EXPECT_TRUE(world.Effects().empty());
     EXPECT_TRUE(world.IsShown("Popups/popups[0]"));
     EXPECT_EQ(world.Gm().m_iChangePlanetKind, -1);
 }
@@ -59,9 +61,9 @@ TEST(PlanetTest, TheStationSequenceSwitchesPlanetAndShowsItsSavedDepth) {
     ASSERT_TRUE(world.IsShown("World/gob_drill"));
     world.Gm().m_fRepairTime = 1000.0f; // hold the depths still
     world.Gm().ShowPopup("planetmove");
-    world.effects.clear();
+    world.ClearSounds();
     world.Tap("Popups/popups[0]/Button_Planet[1]");
-    EXPECT_EQ(world.effects.front(), 2); // departure
+    EXPECT_EQ(world.Effects().front(), 2); // departure
     EXPECT_FALSE(world.IsShown("Popups/panel_Popup"));
     EXPECT_EQ(world.Gm().m_iChangePlanetKind, 1);
 
@@ -89,18 +91,17 @@ TEST(PlanetTest, TheStationSequenceSwitchesPlanetAndShowsItsSavedDepth) {
 TEST(PlanetTest, ArrivingWhereItRainsShowsTheRainAndHalvesTheWorkers) {
     TestWorld world;
     world.Step(1);
-    std::vector<float> speeds;
-    world.Gm().links.SetDelaySpeed = [&speeds](float s) { speeds.push_back(s); };
     world.Gm().m_fRainTime[2] = 20.0f;
     world.Gm().isTouchRain = true;
     world.Gm().ChangePlanetSprite(2);
     EXPECT_TRUE(world.IsShown("HUD/animRain"));
     EXPECT_FALSE(world.Gm().isTouchRain);
-    ASSERT_FALSE(speeds.empty());
-    EXPECT_FLOAT_EQ(speeds.back(), 0.5f);
+    // What the workers walk at.
+    const auto speed = [&world] { return world.Gm().workerGrpManager->workerManger[0]->m_fDelaySpeed; };
+    EXPECT_FLOAT_EQ(speed(), 0.5f);
     world.Gm().ChangePlanetSprite(0);
     EXPECT_FALSE(world.IsShown("HUD/animRain"));
-    EXPECT_FLOAT_EQ(speeds.back(), 1.0f);
+    EXPECT_FLOAT_EQ(speed(), 1.0f);
 }
 
 TEST(PlanetTest, ThePlanetMovePopupMarksTheCurrentPlanetAndTheLocks) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/data/GameDataManager.h"
+#include "game/skills/SkillOneTouchManager.h"
 #include "game/world/GameManager.h"
 #include "support/TestWorld.h"
 
@@ -27,21 +28,18 @@ TEST(PopupsTest, StarsBuyGoldOnlyWhenThereAreEnough) {
     TestWorld world(options);
     world.Step(1);
     world.Gm().ShowPopup("store");
-    world.effects.clear();
+    world.ClearSounds();
     world.Tap("Popups/popups[6]/storeOffer[0]/BuyOK_0");
     EXPECT_EQ(world.TextOf("Messages/alarmPopup/textAlarm"), "Text 7");
     EXPECT_EQ(world.EffectCount(25), 1);
     EXPECT_DOUBLE_EQ(world.Data().m_dUserStar, 49);
     EXPECT_DOUBLE_EQ(world.Data().m_dUserGold, 0);
-    EXPECT_TRUE(world.history.empty());
 
     world.Data().m_dUserStar = 150;
     world.Tap("Popups/popups[6]/storeOffer[1]/BuyOK_1");
     EXPECT_DOUBLE_EQ(world.Data().m_dUserStar, 50);
     EXPECT_NEAR(world.Data().m_dUserGold, 300000.0, 1e-6);
     EXPECT_EQ(world.TextOf("Messages/alarmPopup/textAlarm"), "Text 4");
-    ASSERT_EQ(world.history.size(), 1u);
-    EXPECT_EQ(world.history[0].hKind, 17);
 }
 
 TEST(PopupsTest, PurchaseNamesOtherThanTheTwoOffersDoNothing) {
@@ -74,10 +72,11 @@ TEST(PopupsTest, AnAlarmShowsForThreeSecondsAndATapClosesItATenthLater) {
 TEST(PopupsTest, AlarmsGrantWhatTheyAnnounce) {
     TestWorld world;
     world.Step(1);
+    world.ForgetAchievement();
     world.Gm().ShowAlarm9(150);
-    EXPECT_TRUE(world.achievements.empty());
+    EXPECT_EQ(world.LastAchievement(), -1);
     world.Gm().ShowAlarm9(50);
-    EXPECT_EQ(world.achievements, std::vector<int>{24});
+    EXPECT_EQ(world.LastAchievement(), 24);
     EXPECT_EQ(world.TextOf("Messages/alarmPopup/textAlarm"), "Text 9");
     EXPECT_DOUBLE_EQ(world.Data().m_dUserStar, 200);
     world.Gm().ShowAlarm10(4, 7);
@@ -92,9 +91,9 @@ TEST(PopupsTest, ClosingHidesEveryPanelAndOnlyANamedCloseSounds) {
     world.Gm().ShowPopup("quest");
     world.Gm().ShowPopup("gamesetup");
     EXPECT_TRUE(world.IsShown("Popups/popups[4]"));
-    world.effects.clear();
+    world.ClearSounds();
     world.Gm().ClosePopup("");
-    EXPECT_TRUE(world.effects.empty());
+    EXPECT_TRUE(world.Effects().empty());
     EXPECT_FALSE(world.IsShown("Popups/panel_Popup"));
     EXPECT_FALSE(world.IsShown("Popups/popups[4]"));
     EXPECT_FALSE(world.IsShown("Popups/popups[2]"));
@@ -107,7 +106,7 @@ TEST(PopupsTest, ClosingHidesEveryPanelAndOnlyANamedCloseSounds) {
 TEST(PopupsTest, TheTouchSkillPopupIsRefusedWhileTheSkillRuns) {
     TestWorld world;
     world.Step(1);
-    world.Gm().links.IsUseTouchSkill = [] { return true; };
+    SkillOneTouchManager::instance->isUseSkill = true;
     world.Gm().ShowPopup("touchskill");
     EXPECT_EQ(world.Gm().m_sCurPopupName, "");
     EXPECT_FALSE(world.IsShown("Popups/panel_Popup"));

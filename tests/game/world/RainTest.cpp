@@ -32,8 +32,8 @@ TEST_P(RainStartTest, StartsOnlyAtFiveKmWithGoldOutsideTheCoolDown) {
         EXPECT_FLOAT_EQ(gm.m_fRainDelayTime, 120.0f);
         EXPECT_FLOAT_EQ(gm.m_fWorkerSpeed, 0.5f);
         EXPECT_EQ(gm.animRain->GetInteger("state"), 0);
-        EXPECT_EQ(w.tipsOn, std::vector<int>{71});
-        EXPECT_EQ(w.effects, std::vector<int>{10});
+        EXPECT_EQ(w.EventTip(), 71);
+        EXPECT_EQ(w.Effects(), std::vector<int>{10});
     } else {
         EXPECT_FLOAT_EQ(gm.m_fRainTime[0], 0.0f);
     }
@@ -56,7 +56,7 @@ TEST(RainTest, EndsAfterTwentySecondsThroughItsEndingClipAndCoolsDownForTwoMinut
     EXPECT_EQ(gm.animRain->GetInteger("state"), 0);
     w.Run(0.3f);
     EXPECT_EQ(gm.animRain->GetInteger("state"), 1);
-    EXPECT_EQ(w.tipsOff, std::vector<int>{71});
+    EXPECT_EQ(w.EventTip(), -1);
     EXPECT_TRUE(w.IsShown("HUD/Ship/animRain"));
     w.Run(1.2f);
     EXPECT_FALSE(w.IsShown("HUD/Ship/animRain"));
@@ -80,8 +80,7 @@ TEST(RainTest, ATouchWithTheRainLabIsReportedOnlyAfterTheEndingClip) {
     EventsWorld w(0.1f);
     GameManager& gm = w.Gm();
     w.SetLab(2, 1);
-    w.shownQuests = {4, 5};
-    w.questKinds = {{4, 11}, {5, 12}};
+    w.ShowQuests({{4, 11}, {5, 12}});
     gm.m_fKMeter = 5;
     w.Data().m_dUserGold = 1e6;
     w.services.random.Push(0);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "EventsWorld.h"
+#include "game/skills/ADMananger.h"
 #include "game/state/GameData.h"
 #include "game/world/GameManager.h"
 #include "platform/scene/Animator.h"
@@ -19,7 +20,7 @@ TEST(SettingsTest, AFreshRecordHasSoundAndVibrationOnAndTheShakeOptionsOff) {
     for (int i = 0; i < GameManager::SETTING_CNT; ++i) {
         EXPECT_EQ(w.IsShown(Check(i)), i < 3) << i;
     }
-    EXPECT_EQ(w.musicMutes, std::vector<bool>{false});
+    EXPECT_FALSE(w.IsMusicMuted());
 }
 
 TEST(SettingsTest, SwitchesToggleTheRecordAndApplyAtOnce) {
@@ -29,8 +30,8 @@ TEST(SettingsTest, SwitchesToggleTheRecordAndApplyAtOnce) {
     w.Tap(w.Find("Popups/popups[2]/Button_Setting[0]"));
     EXPECT_EQ(w.Data().gameSetting[0], 1);
     EXPECT_FALSE(w.IsShown(Check(0)));
-    EXPECT_TRUE(w.musicMutes.back());
-    EXPECT_EQ(w.effects.back(), 0);
+    EXPECT_TRUE(w.IsMusicMuted());
+    EXPECT_EQ(w.Effects().back(), 0);
 
     // Vibration: switching it off is silent, switching it on vibrates once as a sample.
     gm.OnClickGameSetting(GameManager::SETTING_VIB);
@@ -53,7 +54,7 @@ TEST(SettingsTest, StoryAndHelpButtonsOpenTheirPanels) {
     EXPECT_EQ(gm.m_sCurPopupName, "help");
     EXPECT_TRUE(w.IsShown("Popups/popups[7]"));
     EXPECT_FALSE(w.IsShown("Popups/popups[2]"));
-    EXPECT_EQ(w.achievements, std::vector<int>{1});
+    EXPECT_EQ(w.LastAchievement(), 1);
     gm.OnClickGameSetting(GameManager::SETTING_STORY);
     EXPECT_TRUE(w.IsShown("Popups/Panel_Op"));
 }
@@ -64,23 +65,10 @@ TEST(SettingsTest, StoreLinksOpenOnlyAConfiguredAddress) {
     gm.OnClickReview();
     gm.OnclickAdBanner();
     EXPECT_TRUE(w.services.urls.opened.empty());
-    gm.eventLinks.GetAddress = [](const std::string& key) {
-        return key == GameManager::ADDRESS_REVIEW ? std::string("https://example.org/rate") : std::string();
-    };
+    w.services.settings.SetString(GameManager::ADDRESS_REVIEW, "https://example.org/rate");
     gm.OnClickReview();
     gm.OnclickAdBanner();
     EXPECT_EQ(w.services.urls.opened, std::vector<std::string>{"https://example.org/rate"});
-}
-
-TEST(SettingsTest, TheLeaderboardScoreIsDepthTimesCompletedQuests) {
-    EventsWorld w;
-    GameManager& gm = w.Gm();
-    w.Data().m_fKMeter = {100, 20, 0, 0, 3};
-    gm.ShowRank();
-    EXPECT_EQ(w.reportedScore, 0);
-    w.completedQuests = 4;
-    gm.ShowRank();
-    EXPECT_EQ(w.reportedScore, 492);
 }
 
 TEST(SettingsTest, TheFoldOutMenuOpensAndCloses) {
@@ -97,11 +85,12 @@ TEST(ShakeTest, TheShakeKeyActsOnceInHalfASecond) {
     EventsWorld w;
     GameManager& gm = w.Gm();
     w.Data().gameSetting[GameManager::SETTING_SELL] = 0;
+    w.ShowQuests({{0, 35}});
     w.Run(0.6f);
     w.Data().arMineralState[0].state[0] = 5;
     w.Shake();
     EXPECT_EQ(w.Data().arMineralState[0].state[0], 0);
-    EXPECT_EQ(w.questStates, std::vector<int>{35});
+    EXPECT_DOUBLE_EQ(w.QuestProgress(0), 1.0); // the shake-sell quest's action is done
     w.Data().arMineralState[0].state[0] = 5;
     w.Run(0.2f);
     w.Shake();
@@ -116,6 +105,7 @@ TEST(ShakeTest, NothingHappensInTheFirstHalfSecondNorWithEveryOptionOff) {
     EventsWorld w;
     GameManager& gm = w.Gm();
     w.Data().gameSetting[GameManager::SETTING_EVENT] = 0;
+    w.ShowQuests({{0, 33}, {1, 34}, {2, 35}});
     w.Gm().m_fRepairTime = 100;
     gm.m_fTiltTilt = 0.5f;
     w.Shake();
@@ -125,15 +115,18 @@ TEST(ShakeTest, NothingHappensInTheFirstHalfSecondNorWithEveryOptionOff) {
     w.Shake();
     EXPECT_GT(gm.m_fRepairTime, 99.0f);
     EXPECT_FLOAT_EQ(gm.m_fTiltTilt, 0.5f);
-    EXPECT_TRUE(w.questStates.empty());
+    for (int quest = 0; quest < 3; ++quest) {
+        EXPECT_DOUBLE_EQ(w.QuestProgress(quest), 0.0) << quest;
+    }
 }
 
 TEST(ShakeTest, SellingNeedsSomethingInTheCargo) {
     EventsWorld w;
     w.Data().gameSetting[GameManager::SETTING_SELL] = 0;
+    w.ShowQuests({{0, 35}});
     w.Run(0.6f);
     w.Shake();
-    EXPECT_TRUE(w.questStates.empty());
+    EXPECT_DOUBLE_EQ(w.QuestProgress(0), 0.0);
 }
 
 TEST(TouchTest, TouchEffectsTakeThePoolInTurn) {
@@ -144,7 +137,7 @@ TEST(TouchTest, TouchEffectsTakeThePoolInTurn) {
         w.Tap(screen);
     }
     EXPECT_EQ(gm.m_iTouchIdx, 0);
-    EXPECT_EQ(w.effects, std::vector<int>(5, 11));
+    EXPECT_EQ(w.Effects(), std::vector<int>(5, 11));
     w.Tap(screen);
     EXPECT_EQ(gm.m_iTouchIdx, 1);
     EXPECT_TRUE(w.IsShown("World/trfTouchEff[0]"));
@@ -176,25 +169,22 @@ TEST(TouchTest, ATouchOnTheUfoShootsItEvenOverTheTouchButton) {
     w.Tap(w.Find("World/UFO"));
     EXPECT_FALSE(gm.isUFO);
     EXPECT_EQ(gm.m_iTouchIdx, 0);
-    EXPECT_EQ(w.history.back().hKind, 5);
 }
 
-TEST(TouchTest, AHeldFingerTapsWhileTheOneTouchSkillSaysSo) {
+TEST(TouchTest, AHeldFingerTapsOnceWhileTheOneTouchSkillIsNotRunning) {
     EventsWorld w;
     GameManager& gm = w.Gm();
-    int repeats = 2;
-    gm.eventLinks.IsOneSkillTouch = [&repeats] { return repeats-- > 0; };
     w.Hold({640.0f, 400.0f}, 4);
-    // One tap for the finger landing, then one per repeat the skill grants.
-    EXPECT_DOUBLE_EQ(w.Data().m_dTouchCount, 2.0);
-    EXPECT_EQ(gm.m_iTouchIdx, 3);
+    // The finger landing shows its effect; the tap itself counts only when it lifts.
+    EXPECT_DOUBLE_EQ(w.Data().m_dTouchCount, 0.0);
+    EXPECT_EQ(gm.m_iTouchIdx, 1);
 }
 
 TEST(FreeStarTest, AButtonHidesForAMinuteAfterItsAdvert) {
     EventsWorld w(0.5f);
     GameManager& gm = w.Gm();
     w.Tap(w.Find("HUD/freeStar2"));
-    EXPECT_EQ(w.ads, std::vector<int>{1});
+    EXPECT_EQ(ADMananger::instance->m_iKind, 1);
     gm.SetFreeStarOFF2();
     EXPECT_FALSE(w.IsShown("HUD/freeStar2"));
     EXPECT_TRUE(w.IsShown("HUD/freeStar1"));

@@ -58,18 +58,13 @@ double FallReward(float km) {
 TEST(UfoTest, ATapShootsItDownOnceAndItsFallPays) {
     EventsWorld w;
     GameManager& gm = w.Gm();
-    w.shownQuests = {1};
-    w.questKinds = {{1, 9}};
+    w.ShowQuests({{1, 9}});
     Arrive(w);
     ASSERT_TRUE(gm.isUFO);
     EXPECT_NEAR(gm.m_fTimeUFO, 10.0f, 0.2f);
     w.Tap(w.Find("World/UFO"));
+    EXPECT_FALSE(gm.isUFO);
     w.Tap(w.Find("World/UFO"));
-    int hits = 0;
-    for (const auto& h : w.history) {
-        hits += h.hKind == 5 ? 1 : 0;
-    }
-    EXPECT_EQ(hits, 1);
     w.Run(1.2f);
     EXPECT_FALSE(w.IsShown("World/UFO"));
     EXPECT_NEAR(w.Data().m_dUserGold, 1e5 + FallReward(7), 1e-6);
@@ -87,9 +82,7 @@ TEST(UfoTest, AUfoHitJustBeforeItsTimeFallsWithoutStealing) {
     w.Run(2.0f);
     EXPECT_FALSE(w.IsShown("World/UFO"));
     EXPECT_GT(w.Data().m_dUserGold, 1e5);
-    for (const auto& h : w.history) {
-        EXPECT_NE(h.hKind, 7);
-    }
+    EXPECT_EQ(w.Alarm().find(w.Text(400)), std::string::npos) << "it stole: " << w.Alarm();
 }
 
 TEST(UfoTest, LeavingWithGoldTakesAFifthAndReportsWhatItTook) {
@@ -100,10 +93,6 @@ TEST(UfoTest, LeavingWithGoldTakesAFifthAndReportsWhatItTook) {
     EXPECT_FALSE(w.IsShown("World/UFO"));
     const double left = 1e6 * static_cast<double>(0.8f);
     EXPECT_DOUBLE_EQ(w.Data().m_dUserGold, left);
-    ASSERT_FALSE(w.history.empty());
-    EXPECT_EQ(w.history.back().hKind, 7);
-    EXPECT_EQ(w.history.back().mKind, -1);
-    EXPECT_DOUBLE_EQ(w.history.back().val, 1e6 - left);
     EXPECT_NE(w.Alarm().find(w.numbers.GetNumber(1e6 - left, true)), std::string::npos) << w.Alarm();
     EXPECT_NE(w.Alarm().find(w.Text(400)), std::string::npos);
     EXPECT_TRUE(w.IsSaved());
@@ -120,8 +109,6 @@ TEST(UfoTest, LeavingWithMineralsTakesFromTheLargestStockHigherKindOnATie) {
     w.Run(11.0f);
     EXPECT_EQ(stock[9], 7);
     EXPECT_EQ(stock[3], 10);
-    EXPECT_EQ(w.history.back().mKind, 9);
-    EXPECT_DOUBLE_EQ(w.history.back().val, 3.0);
 }
 
 TEST(UfoTest, LeavingWithMineralsFromAnEmptyCargoTakesAndReportsNothing) {
@@ -132,7 +119,6 @@ TEST(UfoTest, LeavingWithMineralsFromAnEmptyCargoTakesAndReportsNothing) {
     for (int count : w.Data().arMineralState[0].state) {
         EXPECT_EQ(count, 0);
     }
-    EXPECT_DOUBLE_EQ(w.history.back().val, 0.0);
     EXPECT_DOUBLE_EQ(w.Data().m_dUserGold, 1e5);
 }
 
@@ -148,11 +134,6 @@ TEST(UfoTest, TheCannonShootsOnArrivalAndIsPutAwayAfterItsLastShell) {
     w.Run(2.0f);
     EXPECT_FALSE(w.IsShown("World/UFO"));
     EXPECT_GT(w.Data().m_dUserGold, 1e5);
-    bool shot = false;
-    for (const auto& h : w.history) {
-        shot = shot || h.hKind == 6;
-    }
-    EXPECT_TRUE(shot);
 }
 
 TEST(UfoTest, BuyingTheCannonWhileAUfoHoversFiresAtOnce) {
@@ -172,11 +153,14 @@ TEST(UfoTest, FinishedAchievementsAreNotCountedAgain) {
     w.Data().m_iAchievement[30] = -1;
     w.Data().m_iAchievement[27] = 9;
     w.Gm().CheckUnlockAchievement(30, 100);
+    EXPECT_EQ(w.LastAchievement(), -1);
     w.Gm().CheckUnlockAchievement(27, 10);
+    EXPECT_EQ(w.LastAchievement(), 27);
+    w.ForgetAchievement();
     w.Gm().CheckUnlockAchievement(27, 10);
+    EXPECT_EQ(w.LastAchievement(), 27);
     EXPECT_EQ(w.Data().m_iAchievement[30], -1);
     EXPECT_EQ(w.Data().m_iAchievement[27], 10);
-    EXPECT_EQ(w.achievements, (std::vector<int>{27, 27}));
 }
 
 } // namespace

@@ -1,0 +1,5 @@
+#include "game/quests/QuestEmblemManager.h"
+
+void QuestEmblemManager::SetEmbleEnd() {}
+
+void QuestEmblemManager::SetEmbleNumberEnd() {}

@@ -1,3 +1,0 @@
-#include "game/shell/ShellGameLink.h"
-
-ShellGameLink* ShellGameLink::instance = nullptr;
