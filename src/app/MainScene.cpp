@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "app/AdCardView.h"
 #include "app/EventsSceneBuilder.h"
 #include "app/MainSceneCaptions.h"
 #include "app/MainSceneClips.h"
@@ -10,6 +11,8 @@
 #include "app/PlanetMineralIcons.h"
 #include "app/ShellSceneBuilder.h"
 #include "app/ShopListBuilder.h"
+#include "app/SkillsSceneBuilder.h"
+#include "app/SocialViews.h"
 #include "app/art/LevelLook.h"
 #include "app/art/SpriteIds.h"
 #include "app/input/HoverHint.h"
@@ -123,6 +126,8 @@ private:
     void BuildUiScaleRow(UiScale* scale);
     void BuildShell();
     void BuildEvents();
+    void BuildSkills();
+    void BuildServiceViews();
 
     platform::Scene& m_scene;
     MainSceneLayout m_layout;
@@ -141,6 +146,8 @@ private:
     ShellObjects m_shell;
     std::vector<platform::Text*> m_popupTitles;
     EventsObjects m_events;
+    SkillManager* m_skills = nullptr;
+    SkillOneTouchManager* m_oneTouch = nullptr;
 };
 
 // Shows the page of one equipment line in the upgrade popup, titled after it, and opens it
@@ -169,6 +176,8 @@ GameManager& Builder::Build() {
     BuildFullScreenPanels();
     BuildShell();
     BuildEvents();
+    BuildSkills();
+    BuildServiceViews();
     BuildInputAids();
     return *m_gm;
 }
@@ -216,10 +225,16 @@ void Builder::BuildControllers() {
     // each on an object of its own that is always active.
     m_scene.CreateObject("LabManager")->AddComponent<LabManager>();
     m_scene.CreateObject("QuestManager")->AddComponent<QuestManager>();
-    m_scene.CreateObject("SocialManager")->AddComponent<SocialManager>();
-    m_scene.CreateObject("SkillManager")->AddComponent<SkillManager>();
-    m_scene.CreateObject("SkillOneTouchManager")->AddComponent<SkillOneTouchManager>();
-    m_scene.CreateObject("ADMananger")->AddComponent<ADMananger>();
+    // The achievements and advertising controllers outlive their scene: one made earlier
+    // (by the title scene or a previous main scene) goes on serving.
+    if (!SocialManager::instance) {
+        m_scene.CreateObject("SocialManager")->AddComponent<SocialManager>();
+    }
+    m_skills = m_scene.CreateObject("SkillManager")->AddComponent<SkillManager>();
+    m_oneTouch = m_scene.CreateObject("SkillOneTouchManager")->AddComponent<SkillOneTouchManager>();
+    if (!ADMananger::instance) {
+        m_scene.CreateObject("ADMananger")->AddComponent<ADMananger>();
+    }
     m_scene.CreateObject("PreviewManager")->AddComponent<PreviewManager>();
     m_scene.CreateObject("HelpManager")->AddComponent<HelpManager>();
 }
@@ -634,6 +649,26 @@ void Builder::BuildEvents() {
     m_messages->drawOrder = 2;
     parents.captions = m_captions;
     m_events = BuildEventsScene(m_scene, *m_gm, parents);
+}
+
+void Builder::BuildSkills() {
+    SkillsParents parents;
+    parents.hud = m_hud;
+    parents.touchSkillPopup = m_gm->popups[GameManager::POPUP_TOUCHSKILL];
+    parents.touchSkillTitle = m_popupTitles[GameManager::POPUP_TOUCHSKILL];
+    parents.captions = m_captions;
+    parents.skills = m_skills;
+    parents.oneTouch = m_oneTouch;
+    BuildSkillsScene(m_scene, parents);
+}
+
+// The desktop services' own views, over everything: the achievements and leaderboard views
+// of the game services, and the advert card above them.
+void Builder::BuildServiceViews() {
+    SceneObject* layer = m_layout.Object("ServiceViews", nullptr, {0, 0, 1280, 720});
+    layer->drawOrder = 3;
+    SocialViews::Attach(m_scene, layer);
+    AdCardView::Attach(m_scene, layer);
 }
 
 } // namespace

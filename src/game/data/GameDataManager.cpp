@@ -23,6 +23,7 @@ void GameDataManager::OnCreate() {
     gameData = GameData();
     Load();
     GameDataRepair::RepairOneSkillLevel(gameData);
+    GameDataRepair::RepairSkillUseStates(gameData);
     SetUI_Drill();
     SetUI_Power();
     SetUI_Engine();

@@ -220,6 +220,8 @@ public:
     // Records the use state of the skill of lab idx (7, 8, 9); a start (state 1) also
     // stores the skill's end and its cool-down's end as universal date-time texts.
     void SetSkillTimeVer2(int idx, int state);
+    // The skill duration of lab idx (7, 8, 9) as whole minutes and remaining seconds.
+    std::array<int, 2> GetSkillMinSec(int idx) const;
 
 private:
     // What the purchase rules read of line kind, looked up once for all its levels: the
@@ -274,7 +276,6 @@ private:
     static void SetAlpha(platform::Image* image, float alpha);
     // Equip level lv of line kind: step over the states, then re-apply the lock rule.
     void EquipLevel(int kind, int lv);
-    std::array<int, 2> GetSkillMinSec(int idx) const;
     // The prices of the five lines by table row, read once per load of their tables.
     mutable std::array<DataColumn, 5> arUpgradeMoney{DataColumn("upgradeMoney"), DataColumn("upgradeMoney"),
                                                      DataColumn("upgradeMoney"), DataColumn("upgradeMoney"),

@@ -5,6 +5,7 @@
 #include "game/data/AssetStore.h"
 #include "game/data/ContentFiles.h"
 #include "game/data/GameDataManager.h"
+#include "game/skills/SkillManager.h"
 #include "platform/core/Services.h"
 #include "platform/core/SystemInfo.h"
 #include "platform/scene/Text.h"
@@ -72,7 +73,7 @@ void TextManager::OnFirstFrame() {
         SetShopTitles(data->factory, 301);
         SetShopTitles(data->cargo, 351);
     }
-    // The quest board's refinery captions, the help pages and the skill charging labels
+    // The quest board's refinery captions and the help pages
     // belong to controllers that write them once they exist.
     SetLabel(textPlanetTab, 45);
     SetText(textPlanetName, 419);
@@ -112,4 +113,9 @@ void TextManager::OnFirstFrame() {
     SetText(textTutorial, 430);
     SetLabel(textReivew, 0, 175);
     SetLabel(textReivew, 1, 176);
+    if (SkillManager::instance) {
+        for (platform::Text* label : SkillManager::instance->textCharging) {
+            SetLabel(label, 79);
+        }
+    }
 }
