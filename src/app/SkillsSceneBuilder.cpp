@@ -28,7 +28,7 @@ const Color BUTTON_BLUE = Color::FromRgba(0x3A6EA5FF);
 const Color BUTTON_GREEN = Color::FromRgba(0x3F9B5AFF);
 const Color PANEL_DARK = Color::FromRgba(0x1B2230F0);
 constexpr float ICON = 62;
-constexpr float SKILL_TOP = 312;
+constexpr float SKILL_TOP = 308;
 constexpr std::array<float, 3> SKILL_LEFT{1062, 1134, 1206};
 constexpr int TEXT_ONE_TOUCH_TITLE = 1282;
 // The attention pulse of the one-touch icon.
@@ -86,24 +86,27 @@ private:
                                                 {-4, -4, ICON + 8, ICON + 8}, WHITE, SpriteIds::SKILL_READY);
         ready->raycastTarget = false;
         readyMark = &ready->Owner();
-        time = m_layout.Label("text" + word + "Time", &base->Owner(), {0, 38, ICON, 24}, 16);
         platform::Text* charging = m_layout.Label("textCharging[" + std::to_string(i) + "]", &base->Owner(),
-                                                  {-6, 2, ICON + 12, 18}, 12);
+                                                  {-6, 20, ICON + 12, 22}, 13);
         m_parents.skills->textCharging.push_back(charging);
-        star = m_layout.Panel("imageSkill" + word + "Star", parent, {x + 6, SKILL_TOP + ICON + 2, 18, 18},
+        time =
+            m_layout.Label("text" + word + "Time", parent, {x - 4, SKILL_TOP + ICON + 1, ICON + 8, 22}, 17);
+        star = m_layout.Panel("imageSkill" + word + "Star", parent, {x + 8, SKILL_TOP + ICON + 24, 16, 16},
                               WHITE, SpriteIds::STAR);
         star->raycastTarget = false;
-        starText = m_layout.Label("text" + word + "Star", parent, {x + 24, SKILL_TOP + ICON, 36, 22}, 15);
+        starText =
+            m_layout.Label("text" + word + "Star", parent, {x + 24, SKILL_TOP + ICON + 21, 34, 22}, 15);
     }
 
     // The one-touch icon: it opens the skill's popup, counts a run down and pulses while idle.
     void OneTouchIcon() {
         SkillOneTouchManager& oneTouch = *m_parents.oneTouch;
         platform::Image* back =
-            m_layout.Panel("Button_OneTouch", m_parents.hud, {1062, 408, 204, 70}, PANEL_DARK);
+            m_layout.Panel("Button_OneTouch", m_parents.hud, {1062, 414, 204, 70}, PANEL_DARK);
         back->Owner().AddComponent<platform::Button>()->onClick = [] {
             GameManager::instance->ShowPopup("touchskill");
         };
+        // The badge behind the icon pulses about its centre; the icon over it shows the time left.
         SceneObject* bg =
             &m_layout.Panel("trfStarBg", &back->Owner(), {4, 4, 62, 62}, DIM, SpriteIds::SKILL_ONE_TOUCH)
                  ->Owner();
@@ -111,7 +114,7 @@ private:
         bg->localPosition = {4 + 31, 4 + 31, 0.0f};
         oneTouch.trfStarBg = bg;
         oneTouch.imageIcon =
-            m_layout.Panel("imageIcon", bg, {0, 0, 62, 62}, WHITE, SpriteIds::SKILL_ONE_TOUCH);
+            m_layout.Panel("imageIcon", &back->Owner(), {4, 4, 62, 62}, WHITE, SpriteIds::SKILL_ONE_TOUCH);
         oneTouch.imageIcon->fillMethod = platform::Image::FillMethod::Radial360;
         oneTouch.imageIcon->raycastTarget = false;
         platform::Text* name = m_layout.Label("name", &back->Owner(), {70, 4, 130, 30}, 15);
