@@ -23,6 +23,7 @@
 #include "game/data/GameDataManager.h"
 #include "game/data/NumberManager.h"
 #include "game/data/TextManager.h"
+#include "game/economy/EquipKind.h"
 #include "game/labs/LabManager.h"
 #include "game/preview/PreviewManager.h"
 #include "game/quests/QuestManager.h"
@@ -53,9 +54,6 @@ using platform::SceneObject;
 
 constexpr int LINE_LEVELS = 20;
 constexpr int FC_LEVELS = 35;
-constexpr std::array<const char*, 5> LINE_WORDS{"Drill", "Power", "Engine", "Factory", "Cargo"};
-constexpr std::array<const char*, 5> UPGRADE_PAGES{"upgradeDrill", "upgradePower", "upgradeEngine",
-                                                   "upgradeFactory", "upgradeCargo"};
 // Title text numbers of the popups, by popup index.
 // Title text numbers of the popups, by popup index.
 constexpr std::array<int, GameManager::POPUP_CNT> POPUP_TITLES{45, 31, 1281, 107, 81, 85, 121, 66, 1282};
@@ -157,7 +155,7 @@ void OpenUpgradePage(const std::vector<SceneObject*>& pages, platform::Text* tit
         pages[k]->SetActive(static_cast<int>(k) == kind);
     }
     title->SetText(TextManager::instance->GetTextValue(UPGRADE_TITLE_FIRST + kind));
-    GameManager::instance->ShowPopup(UPGRADE_PAGES[kind]);
+    GameManager::instance->ShowPopup(std::string(EquipKind::UPGRADE_PAGES[kind]));
 }
 
 GameManager& Builder::Build() {
@@ -516,13 +514,15 @@ void Builder::BuildPlanetMove(SceneObject* popup) {
 void Builder::BuildUpgrade(SceneObject* popup) {
     std::vector<SceneObject*>& pages = m_upgradePages;
     for (int kind = 0; kind < 5; ++kind) {
-        pages.push_back(m_layout.Object(std::string("page_") + LINE_WORDS[kind], popup, {20, 120, 860, 420}));
+        pages.push_back(
+            m_layout.Object("page_" + std::string(EquipKind::LINE_NAMES[kind]), popup, {20, 120, 860, 420}));
     }
     for (int kind = 0; kind < 5; ++kind) {
         // Tabs switch the page in view and tell the controller which page is open.
         platform::Text* caption = nullptr;
         m_layout.ButtonBox(
-            std::string("Tab_") + LINE_WORDS[kind], popup, {20.0f + kind * 172.0f, 60, 164, 50}, BUTTON_BLUE,
+            "Tab_" + std::string(EquipKind::LINE_NAMES[kind]), popup, {20.0f + kind * 172.0f, 60, 164, 50},
+            BUTTON_BLUE,
             [pages, title = m_popupTitles[GameManager::POPUP_UPGRADE], kind] {
                 OpenUpgradePage(pages, title, kind);
             },
@@ -537,7 +537,7 @@ void Builder::BuildUpgrade(SceneObject* popup) {
     for (int kind = 0; kind < 5; ++kind) {
         std::vector<DataGroupDrill>& rows = *lists[kind];
         for (size_t row = 0; row < rows.size(); ++row) {
-            const std::string name = std::string(LINE_WORDS[kind]) + "_" + std::to_string(row + 1);
+            const std::string name = std::string(EquipKind::LINE_NAMES[kind]) + "_" + std::to_string(row + 1);
             SceneObject& button = rows[row].imgBuyBtn->Owner();
             button.SetName(name);
             button.GetComponent<platform::Button>()->onClick = [name] {

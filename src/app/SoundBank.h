@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/state/GameData.h"
 #include "platform/audio/Synth.h"
 
 namespace platform {
@@ -32,7 +33,7 @@ struct SoundRecipe {
 class SoundBank {
 public:
     static constexpr int EFFECT_COUNT = 26;
-    static constexpr int PLANET_COUNT = 5;
+    static constexpr int PLANET_COUNT = GameData::PLANET_CNT;
     static constexpr float EFFECT_PEAK = 0.3f;
     static constexpr float MUSIC_PEAK = 0.2f;
     static constexpr float LOOP_PEAK = 0.15f;

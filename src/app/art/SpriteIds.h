@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "game/state/GameData.h"
+
 // The ids of every procedurally drawn picture. Scene builders give an element one of
 // these; ArtBook registers a drawer for each, so an id missing here draws as a plain box.
 namespace SpriteIds {
@@ -42,10 +44,10 @@ inline std::string Level(const std::string& base, int level) {
 // factory and depot, and the stone (one layer per planet).
 constexpr int LINE_LEVELS = 20;
 constexpr int FC_LEVELS = 35;
-constexpr int PLANET_CNT = 5;
+constexpr int PLANET_CNT = GameData::PLANET_CNT;
 
 // The 18 minerals, each with its own colour and outline.
-constexpr int MINERAL_CNT = 18;
+constexpr int MINERAL_CNT = GameData::MINERAL_CNT;
 inline std::string Mineral(int mineral) {
     return "mineral/" + std::to_string(mineral);
 }

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "game/state/GameDataFields.h"
-#include "game/state/JsonText.h"
+#include "platform/json/JsonText.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/data/NumberLabel.h"
+#include "game/state/GameData.h"
 #include "platform/core/Vector3.h"
 #include "platform/scene/Behaviour.h"
 
@@ -19,7 +20,6 @@ class SpriteRenderer;
 class Text;
 } // namespace platform
 
-struct GameData;
 class HeroManager;
 class MoveBackground;
 class StartEndRot;
@@ -51,8 +51,8 @@ public:
     static constexpr int SUB_POPUP_BUYOK = 0;
 
     static constexpr int POPUP_CNT = 9;
-    static constexpr int PLANET_CNT = 5;
-    static constexpr int MINERAL_CNT = 18;
+    static constexpr int PLANET_CNT = GameData::PLANET_CNT;
+    static constexpr int MINERAL_CNT = GameData::MINERAL_CNT;
     static constexpr int BAND_CNT = 9;
     static constexpr float KMETER_MAX = 99999.0f;
     static constexpr float ALARM_SECONDS = 3.0f;

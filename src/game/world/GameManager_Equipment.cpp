@@ -2,6 +2,7 @@
 #include <charconv>
 
 #include "game/data/GameDataManager.h"
+#include "game/economy/EquipKind.h"
 #include "game/preview/PreviewManager.h"
 #include "game/shell/TipManager.h"
 #include "game/shell/WorkerGrpManager.h"
@@ -12,9 +13,6 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 5> LINE_WORDS{"Drill", "Power", "Engine", "Factory", "Cargo"};
-constexpr std::array<std::string_view, 5> PREVIEW_NAMES{"upgradeDrill_", "upgradePower_", "upgradeEngine_",
-                                                        "upgradeFactory_", "upgradeCargo_"};
 constexpr int LINE_LEVEL_MAX = 19;
 constexpr int FC_LEVEL_MAX = 34;
 
@@ -44,8 +42,8 @@ void GameManager::BuyBtn(const std::string& name) {
         std::from_chars(name.data() + split + 1, name.data() + name.size(), lv);
     }
     int kind = -1;
-    for (int k = 0; k < static_cast<int>(LINE_WORDS.size()); ++k) {
-        if (word == LINE_WORDS[k]) {
+    for (int k = 0; k < EquipKind::COUNT; ++k) {
+        if (word == EquipKind::LINE_NAMES[k]) {
             kind = k;
         }
     }
@@ -120,7 +118,7 @@ void GameManager::BuyUpgradeApply() {
         break;
     }
     if (PreviewManager::instance) {
-        PreviewManager::instance->ShowPreview(std::string(PREVIEW_NAMES[m_iBuyKind]) +
+        PreviewManager::instance->ShowPreview(std::string(EquipKind::UPGRADE_PAGES[m_iBuyKind]) + "_" +
                                               std::to_string(m_iBuyLv));
     }
     if (m_iBuyKind == 3) {

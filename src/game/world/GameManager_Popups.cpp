@@ -5,6 +5,7 @@
 #include "game/data/GameDataManager.h"
 #include "game/data/NumberManager.h"
 #include "game/data/TextManager.h"
+#include "game/economy/EquipKind.h"
 #include "game/labs/LabManager.h"
 #include "game/preview/PreviewManager.h"
 #include "game/quests/QuestManager.h"
@@ -17,8 +18,7 @@
 namespace {
 
 bool IsUpgradePage(std::string_view name) {
-    return name == "upgradeDrill" || name == "upgradePower" || name == "upgradeEngine" ||
-           name == "upgradeFactory" || name == "upgradeCargo";
+    return EquipKind::OfUpgradePage(name) >= 0;
 }
 
 bool IsLabPage(std::string_view name) {

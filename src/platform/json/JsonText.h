@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-// The pieces of the record's canonical JSON form: numbers laid out as ECMAScript lays
-// them out, strings with the short escapes only, and a small parser for reading it back.
+// The pieces of a canonical JSON form: numbers laid out as ECMAScript lays them out,
+// strings with the short escapes only, and a small parser for reading it back.
 struct JsonText {
     // A parsed value; numbers keep their text so each field reads them at its own width.
     struct Value {
