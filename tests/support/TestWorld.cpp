@@ -47,6 +47,8 @@ TestWorld::TestWorld(Options options) : services(options.fixedDt), m_options(std
     m_dataFolder = m_root / "data";
     std::filesystem::create_directories(m_dataFolder);
     services.UseSettingsFile(m_dataFolder / GameServices::SETTINGS_FILE);
+    services.UseAds(m_options.ads);
+    services.UseGameServices(m_options.gameServices, m_dataFolder / GameServices::PROFILE_FILE);
     std::filesystem::copy(std::filesystem::path(STRATOVEX_SOURCE_DIR) / "tests/fixtures/tables", m_assets,
                           std::filesystem::copy_options::recursive);
     if (m_options.editAssets) {
@@ -129,6 +131,20 @@ void TestWorld::Wheel(const platform::Vector2& at, float notches) {
     services.BeginInput();
     services.input.SetMousePosition(at);
     services.input.SetScrollDelta(notches);
+    m_runner->StepFrame(TestServices::DEFAULT_DT);
+    services.AdvanceClock();
+}
+
+void TestWorld::Press(const platform::Vector2& at) {
+    services.BeginInput();
+    services.input.PointerDown(at);
+    m_runner->StepFrame(TestServices::DEFAULT_DT);
+    services.AdvanceClock();
+}
+
+void TestWorld::Release(const platform::Vector2& at) {
+    services.BeginInput();
+    services.input.PointerUp(at);
     m_runner->StepFrame(TestServices::DEFAULT_DT);
     services.AdvanceClock();
 }

@@ -31,6 +31,9 @@ public:
         // An opening story already seen, so the first frame starts the game.
         bool isOpeningSeen = true;
         float fixedDt = TestServices::DEFAULT_DT;
+        // How the outside services behave; the game-services profile lives in the data folder.
+        platform::DesktopAdvertising::Mode ads = platform::DesktopAdvertising::Mode::Finish;
+        platform::LocalSocialPlatform::Mode gameServices = platform::LocalSocialPlatform::Mode::Ok;
     };
 
     TestWorld() : TestWorld(Options{}) {}
@@ -45,6 +48,9 @@ public:
     void Tap(platform::SceneObject* object);
     // The mouse wheel turned by `notches` with the mouse at a canvas point (one frame).
     void Wheel(const platform::Vector2& at, float notches);
+    // The pointer goes down at a canvas point and stays down; it goes up (one frame each).
+    void Press(const platform::Vector2& at);
+    void Release(const platform::Vector2& at);
     void PressBack();
     // A key going down for one frame, named as in input scripts ("Escape", "P").
     void PressKey(const std::string& key);
