@@ -46,9 +46,6 @@ TestWorld::TestWorld(Options options) : services(options.fixedDt), m_options(std
     m_assets = m_root / "assets";
     m_dataFolder = m_root / "data";
     std::filesystem::create_directories(m_dataFolder);
-    services.UseSettingsFile(m_dataFolder / GameServices::SETTINGS_FILE);
-    services.UseAds(m_options.ads);
-    services.UseGameServices(m_options.gameServices, m_dataFolder / GameServices::PROFILE_FILE);
     std::filesystem::copy(std::filesystem::path(STRATOVEX_SOURCE_DIR) / "tests/fixtures/tables", m_assets,
                           std::filesystem::copy_options::recursive);
     if (m_options.editAssets) {
@@ -57,6 +54,9 @@ TestWorld::TestWorld(Options options) : services(options.fixedDt), m_options(std
     if (m_options.editDataFolder) {
         m_options.editDataFolder(m_dataFolder);
     }
+    services.UseSettingsFile(m_dataFolder / GameServices::SETTINGS_FILE);
+    services.UseAds(m_options.ads);
+    services.UseGameServices(m_options.gameServices, m_dataFolder / GameServices::PROFILE_FILE);
     Build();
 }
 
