@@ -140,9 +140,10 @@ private:
             m_layout.ButtonBox("Button_Upgrade", popup, {470, 370, 320, 90}, BUTTON_BLUE,
                                [] { SkillOneTouchManager::instance->OnClickOneTouchUpgrade(); });
         oneTouch.textBtn2 = m_layout.Label("textBtn2", &upgrade->Owner(), {0, 6, 320, 50}, 18);
-        SceneObject* price = m_layout.Object("price", &upgrade->Owner(), {100, 56, 120, 30});
+        SceneObject* price = m_layout.Object("price", &upgrade->Owner(), {120, 56, 120, 30});
         m_layout.Panel("star", price, {0, 2, 26, 26}, WHITE, SpriteIds::STAR)->raycastTarget = false;
-        oneTouch.textStar = m_layout.Label("textStar", price, {30, 0, 90, 30}, 20);
+        oneTouch.textStar = m_layout.Label("textStar", price, {32, 0, 88, 30}, 20);
+        oneTouch.textStar->SetAlignment(platform::Text::HAlign::Left, platform::Text::VAlign::Middle);
     }
 
     MainSceneLayout m_layout;
