@@ -37,14 +37,6 @@ const std::string& TextValue(int idx) {
     return TextManager::instance->GetTextValue(idx);
 }
 
-std::string WithSeconds(int idx, int seconds) {
-    std::string text = TextValue(idx);
-    if (const std::size_t at = text.find("%d"); at != std::string::npos) {
-        text.replace(at, 2, std::to_string(seconds));
-    }
-    return text;
-}
-
 } // namespace
 
 void AdCardView::Attach(platform::Scene& scene, platform::SceneObject* parent) {
@@ -59,6 +51,7 @@ void AdCardView::Attach(platform::Scene& scene, platform::SceneObject* parent) {
     view->m_ads = ads;
     view->m_card = card;
     view->m_header = layout.Label("header", card, {24, 16, 400, 30}, 18);
+    view->m_header->SetAlignment(platform::Text::HAlign::Left, platform::Text::VAlign::Middle);
     view->m_picture = layout.Panel("picture", card, {490, 90, 300, 300}, WHITE, SpriteIds::Planet(0));
     view->m_picture->raycastTarget = false;
     view->m_message = layout.Label("message", card, {140, 410, 1000, 80}, 30);
@@ -114,8 +107,8 @@ void AdCardView::ShowCountdown() {
     m_skip->SetActive(isCounting);
     m_close->SetActive(!isCounting);
     if (isCounting) {
-        m_countdown->SetText(
-            WithSeconds(isRewarded ? TEXT_REWARD_IN : TEXT_CLOSE_IN, int(std::ceil(m_fLeft))));
+        m_countdown->SetText(TextManager::Replace(TextValue(isRewarded ? TEXT_REWARD_IN : TEXT_CLOSE_IN),
+                                                  "%d", std::to_string(int(std::ceil(m_fLeft)))));
     } else {
         m_countdown->SetText(TextValue(TEXT_THANKS));
     }

@@ -96,6 +96,9 @@ private:
         star->raycastTarget = false;
         starText =
             m_layout.Label("text" + word + "Star", parent, {x + 24, SKILL_TOP + ICON + 21, 34, 22}, 15);
+        // The skip price shows once a run has ended.
+        star->enabled = false;
+        starText->Owner().SetActive(false);
     }
 
     // The one-touch icon: it opens the skill's popup, counts a run down and pulses while idle.

@@ -52,13 +52,6 @@ const std::string& TextValue(int idx) {
     return TextManager::instance->GetTextValue(idx);
 }
 
-std::string Replace(std::string text, std::string_view key, std::string_view value) {
-    if (const std::size_t at = text.find(key); at != std::string::npos) {
-        text.replace(at, key.size(), value);
-    }
-    return text;
-}
-
 std::string RowName(const char* field, int i) {
     return std::string(field) + "[" + std::to_string(i) + "]";
 }
@@ -143,11 +136,12 @@ void SocialViews::ShowAchievements() {
         const bool isDone = progress && progress->percent >= 100.0;
         row.title->Owner().Parent()->GetComponent<platform::Image>()->color = isDone ? ROW_DONE : ROW;
         if (isDone) {
-            row.progress->SetText(Replace(TextValue(TEXT_UNLOCKED), "%s", LocalDate(progress->reached)));
+            row.progress->SetText(
+                TextManager::Replace(TextValue(TEXT_UNLOCKED), "%s", LocalDate(progress->reached)));
             row.progress->SetColor(GOLD);
         } else if (progress && progress->percent > 0) {
             row.progress->SetText(
-                Replace(TextValue(TEXT_PERCENT), "%d", std::to_string(int(progress->percent))));
+                TextManager::Replace(TextValue(TEXT_PERCENT), "%d", std::to_string(int(progress->percent))));
             row.progress->SetColor(Color::FromRgba(0xFFFFFFFF));
         } else {
             row.progress->SetText(TextValue(TEXT_NOT_STARTED));
@@ -166,9 +160,9 @@ void SocialViews::ShowLeaderboard(const std::string& leaderboardId) {
         platform::Text* label = m_scores[i];
         label->Owner().SetActive(i < scores.size());
         if (i < scores.size()) {
-            std::string text = Replace(TextValue(TEXT_SCORE_ROW), "%e1", std::to_string(i + 1));
-            text = Replace(text, "%e2", std::to_string(scores[i].value));
-            label->SetText(Replace(text, "%s", LocalDate(scores[i].reached)));
+            std::string text = TextManager::Replace(TextValue(TEXT_SCORE_ROW), "%e1", std::to_string(i + 1));
+            text = TextManager::Replace(text, "%e2", std::to_string(scores[i].value));
+            label->SetText(TextManager::Replace(text, "%s", LocalDate(scores[i].reached)));
         }
     }
     m_noScores->SetText(TextValue(TEXT_NO_SCORES));

@@ -119,3 +119,10 @@ void TextManager::OnFirstFrame() {
         }
     }
 }
+
+std::string TextManager::Replace(std::string text, std::string_view key, std::string_view value) {
+    for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size())) {
+        text.replace(at, key.size(), value);
+    }
+    return text;
+}

@@ -77,6 +77,8 @@ public:
 
     // "[" → "<" and "]" → ">".
     static std::string ConvertMarkup(std::string text);
+    // `text` with every `key` (a placeholder such as "%d" or "%e1") replaced by `value`.
+    static std::string Replace(std::string text, std::string_view key, std::string_view value);
 
 private:
     // Label i of `text` gets text startIdx + i.

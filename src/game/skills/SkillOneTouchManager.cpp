@@ -6,6 +6,7 @@
 #include "game/data/TextManager.h"
 #include "game/shell/SoundManager.h"
 #include "game/skills/ADMananger.h"
+#include "game/skills/SkillSpan.h"
 #include "game/state/GameData.h"
 #include "game/world/GameManager.h"
 #include "platform/core/FrameTime.h"
@@ -33,17 +34,6 @@ constexpr float TAP_INTERVAL = 0.05f;
 constexpr int FALLBACK_RUN_SECONDS = 10;
 // The attention animation's first state.
 constexpr const char* ATTENTION_STATE = "idle";
-
-std::string Replace(std::string text, std::string_view key, std::string_view value) {
-    for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size())) {
-        text.replace(at, key.size(), value);
-    }
-    return text;
-}
-
-std::string TwoDigits(int value) {
-    return (value <= 9 ? "0" : "") + std::to_string(value);
-}
 
 const std::string& TextValue(int idx) {
     return TextManager::instance->GetTextValue(idx);
@@ -111,21 +101,21 @@ void SkillOneTouchManager::SetOneTouchTextValue() {
         m_iMin = v / 60;
     }
     m_iSec = m_iMin >= 1 ? v - 60 * m_iMin : v;
-    textInfo->SetText(Replace(TextValue(TEXT_RUN_TIME), "%d", std::to_string(v)));
+    textInfo->SetText(TextManager::Replace(TextValue(TEXT_RUN_TIME), "%d", std::to_string(v)));
     if (level >= m_iMaxLv) {
         textBtn2->SetText(TextValue(TEXT_TOP_LEVEL));
         textStar->Owner().Parent()->SetActive(false);
         return;
     }
-    temp = Replace(TextValue(TEXT_UPGRADE), "%e1", std::to_string(v));
-    textBtn2->SetText(Replace(temp, "%e2", std::to_string(RunSeconds(level + 1))));
+    temp = TextManager::Replace(TextValue(TEXT_UPGRADE), "%e1", std::to_string(v));
+    textBtn2->SetText(TextManager::Replace(temp, "%e2", std::to_string(RunSeconds(level + 1))));
     textStar->Owner().Parent()->SetActive(true);
     m_iStar = int(GetValue(level + 1, m_fBuyStarBase, m_fBuyAddStar));
     textStar->SetText("- " + std::to_string(m_iStar));
 }
 
 void SkillOneTouchManager::SetTimeText() {
-    sb = TwoDigits(m_iMin) + ":" + TwoDigits(m_iSec);
+    sb = SkillSpan::Text(m_iMin, m_iSec, 0);
     textTime->SetText(sb);
 }
 

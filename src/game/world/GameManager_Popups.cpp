@@ -25,13 +25,6 @@ bool IsLabPage(std::string_view name) {
     return name == "lab" || name == "labInfo" || name == "labMineral" || name == "labHistory";
 }
 
-std::string Replace(std::string text, std::string_view key, std::string_view value) {
-    for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size())) {
-        text.replace(at, key.size(), value);
-    }
-    return text;
-}
-
 } // namespace
 
 void GameManager::ShowPopup(const std::string& name) {
@@ -174,7 +167,7 @@ void GameManager::ShowAlarm(int idx) {
 
 void GameManager::ShowAlarm9(int cnt) {
     ShowAlarmPopupCommon();
-    textAlarm->SetText(Replace(TextValue(9), "%d", std::to_string(cnt)));
+    textAlarm->SetText(TextManager::Replace(TextValue(9), "%d", std::to_string(cnt)));
     GameData& data = Data();
     data.m_dUserStar += cnt;
     if (data.m_iAchievement[24] == 0 && data.m_dUserStar >= 200) {
@@ -184,8 +177,9 @@ void GameManager::ShowAlarm9(int cnt) {
 
 void GameManager::ShowAlarm10(int mKind, int cnt) {
     ShowAlarmPopupCommon();
-    std::string text = Replace(TextValue(10), "%s", TextManager::instance->GetMineralName(mKind));
-    textAlarm->SetText(Replace(std::move(text), "%d", std::to_string(cnt)));
+    std::string text =
+        TextManager::Replace(TextValue(10), "%s", TextManager::instance->GetMineralName(mKind));
+    textAlarm->SetText(TextManager::Replace(std::move(text), "%d", std::to_string(cnt)));
     if (mKind >= 0 && mKind < MINERAL_CNT) {
         Data().arMineralState[m_iNowPlanet].state[mKind] += cnt;
     }
@@ -193,7 +187,8 @@ void GameManager::ShowAlarm10(int mKind, int cnt) {
 
 void GameManager::ShowAlarm11(double gold) {
     ShowAlarmPopupCommon();
-    textAlarm->SetText(Replace(TextValue(11), "%d", NumberManager::instance->GetNumber(gold, true)));
+    textAlarm->SetText(
+        TextManager::Replace(TextValue(11), "%d", NumberManager::instance->GetNumber(gold, true)));
     Data().m_dUserGold += gold;
 }
 
@@ -201,7 +196,7 @@ void GameManager::ShowAlarmBuyGoldStar(int idx, double val) {
     ShowAlarmPopupCommon();
     std::string text = TextValue(idx);
     if (idx == 4 || idx == 5) {
-        text = Replace(std::move(text), "%d", NumberManager::instance->GetNumber(val, true));
+        text = TextManager::Replace(std::move(text), "%d", NumberManager::instance->GetNumber(val, true));
     }
     textAlarm->SetText(text);
     Save();
@@ -209,8 +204,10 @@ void GameManager::ShowAlarmBuyGoldStar(int idx, double val) {
 
 void GameManager::ShowAlarmBuyStarMinearl(int mKind, int cnt) {
     ShowAlarmPopupCommon();
-    std::string text = Replace(TextValue(88), "%s", TextManager::instance->GetMineralName(mKind));
-    textAlarm->SetText(Replace(std::move(text), "%d", NumberManager::instance->GetNumber(cnt, true)));
+    std::string text =
+        TextManager::Replace(TextValue(88), "%s", TextManager::instance->GetMineralName(mKind));
+    textAlarm->SetText(
+        TextManager::Replace(std::move(text), "%d", NumberManager::instance->GetNumber(cnt, true)));
 }
 
 void GameManager::CheckAlarmPopup() {
