@@ -197,6 +197,9 @@ void SkillManager::Step(Skill& skill, float dt) {
             Show(skill.charging, true);
             Show(skill.readyMark, false);
             skill.icon->fillAmount = 0;
+            // The skip offer stays up for the whole recharge, also after a restart.
+            skill.star->enabled = true;
+            Show(skill.starText, true);
         }
         break;
     case ACTIVE:

@@ -140,12 +140,14 @@ TEST(SkillManagerTest, ARunningSkillIsWhereTheClockSaysAfterARestart) {
     EXPECT_EQ(world.Data().m_iUseStateLab8, 1);
     EXPECT_EQ(world.TextOf(AUTO_TIME), "00:59");
     EXPECT_FLOAT_EQ(Skills().m_fAutoSpeed, 2.0f);
+    EXPECT_FALSE(world.IsShown("HUD/Skills/textAutoStar")) << "no skip offer while it runs";
 
     // Closed past both its end and its recharge: one change a frame.
     world.Restart();
     world.services.clock.Advance(minutes{20});
     world.Step();
     EXPECT_EQ(world.Data().m_iUseStateLab8, 2);
+    EXPECT_TRUE(world.IsShown("HUD/Skills/textAutoStar")) << "the skip offer";
     world.Step();
     EXPECT_EQ(world.Data().m_iUseStateLab8, 0);
     world.Step();
