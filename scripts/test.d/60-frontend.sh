@@ -85,6 +85,14 @@ for popup in "${!button[@]}"; do
   python3 "$check" "$work/open-$popup.tsv" "$out/play-open-$popup.png" --shown Popups/panel_Popup \
     --shown HUD/TopBar/text_userGold
 done
+# A store offer asks before it buys: its confirmation, in both languages.
+for lang in en ko; do
+  { opening; echo "360 tap ${button[store]}"; echo "400 tap 460 495"; } > "$work/confirm-$lang.txt"
+  run "confirm-$lang" "$lang" 440 "$work/confirm-$lang.txt"
+  python3 "$check" "$work/confirm-$lang.tsv" "$out/play-confirm-$lang.png" --shown "Messages/subPopups[0]" \
+    --shown "Messages/subPopups[0]/textSubPopup" --shown "Messages/subPopups[0]/Button_BuyOK" \
+    --shown "Messages/subPopups[0]/Button_BuyCancel" --shown "Popups/popups[6]"
+done
 # The skills, the adverts and the game services, from a game past its opening story with
 # labs 7 to 9 bought and stars to spend.
 seed="$work/seed"
@@ -126,4 +134,4 @@ for lang in en ko; do
     python3 "$check" "$work/$view-$lang.tsv" "$out/play-$view-$lang.png" --shown "${expect[$view]}"
   done
 done
-echo "frontend: play in English and Korean and every popup checked; pictures in $out"
+echo "frontend: play in English and Korean, every popup and the store's confirmation, the skills, the adverts and the game-services views checked; pictures in $out"

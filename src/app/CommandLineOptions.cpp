@@ -75,7 +75,7 @@ std::optional<CommandLineOptions> CommandLineOptions::Parse(const std::vector<st
         {"--clock",
          [&](const std::string& v) {
              if (!platform::ManualClock::ParseUtc(v)) {
-                 error = "--clock needs a UTC time such as 2026-12-23T06:00:00Z";
+                 error = "--clock needs a UTC time from 1970 to 9999, such as 2026-12-23T06:00:00Z";
                  return false;
              }
              o.clock = v;
@@ -173,7 +173,8 @@ std::string CommandLineOptions::Usage() {
            "  --seed N                  seed the random source (deterministic runs)\n"
            "  --fixed-dt SECONDS        every frame lasts this long (headless default: 1/60)\n"
            "  --clock 2026-12-23T06:00:00Z\n"
-           "                            the UTC clock starts there and advances with the frames\n"
+           "                            the UTC clock starts there (1970 to 9999) and advances\n"
+           "                            with the frames\n"
            "  --data-folder DIR         where the save file and settings live\n"
            "  --assets DIR              load tables and texts from DIR instead of the built-in ones\n"
            "  --lang en|ko              play in English or Korean (default: the system language)\n"

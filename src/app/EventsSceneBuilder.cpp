@@ -305,9 +305,10 @@ void Builder::BuildButtons() {
     ButtonBox(
         "Button_Tip", hud, {1210, 146, 56, 50}, BUTTON_BLUE, [] { GameManager::instance->OnClickTip(); },
         Sign("?"));
-    ButtonBox(
-        "Button_AdBanner", hud, {1060, 258, 206, 44}, BUTTON_ORANGE,
-        [] { GameManager::instance->OnclickAdBanner(); }, Caption(1276));
+    m_gm.gobAdBanner = &ButtonBox(
+                            "Button_AdBanner", hud, {1060, 258, 206, 44}, BUTTON_ORANGE,
+                            [] { GameManager::instance->OnclickAdBanner(); }, Caption(1276))
+                            ->Owner();
 
     // The fold-out menu: one button opens and closes a column of the rarer buttons.
     ButtonBox(
@@ -321,9 +322,10 @@ void Builder::BuildButtons() {
     ButtonBox(
         "Button_Rank", items, {10, 62, 200, 44}, BUTTON_GREEN, [] { GameManager::instance->ShowRank(); },
         Caption(1271));
-    ButtonBox(
-        "Button_Review", items, {10, 114, 200, 44}, BUTTON_GREEN,
-        [] { GameManager::instance->OnClickReview(); }, Caption(1272));
+    m_gm.gobReview = &ButtonBox(
+                          "Button_Review", items, {10, 114, 200, 44}, BUTTON_GREEN,
+                          [] { GameManager::instance->OnClickReview(); }, Caption(1272))
+                          ->Owner();
     items->SetActive(false);
     m_gm.animFold = fold->AddComponent<platform::Animator>();
     m_gm.animFold->SetController(Clips::Fold());

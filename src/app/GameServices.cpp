@@ -54,7 +54,7 @@ std::unique_ptr<GameServices> GameServices::Create(const CommandLineOptions& opt
     if (options.clock) {
         const auto start = platform::ManualClock::ParseUtc(*options.clock);
         if (!start) {
-            error = "--clock needs a UTC time such as 2026-12-23T06:00:00Z";
+            error = "--clock needs a UTC time from 1970 to 9999, such as 2026-12-23T06:00:00Z";
             return nullptr;
         }
         auto clock = std::make_unique<platform::ManualClock>(*start, LocalOffset());

@@ -4,6 +4,7 @@
 
 #include "app/DataCheck.h"
 #include "app/MainScene.h"
+#include "game/data/GameDataManager.h"
 #include "platform/scene/SceneDump.h"
 #include "platform/storage/DataFolder.h"
 
@@ -61,6 +62,9 @@ bool GameSession::Finish(std::string& error) {
     }
     isFinished = true;
     m_runner->NotifyQuit();
+    const GameDataManager* owner = GameDataManager::instance;
+    const bool isSaveLost = owner != nullptr && owner->isSaveFailing;
+    const std::string saveError = isSaveLost ? "the last save failed: " + owner->lastSaveError : "";
     if (m_options.dumpScene) {
         std::ofstream out(*m_options.dumpScene, std::ios::binary | std::ios::trunc);
         out << platform::SceneDump::Write(m_runner->GetScene());
@@ -70,5 +74,6 @@ bool GameSession::Finish(std::string& error) {
             return false;
         }
     }
-    return true;
+    error = saveError;
+    return !isSaveLost;
 }

@@ -33,7 +33,7 @@ public:
     // Runs the frame; false when the game should stop after it.
     bool StepFrame(float measuredSeconds);
     // Sends the quit notices and writes the scene dump when asked for; returns false when
-    // the dump cannot be written (with a message in `error`).
+    // the dump cannot be written or the last save failed (with a message in `error`).
     bool Finish(std::string& error);
 
 private:

@@ -61,6 +61,7 @@ constexpr std::array<int, GameManager::POPUP_CNT> POPUP_TITLES{45, 31, 1281, 107
 constexpr int TEXT_OK = 1283;
 constexpr int TEXT_CANCEL = 1284;
 constexpr int TEXT_LATER = 1285;
+constexpr int TEXT_RATE = 1272;
 constexpr int TEXT_UI_SCALE = 1287;
 // The upgrade popup's title per equipment line ("Drill Upgrades" ...).
 constexpr int UPGRADE_TITLE_FIRST = 31;
@@ -367,6 +368,9 @@ void Builder::BuildMineralBar() {
         m_gm->textMinerals.push_back(m_layout.Label(ListName("textMinerals", i), cell, {0, 42, 64, 24}, 16));
         m_layout.ButtonBox(ListName("buttonLock", i), cell, {0, 0, 64, 84}, CLEAR,
                            [i] { GameManager::instance->SetLock(i); });
+        // A faint lock says the kind can be locked; the bright mark over it that it is.
+        m_layout.Panel("lockFree", cell, {40, 62, 20, 20}, Color::FromRgba(0xFFFFFF40), SpriteIds::LOCK)
+            ->raycastTarget = false;
         SceneObject* lock =
             &m_layout.Panel(ListName("mineralsRock", i), cell, {40, 62, 20, 20}, WHITE, SpriteIds::LOCK)
                  ->Owner();
@@ -563,7 +567,7 @@ void Builder::BuildStore(SceneObject* popup) {
         platform::Button* buy = m_layout.ButtonBox(name, offer, {50, 260, 200, 70}, BUTTON_GREEN, nullptr,
                                                    std::to_string(prices[n]), 26);
         m_layout.Panel("iconStar", &buy->Owner(), {8, 19, 32, 32}, WHITE, SpriteIds::STAR);
-        buy->onClick = [name] { GameManager::instance->ShowSubPopup(name); };
+        buy->onClick = [name] { GameManager::instance->OpenSubPopup(name); };
     }
 }
 
@@ -577,6 +581,9 @@ void Builder::BuildMessages() {
     m_gm->alarmPopup->SetActive(false);
 
     m_gm->exitPopup = &m_layout.Panel("exitPopup", group, {390, 220, 500, 260}, PANEL_POPUP)->Owner();
+    // The question is modal: a clear pane over the whole canvas, under the popup's buttons,
+    // takes every click that misses them.
+    m_layout.Panel("modal", m_gm->exitPopup, {-390, -220, 1280, 720}, Color::FromRgba(0x00000000));
     m_texts->textExit = {m_layout.Label("title", m_gm->exitPopup, {0, 20, 500, 50}, 28),
                          m_layout.Label("note", m_gm->exitPopup, {0, 80, 500, 40}, 20)};
     CaptionButton(
@@ -590,8 +597,16 @@ void Builder::BuildMessages() {
     m_gm->reviewPopup = &m_layout.Panel("reviewPopup", group, {340, 200, 600, 300}, PANEL_POPUP)->Owner();
     m_texts->textReivew = {m_layout.Label("title", m_gm->reviewPopup, {0, 20, 600, 50}, 28),
                            m_layout.Label("note", m_gm->reviewPopup, {20, 80, 560, 80}, 20)};
+    m_gm->gobReviewRate = &CaptionButton(
+                               "Button_Review", m_gm->reviewPopup, {95, 200, 200, 64}, BUTTON_GREEN,
+                               [review = m_gm->reviewPopup] {
+                                   review->SetActive(false);
+                                   GameManager::instance->OnClickReview();
+                               },
+                               24, TEXT_RATE)
+                               ->Owner();
     CaptionButton(
-        "Button_ReviewClose", m_gm->reviewPopup, {215, 200, 170, 64}, BUTTON_BLUE,
+        "Button_ReviewClose", m_gm->reviewPopup, {315, 200, 170, 64}, BUTTON_BLUE,
         [review = m_gm->reviewPopup] { review->SetActive(false); }, 28, TEXT_LATER);
     m_gm->reviewPopup->SetActive(false);
 
@@ -599,9 +614,13 @@ void Builder::BuildMessages() {
                                 .Panel(ListName("subPopups", GameManager::SUB_POPUP_BUYOK), group,
                                        {440, 260, 400, 200}, PANEL_POPUP)
                                 ->Owner();
+    m_gm->textSubPopup = m_layout.Label("textSubPopup", confirm, {20, 20, 360, 80}, 24);
     CaptionButton(
-        "Button_BuyOK", confirm, {115, 110, 170, 64}, BUTTON_GREEN, [] { GameManager::instance->BuyOK(); },
-        28, TEXT_OK);
+        "Button_BuyOK", confirm, {25, 110, 170, 64}, BUTTON_GREEN,
+        [] { GameManager::instance->ConfirmSubPopup(); }, 28, TEXT_OK);
+    CaptionButton(
+        "Button_BuyCancel", confirm, {205, 110, 170, 64}, BUTTON_RED,
+        [] { GameManager::instance->CloseSubPopup("BuyOK"); }, 28, TEXT_CANCEL);
     confirm->SetActive(false);
     m_gm->subPopups.push_back(confirm);
 }

@@ -132,6 +132,13 @@ TEST(StratovexProgramTest, ExitCodesOfTheCommandLine) {
     EXPECT_EQ(run("--headless --screenshot x.png"), 2);
     EXPECT_EQ(run("--check-data"), 0);
     EXPECT_EQ(run("--check-data --assets /nonexistent-folder"), 1);
+    // Files can grow no larger than 0 bytes: every save fails, and so does the run.
+    const std::string folder = TempPath("full-disk").string();
+    const int status = std::system(("trap '' XFSZ; ulimit -f 0; " + exe +
+                                    " --headless --frames 10 --data-folder " + folder + " >/dev/null 2>&1")
+                                       .c_str());
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1);
+    std::filesystem::remove_all(folder);
 }
 
 namespace {
@@ -161,10 +168,10 @@ PlayRecord PlayScripted(const std::string& seed, const std::string& name) {
         }
     }
     std::string error;
-    auto session = GameSession::Create(Options({"--headless", "--seed", seed, "--fixed-dt", "0.016666",
-                                                "--clock", "2026-12-23T06:00:00Z", "--data-folder",
-                                                folder.string(), "--input-script", script.string()}),
-                                       error);
+    auto session = GameSession::Create(
+        Options({"--headless", "--seed", seed, "--fixed-dt", "0.016666", "--clock", "2026-12-23T06:00:00Z",
+                 "--data-folder", folder.string(), "--input-script", script.string()}),
+        error);
     EXPECT_TRUE(session) << error;
     PlayRecord record;
     if (!session) {

@@ -179,6 +179,21 @@ TEST_F(SdlFrontEndTest, ARequestedWindowSizeIsTakenOnceAndKeptOnTheScreen) {
     EXPECT_EQ(sizeAfter(3840, 2160), std::pair(1920, 1080));
 }
 
+TEST_F(SdlFrontEndTest, AWindowOpenedLargerThanTheScreenIsFittedToIt) {
+    // A size stored on a larger screen: twice the 1920x1200 test screen's width.
+    options.window.width = 3840;
+    options.window.height = 2160;
+    Open();
+    int w = 0;
+    int h = 0;
+    for (int i = 0; i < 50 && std::pair(w, h) != std::pair(1920, 1080); ++i) {
+        front->PumpEvents(services.input, services.app);
+        SDL_GetWindowSize(front->Window().GetWindow(), &w, &h);
+        SDL_Delay(10);
+    }
+    EXPECT_EQ(std::pair(w, h), std::pair(1920, 1080));
+}
+
 TEST_F(SdlFrontEndTest, OnlyFramesThatChangeThePictureAreDrawn) {
     AddRedSquare();
     SceneObject* square = scene->Find("square");

@@ -6,7 +6,7 @@
 
 #include "game/state/GameData.h"
 
-// A mid-game record with every member away from its new-game value: a full history log
+// A mid-game record with every member away from its new-game value, each in its range: a full history log
 // with Korean texts, some null texts, and one text shared by two members.
 inline GameData RichGameData() {
     GameData data;
@@ -30,7 +30,7 @@ inline GameData RichGameData() {
         data.arDrillState[0].state[lv] = lv == 19 ? 4 : 3;
     }
     data.m_dMeter = {99999999.5, 1234.75, 0.001, 77.5, 1e-7};
-    data.m_fKMeter = {99999, 1, 0.5f, 77.5f, 3.4028235e+38f};
+    data.m_fKMeter = {99999, 1, 0.5f, 77.5f, 12345};
     data.m_fMeter1000 = {999.9f, 0.1f, 12.5f, 500, 1e-6f};
     for (size_t p = 0; p < data.arMineralState.size(); ++p) {
         for (size_t m = 0; m < data.arMineralState[p].state.size(); ++m) {
@@ -62,7 +62,9 @@ inline GameData RichGameData() {
     data.m_iOpState = 1;
     data.m_iStarRefineryState = 2;
     for (size_t a = 0; a < data.m_iAchievement.size(); ++a) {
-        data.m_iAchievement[a] = a % 4 == 0 ? -1 : int(a);
+        // Counted achievements hold a count or -1; the others 0 or 1.
+        const bool counted = a == 2 || (a >= 25 && a <= 30);
+        data.m_iAchievement[a] = counted ? (a % 4 == 0 ? -1 : int(a) * 3) : int(a % 2);
     }
     data.m_iTutorial = 1;
     data.m_iLab13BuyCnt = 6;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include "game/state/GameDataCodec.h"
 #include "game/state/SaveFile.h"
 #include "platform/storage/AtomicFile.h"
 #include "support/TempFolder.h"
@@ -75,6 +76,20 @@ TEST(SaveToolTest, CheckSaysWhetherAFileLoads) {
     EXPECT_EQ(Tool("frobnicate").status, 2);
 }
 
+TEST(SaveToolTest, CheckNamesTheValuesTheGameBringsIntoRange) {
+    TempFolder folder;
+    GameData data;
+    data.m_fKMeter[2] = 3e38f; // a flipped exponent bit
+    std::string error;
+    ASSERT_TRUE(AtomicFile::Write(folder / "bit.gd", GameDataCodec::Encode(data), error));
+    const ToolRun check = Tool("check " + (folder / "bit.gd").string());
+    EXPECT_EQ(check.status, 0);
+    EXPECT_NE(check.output.find("loads; the game brings 1 member into range"), std::string::npos)
+        << check.output;
+    EXPECT_NE(check.output.find("\"m_fKMeter\": [0,0,3e+38,0,0],  →  [0,0,99999,0,0]"), std::string::npos)
+        << check.output;
+}
+
 TEST(SaveToolTest, RestoreListsBackupsAndPutsTheChosenOneBack) {
     TempFolder folder;
     const SaveFile save(folder.Path());
@@ -96,6 +111,14 @@ TEST(SaveToolTest, RestoreListsBackupsAndPutsTheChosenOneBack) {
     ASSERT_EQ(chosen.status, 0) << chosen.output;
     EXPECT_EQ(save.Peek().data.m_dUserGold, 1);
     EXPECT_EQ(Tool("restore " + folder.Path().string() + " 9").status, 1);
+
+    // The backups of a save found damaged are kept for good, and listed as such.
+    ASSERT_TRUE(AtomicFile::Write(save.Path(), std::vector<uint8_t>{1, 2, 3}, error));
+    save.Load(t0 + std::chrono::hours(1));
+    const ToolRun kept = Tool("restore " + folder.Path().string(), "");
+    EXPECT_NE(kept.output.find("savedGames.gd.kept-20261223T000300Z  loads  (kept from a damaged save)"),
+              std::string::npos)
+        << kept.output;
 }
 
 TEST(SaveToolTest, EveryFixtureSaveLoads) {

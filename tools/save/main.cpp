@@ -2,8 +2,10 @@
 #include <chrono>
 #include <cstdio>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/state/GameDataCodec.h"
 #include "game/state/GameDataJson.h"
@@ -70,16 +72,45 @@ int LoadJson(const std::string& jsonPath, const std::string& outPath) {
     return 0;
 }
 
+// The members whose values the game brings into range on load, as "name: file → game"
+// lines of the JSON form.
+std::vector<std::string> RepairedMembers(const std::string& path, const GameData& repaired) {
+    std::vector<uint8_t> bytes;
+    std::vector<std::string> lines;
+    if (!ReadWhole(path, bytes)) {
+        return lines;
+    }
+    std::istringstream before(GameDataJson::Write(GameDataCodec::Decode(bytes).data));
+    std::istringstream after(GameDataJson::Write(repaired));
+    for (std::string a, b; std::getline(before, a) && std::getline(after, b);) {
+        if (a != b) {
+            lines.push_back(a.substr(0, 120) + "  →  " + b.substr(b.find(':') + 2, 120));
+        }
+    }
+    return lines;
+}
+
 int Check(const std::string& path) {
     const SaveFile::LoadResult result = SaveFile::ReadFile(path);
     switch (result.status) {
-    case SaveFile::LoadResult::Status::Loaded:
-        std::cout << path << ": loads\n";
+    case SaveFile::LoadResult::Status::Loaded: {
+        const std::vector<std::string> repaired = RepairedMembers(path, result.data);
+        std::cout << path << ": loads";
+        if (!repaired.empty()) {
+            std::cout << "; the game brings " << repaired.size()
+                      << (repaired.size() == 1 ? " member" : " members") << " into range:";
+        }
+        std::cout << "\n";
+        for (const std::string& line : repaired) {
+            std::cout << line << "\n";
+        }
         return 0;
+    }
     case SaveFile::LoadResult::Status::NoFile:
         std::cout << path << ": no such file\n";
         return 1;
     case SaveFile::LoadResult::Status::Damaged:
+    case SaveFile::LoadResult::Status::Restored:
         break;
     }
     std::cout << path << ": does not load: " << result.reason << "\n";
@@ -98,7 +129,7 @@ int Restore(const std::string& folder, const char* choice) {
         std::cout << i + 1 << "  " << DateTimeText::Format(backups[i].time) << " UTC  "
                   << backups[i].path.filename().string() << "  "
                   << (state.status == SaveFile::LoadResult::Status::Loaded ? "loads" : "does not load")
-                  << "\n";
+                  << (backups[i].kept ? "  (kept from a damaged save)" : "") << "\n";
     }
     std::string answer;
     if (choice != nullptr) {

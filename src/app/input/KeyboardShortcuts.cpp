@@ -3,10 +3,10 @@
 #include <array>
 
 #include "game/data/TextManager.h"
-#include "game/world/GameManager.h"
 #include "platform/core/InputState.h"
 #include "platform/core/Services.h"
 #include "platform/scene/Button.h"
+#include "platform/scene/HitTest.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Text.h"
@@ -74,20 +74,32 @@ platform::SceneObject* KeyboardShortcuts::Root() const {
     return &Owner().GetScene().Root();
 }
 
+bool KeyboardShortcuts::WouldTakeClick(const platform::SceneObject& button) const {
+    if (!button.ActiveInHierarchy()) {
+        return false;
+    }
+    // Whatever a click on the button's middle would land on: a popup's backdrop, a panel
+    // over the whole screen or a blocker takes it, and then the key does nothing either.
+    const platform::Rect rect = button.CanvasRect();
+    const platform::SceneObject* target =
+        platform::HitTest::PointerTarget(Owner().GetScene(), {rect.x + rect.w / 2, rect.y + rect.h / 2});
+    for (const platform::SceneObject* o = target; o != nullptr; o = o->Parent()) {
+        if (o == &button) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void KeyboardShortcuts::OnFrame() {
     const platform::InputState& input = *GetServices().input;
-    const GameManager* gm = GameManager::instance;
-    // A popup's backdrop takes the clicks meant for the main screen; so do the keys.
-    if (gm == nullptr || (gm->panel_Popup != nullptr && gm->panel_Popup->ActiveInHierarchy())) {
-        return;
-    }
     for (const Shortcut& s : SHORTCUTS) {
         if (!input.GetKeyDown(s.key)) {
             continue;
         }
         platform::SceneObject* object = Root()->Find(s.button);
         platform::Button* button = object ? object->GetComponent<platform::Button>() : nullptr;
-        if (button && object->ActiveInHierarchy() && button->interactable && button->onClick) {
+        if (button && button->interactable && button->onClick && WouldTakeClick(*object)) {
             button->onClick();
         }
     }

@@ -11,9 +11,9 @@ class SceneObject;
 }
 
 // Keys for the main screen's actions. A key presses the same button a click would, so a
-// shortcut does exactly what the click does, and only while that button can be clicked:
-// shown, and no popup over the main screen. Escape (the back key) and S (the shake) are
-// the input layer's and the game's own.
+// shortcut does exactly what the click does, and only while a click on the button would
+// reach it: shown, and nothing (a popup, a full-screen panel, a blocker) over it. Escape (the back key) and S
+// (the shake) are the input layer's and the game's own.
 class KeyboardShortcuts : public platform::Behaviour {
 public:
     struct Shortcut {
@@ -38,4 +38,6 @@ protected:
 
 private:
     platform::SceneObject* Root() const;
+    // A click on the middle of the button would reach it.
+    bool WouldTakeClick(const platform::SceneObject& button) const;
 };

@@ -14,7 +14,16 @@ AssetStore AssetStore::FromFolder(std::filesystem::path folder) {
     return AssetStore(std::move(folder));
 }
 
+AssetStore AssetStore::WithFile(std::string_view relativePath, std::string bytes) const {
+    AssetStore store = *this;
+    store.m_replaced.emplace(std::string(relativePath), std::move(bytes));
+    return store;
+}
+
 std::optional<std::string> AssetStore::Read(std::string_view relativePath) const {
+    if (m_replaced && m_replaced->first == relativePath) {
+        return m_replaced->second;
+    }
     if (!m_folder) {
         std::span<const EmbeddedAsset> assets = GetEmbeddedAssets();
         auto it = std::lower_bound(
@@ -37,6 +46,18 @@ std::optional<std::string> AssetStore::Read(std::string_view relativePath) const
         return std::nullopt;
     }
     return bytes;
+}
+
+bool AssetStore::IsTooLarge(std::string_view relativePath) const {
+    if (m_replaced && m_replaced->first == relativePath) {
+        return m_replaced->second.size() > MAX_FILE_SIZE;
+    }
+    if (!m_folder) {
+        return false;
+    }
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(*m_folder / relativePath, ec);
+    return !ec && size > MAX_FILE_SIZE;
 }
 
 std::string AssetStore::Describe(std::string_view relativePath) const {

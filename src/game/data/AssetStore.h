@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // The game's content files by relative path ("tables/drill.xml"): either the copies built
 // into the program or the files of a folder given at start-up.
@@ -15,9 +16,13 @@ public:
 
     static AssetStore Embedded();
     static AssetStore FromFolder(std::filesystem::path folder);
+    // These files with one of them given other contents, for checks of content in memory.
+    AssetStore WithFile(std::string_view relativePath, std::string bytes) const;
 
     // The file's bytes, or nothing when it does not exist or cannot be read.
     std::optional<std::string> Read(std::string_view relativePath) const;
+    // Whether the file is there but over MAX_FILE_SIZE, which Read refuses.
+    bool IsTooLarge(std::string_view relativePath) const;
     // How messages name a file: its path in the folder, or its relative path when built in.
     std::string Describe(std::string_view relativePath) const;
 
@@ -25,4 +30,5 @@ private:
     explicit AssetStore(std::optional<std::filesystem::path> folder) : m_folder(std::move(folder)) {}
 
     std::optional<std::filesystem::path> m_folder;
+    std::optional<std::pair<std::string, std::string>> m_replaced; // path, contents
 };

@@ -12,6 +12,9 @@
 namespace {
 
 enum class Cell { TEXT, INT, FLOAT, DOUBLE };
+// What a number must be besides its type, where the game would count, index, pay or
+// divide with it.
+enum class Range { ANY, NOT_NEGATIVE, POSITIVE, MINERAL_KIND };
 
 constexpr int LINE_LEVELS = GameData::LINE_LEVEL_CNT + 1; // levels 0..20, level 0 never bought
 constexpr int PLANETS = GameData::PLANET_CNT;
@@ -28,6 +31,10 @@ public:
     // Reads one file into `table`; false after recording a fault.
     bool Open(std::string_view file, std::string_view rowPath, int rowsNeeded, DataTable& table) {
         m_sFile = m_assets.Describe(file);
+        if (m_assets.IsTooLarge(file)) {
+            return Fail("file is larger than " + std::to_string(AssetStore::MAX_FILE_SIZE >> 20) +
+                        " MB, more than a table can be");
+        }
         std::optional<std::string> text = m_assets.Read(file);
         if (!text) {
             return Fail("file is missing or cannot be read");
@@ -70,6 +77,37 @@ public:
         return true;
     }
 
+    // As above, and the number lies in `range`.
+    bool Check(int row, std::string_view column, Cell type, Range range) {
+        if (!Check(row, column, type)) {
+            return false;
+        }
+        const DataCell& cell = *m_table->Find(row, column);
+        const double value = type == Cell::FLOAT ? double(cell.ToFloat()) : cell.ToDouble();
+        switch (range) {
+        case Range::ANY:
+            return true;
+        case Range::NOT_NEGATIVE:
+            return value >= 0 || Fail(Where(row, column) + "\"" + cell.Text() + "\" is below 0");
+        case Range::POSITIVE:
+            return value > 0 || Fail(Where(row, column) + "\"" + cell.Text() + "\" must be above 0");
+        case Range::MINERAL_KIND:
+            return (value >= 0 && value < GameData::MINERAL_CNT) ||
+                   Fail(Where(row, column) + "\"" + cell.Text() + "\" is no mineral kind 0 to " +
+                        std::to_string(GameData::MINERAL_CNT - 1));
+        }
+        return true;
+    }
+
+    bool Check(int row, std::initializer_list<std::string_view> columns, Cell type, Range range) {
+        for (std::string_view column : columns) {
+            if (!Check(row, column, type, range)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
     const DataTable& Table() const { return *m_table; }
 
 private:
@@ -88,14 +126,15 @@ private:
     std::optional<std::string> m_fault;
 };
 
-// The six requirement pairs: every count is an integer; a kind is read, and must be one,
-// only where its count is above 0.
+// The six requirement pairs: every count is an integer of 0 or more; a kind is read, and
+// must be a mineral kind, only where its count is above 0.
 bool CheckRequirements(Checker& check, int row) {
     for (const auto& [kind, cnt] : ContentFiles::REQUIRE_PAIRS) {
-        if (!check.Check(row, cnt, Cell::INT)) {
+        if (!check.Check(row, cnt, Cell::INT, Range::NOT_NEGATIVE)) {
             return false;
         }
-        if (check.Table().Get(row, cnt).ToInt() > 0 && !check.Check(row, kind, Cell::INT)) {
+        if (check.Table().Get(row, cnt).ToInt() > 0 &&
+            !check.Check(row, kind, Cell::INT, Range::MINERAL_KIND)) {
             return false;
         }
     }
@@ -114,7 +153,7 @@ bool CheckLine(Checker& check, std::string_view file) {
         }
     }
     for (int lv = 0; lv < LINE_LEVELS; ++lv) {
-        if (!check.Check(lv, {"upgradeMoney", "value"}, Cell::DOUBLE) ||
+        if (!check.Check(lv, {"upgradeMoney", "value"}, Cell::DOUBLE, Range::NOT_NEGATIVE) ||
             !check.Check(lv, "power", Cell::INT)) {
             return false;
         }
@@ -133,8 +172,11 @@ bool CheckPlanetLine(Checker& check, std::string_view file, std::string_view row
     for (int p = 0; p < PLANETS; ++p) {
         for (int row = p * ContentFiles::PLANET_ROW_STRIDE;
              row < p * ContentFiles::PLANET_ROW_STRIDE + ContentFiles::PLANET_LEVEL_CNT; ++row) {
-            if (!CheckRequirements(check, row) || !check.Check(row, "upgradeMoney", Cell::DOUBLE) ||
-                !check.Check(row, "value", Cell::FLOAT) || !check.Check(row, "power", powerType)) {
+            // "value" is the gathering interval or the cargo size.
+            if (!CheckRequirements(check, row) ||
+                !check.Check(row, "upgradeMoney", Cell::DOUBLE, Range::NOT_NEGATIVE) ||
+                !check.Check(row, "value", Cell::FLOAT, Range::POSITIVE) ||
+                !check.Check(row, "power", powerType)) {
                 return false;
             }
         }
@@ -156,8 +198,9 @@ bool CheckResources(Checker& check) {
     for (int p = 0; p < PLANETS; ++p) {
         for (int row = p * ContentFiles::RESOURCE_ROW_STRIDE;
              row < p * ContentFiles::RESOURCE_ROW_STRIDE + ContentFiles::RESOURCE_ROW_CNT; ++row) {
+            // Band depths and chances.
             for (std::string_view column : BAND_COLUMNS) {
-                if (!check.Check(row, column, Cell::FLOAT)) {
+                if (!check.Check(row, column, Cell::FLOAT, Range::NOT_NEGATIVE)) {
                     return false;
                 }
             }
@@ -172,7 +215,9 @@ bool CheckMinerals(Checker& check) {
         return false;
     }
     for (int m = 0; m < GameData::MINERAL_CNT; ++m) {
-        if (!check.Check(m, {"value0", "value2"}, Cell::DOUBLE) || !check.Check(m, "value1", Cell::INT)) {
+        // Prices in gold and stars, and the batch that stars buy.
+        if (!check.Check(m, {"value0", "value2"}, Cell::DOUBLE, Range::NOT_NEGATIVE) ||
+            !check.Check(m, "value1", Cell::INT, Range::POSITIVE)) {
             return false;
         }
     }

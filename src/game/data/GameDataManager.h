@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -138,9 +139,19 @@ public:
     std::filesystem::path dataFolder = ".";
     const platform::Clock* saveClock = nullptr;
     platform::Log* saveLog = nullptr;
-    // The last load found a file it could not read and put it aside; the game controller
-    // tells the player once.
-    bool isSaveDamaged = false;
+    // What the last load found that the player must hear of; the game controller has it
+    // told once on its first frame (TellLoadNotice).
+    enum class LoadNotice { None, NewGame, Restored, Held };
+    LoadNotice loadNotice = LoadNotice::None;
+    // Restored: when the backup the game goes on from was made.
+    std::chrono::sys_seconds restoredBackupTime{};
+    // The damaged save could not be moved aside: no save overwrites it until it can be.
+    bool isSaveHeld = false;
+    // The last save failed and the player has been told; cleared by the next good save.
+    bool isSaveFailing = false;
+    std::string lastSaveError;
+    // Shows the load notice in the alarm popup, once.
+    void TellLoadNotice();
     // ---- end save file ----
 
     // ---- economy: formulas, purchase rules, shop lists, trade, lab state ----

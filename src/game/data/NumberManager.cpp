@@ -152,7 +152,9 @@ std::string NumberManager::GetNumber(double num, bool notSoSoo) const {
         return GroupThousands(text.substr(0, point)) + std::string(text.substr(point));
     }
     for (const Unit& unit : UNITS) {
-        if (num < unit.upper) {
+        // At the top of a unit the 15-digit text can round up to 1000.00 of it; that value
+        // is written as the next unit's 1.00 instead.
+        if (num < unit.upper && WholePartValue(num * unit.so1) * SO2 < 1000) {
             return getChangeNum(num, unit.so1, SO2, unit.kmbt);
         }
     }

@@ -173,6 +173,7 @@ void GameDataManager::SetBuyOK(int kind) {
             ShowRequirements(row, false);
             Show(row.iconGold, false);
             Show(row.textBuyCost, false);
+            Show(row.textUpgradeComplete, false);
             Show(row.textOpenInfo, true);
             Show(row.textOpenInfoTitle, true);
             Write(row.textOpenInfo, i + 1 < static_cast<int>(dgd.size()) ? lockLab : lockLast);

@@ -251,6 +251,9 @@ public:
             m_sWhere = field.name;
             if (const Value* value = MemberAt(root, layout[i])) {
                 std::visit([&](auto member) { ReadValue(*value, data.*member); }, field.member);
+            } else {
+                std::visit([&](auto member) { TakeNewGameValue(data.*member, FreshRecord().*member); },
+                           field.member);
             }
         }
     }
@@ -268,6 +271,19 @@ private:
     const char* m_sWhere = "";
     int32_t m_iCheckedClass = -1;
     const char* m_sCheckedName = nullptr;
+
+    static const GameData& FreshRecord() {
+        static const GameData fresh;
+        return fresh;
+    }
+
+    // A file written before a member existed: a number reads 0, as the format's own reader
+    // leaves it; a text or list takes the new game's, so the record keeps its shape.
+    template <class T> static void TakeNewGameValue(T& out, const T& fresh) {
+        if constexpr (!std::is_arithmetic_v<T>) {
+            out = fresh;
+        }
+    }
 
     [[noreturn]] void Fail(const std::string& message) const {
         throw Failure{std::string(m_sWhere) + ": " + message};

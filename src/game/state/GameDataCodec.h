@@ -20,8 +20,9 @@ public:
     };
 
     static std::vector<uint8_t> Encode(const GameData& data);
-    // The record exactly as the file holds it: members are found by name, a member the
-    // file lacks stays 0, empty or null, members the record does not know are ignored.
+    // The record as the file holds it: members are found by name, a number the file lacks
+    // reads 0, a text or list it lacks takes the new game's value, members the record does
+    // not know are ignored.
     static DecodeResult Decode(std::span<const uint8_t> bytes);
 
     static nrbf::Graph ToGraph(const GameData& data);

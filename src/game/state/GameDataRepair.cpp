@@ -1,9 +1,12 @@
 #include "game/state/GameDataRepair.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <type_traits>
 
 #include "game/state/GameDataFields.h"
+#include "game/state/RecordClamp.h"
 
 namespace {
 
@@ -35,6 +38,14 @@ void GameDataRepair::RepairLabChain(GameData& data) {
 
 namespace {
 
+constexpr int BUY_STATE_MIN = 0; // not bought
+constexpr int BUY_STATE_MAX = 4; // bought and in use
+constexpr float MAX_KM = 99999;
+constexpr int NEW_GAME_TIPS = 15;
+constexpr int MAX_TIPS = 100;
+constexpr size_t MAX_TIME_TEXT = 64;
+constexpr size_t MAX_HISTORY_TEXT = 256;
+
 template <class T> std::string LengthFault(const char* name, const T& value, const T& expected) {
     if constexpr (std::is_same_v<T, std::vector<GameHistoryData>>) {
         return {}; // the log grows and shrinks; the game caps it itself
@@ -56,13 +67,6 @@ template <class T> std::string LengthFault(const char* name, const T& value, con
     return {};
 }
 
-std::string RangeFault(const char* name, int value, int maximum) {
-    if (value < 0 || value > maximum) {
-        return std::string(name) + " is " + std::to_string(value) + ", outside 0.." + std::to_string(maximum);
-    }
-    return {};
-}
-
 } // namespace
 
 std::string GameDataRepair::CheckShape(const GameData& data) {
@@ -74,19 +78,62 @@ std::string GameDataRepair::CheckShape(const GameData& data) {
             return fault;
         }
     }
-    std::string fault = RangeFault("m_iPlanetKind", data.m_iPlanetKind, GameData::PLANET_CNT - 1);
-    for (const auto& [name, level] :
-         {std::pair{"m_iEngineLv", data.m_iEngineLv}, std::pair{"m_iPowerLv", data.m_iPowerLv},
-          std::pair{"m_iDrillLv", data.m_iDrillLv}}) {
-        if (fault.empty()) {
-            fault = RangeFault(name, level, GameData::LINE_LEVEL_CNT);
+    return {};
+}
+
+void GameDataRepair::RepairRanges(GameData& data) {
+    using namespace RecordClamp;
+    // Money and counts only ever grow from 0; the largest double stays printable.
+    constexpr double MAX_AMOUNT = std::numeric_limits<double>::max();
+    Int(data.m_iPlanetKind, 0, GameData::PLANET_CNT - 1);
+    Real(data.m_dUserGold, 0.0, MAX_AMOUNT);
+    Real(data.m_dUserStar, 0.0, MAX_AMOUNT);
+    Real(data.m_dTouchCount, 0.0, MAX_AMOUNT);
+    Ints(data.m_iFactoryLv, 0, GameData::FC_LEVEL_CNT);
+    Ints(data.m_iCargoLv, 0, GameData::FC_LEVEL_CNT);
+    Int(data.m_iEngineLv, 0, GameData::LINE_LEVEL_CNT);
+    Int(data.m_iPowerLv, 0, GameData::LINE_LEVEL_CNT);
+    Int(data.m_iDrillLv, 0, GameData::LINE_LEVEL_CNT);
+    for (auto* list : {&data.arFactoryState, &data.arCargoState, &data.arEngineState, &data.arPowerState,
+                       &data.arDrillState}) {
+        States(*list, BUY_STATE_MIN, BUY_STATE_MAX);
+    }
+    // Kilometres up to 99999, the metres below 1000, and their total.
+    Reals(data.m_fKMeter, 0.0f, MAX_KM);
+    Reals(data.m_fMeter1000, 0.0f, std::nextafter(1000.0f, 0.0f));
+    Reals(data.m_dMeter, 0.0, double(MAX_KM) * 1000 + 1000);
+    States(data.arMineralState, 0, std::numeric_limits<int>::max());
+    States(data.arMineralRock, 0, 1);
+    Ints(data.gameSetting, 0, 1);
+    Real(data.m_fLab11Time, 0.0f, std::numeric_limits<float>::max());
+    Int(data.m_iLab1GoldSaveState, 0, 1);
+    Int(data.m_iTipMaxIdx, NEW_GAME_TIPS, MAX_TIPS);
+    Int(data.m_iHistoryTouchIdx, 0, 2);
+    Int(data.m_iOpState, 0, 1);
+    Int(data.m_iStarRefineryState, 0, 2);
+    Int(data.m_iTutorial, 0, 1);
+    for (size_t i = 0; i < data.m_iAchievement.size(); ++i) {
+        // Counted achievements hold their count, or -1 once unlocked; the others 0 or 1.
+        const bool counted = i == 2 || (i >= 25 && i <= 30);
+        Int(data.m_iAchievement[i], counted ? -1 : 0, counted ? std::numeric_limits<int>::max() : 1);
+    }
+    for (Text* time : {&data.m_sTimeLab7, &data.m_sTimeLab8, &data.m_sTimeLab9, &data.m_sTimeLabDelay7,
+                       &data.m_sTimeLabDelay8, &data.m_sTimeLabDelay9, &data.m_sTimeLab1}) {
+        // A time text is some twenty characters; a longer one is no time the game wrote.
+        if (time->has_value() && (*time)->size() > MAX_TIME_TEXT) {
+            *time = std::string();
         }
     }
-    for (int planet = 0; planet < GameData::PLANET_CNT && fault.empty(); ++planet) {
-        fault = RangeFault("m_iFactoryLv", data.m_iFactoryLv[size_t(planet)], GameData::FC_LEVEL_CNT);
-        if (fault.empty()) {
-            fault = RangeFault("m_iCargoLv", data.m_iCargoLv[size_t(planet)], GameData::FC_LEVEL_CNT);
+    if (data.arLabHistoryData.size() > size_t(GameData::HISTORY_MAX)) {
+        data.arLabHistoryData.resize(size_t(GameData::HISTORY_MAX));
+    }
+    for (GameHistoryData& entry : data.arLabHistoryData) {
+        // Negative icons stand for gold, stars or nothing; the others are mineral kinds.
+        entry.m_iMineralIcon = std::min(entry.m_iMineralIcon, GameData::MINERAL_CNT - 1);
+        Int(entry.m_iMineralCnt, 0, std::numeric_limits<int>::max());
+        for (Text* text :
+             {&entry.textInfo, &entry.textTime, &entry.textGold, &entry.textStar, &entry.textMineral}) {
+            Cut(*text, MAX_HISTORY_TEXT);
         }
     }
-    return fault;
 }

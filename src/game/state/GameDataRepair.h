@@ -15,6 +15,10 @@ struct GameDataRepair {
     // ascending pass: it opens the lab after each bought one and does not cascade further.
     static void RepairLabChain(GameData& data);
     // Why the record cannot be used at all: a list or array whose length is not a new
-    // game's, or a planet or level outside its range. Empty when the record is usable.
+    // game's. Empty when the record has the shape the game needs.
     static std::string CheckShape(const GameData& data);
+    // Brings every value the game counts, indexes, divides or loops by into its sound
+    // range, silently: NaN reads 0, anything else goes to the nearest value in range, and
+    // over-long texts are cut. The record must have passed CheckShape.
+    static void RepairRanges(GameData& data);
 };

@@ -1,6 +1,7 @@
 #include "game/state/SaveFile.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <system_error>
 
@@ -15,6 +16,7 @@ using namespace std::chrono;
 namespace {
 
 constexpr std::string_view BACKUP_SUFFIX = ".backup-";
+constexpr std::string_view KEPT_SUFFIX = ".kept-";
 
 // "20261223T061229Z": sorts by time and is safe in any file system.
 std::string Stamp(sys_seconds time) {
@@ -82,6 +84,7 @@ SaveFile::LoadResult SaveFile::ReadFile(const fs::path& path) {
     if (!result.reason.empty()) {
         return result;
     }
+    GameDataRepair::RepairRanges(decoded.data);
     result.status = LoadResult::Status::Loaded;
     result.data = std::move(decoded.data);
     return result;
@@ -91,36 +94,62 @@ fs::path SaveFile::Sibling(const char* suffix, sys_seconds now) const {
     const std::string base = m_sPath.string() + suffix + Stamp(now);
     fs::path path = base;
     std::error_code error;
-    for (int i = 1; fs::exists(path, error); ++i) {
+    for (int i = 1; fs::exists(fs::symlink_status(path, error)); ++i) {
         path = base + "-" + std::to_string(i);
     }
     return path;
 }
 
+bool SaveFile::MoveAside(sys_seconds now, fs::path& aside, std::string& error) const {
+    aside = Sibling(".damaged-", now);
+    std::error_code fsError;
+    fs::rename(m_sPath, aside, fsError);
+    if (fsError) {
+        error = "it could not be moved aside: " + fsError.message();
+        aside.clear();
+        return false;
+    }
+    return true;
+}
+
 SaveFile::LoadResult SaveFile::Load(sys_seconds now) const {
+    AtomicFile::RemoveLeftovers(m_sPath);
     LoadResult result = ReadFile(m_sPath);
     if (!result.isDamaged()) {
         return result;
     }
-    const fs::path aside = Sibling(".damaged-", now);
-    std::error_code error;
-    fs::rename(m_sPath, aside, error);
-    if (error) {
-        result.reason += "; it could not be moved aside: " + error.message();
-    } else {
-        result.damagedPath = aside;
+    std::string error;
+    if (!MoveAside(now, result.damagedPath, error)) {
+        result.reason += "; " + error;
+    }
+    // The backups hold the progress the damaged file had; the saves of the game that
+    // follows must not rotate them out.
+    for (const Backup& backup : KeepBackups()) {
+        LoadResult read = ReadFile(backup.path);
+        if (read.status == LoadResult::Status::Loaded) {
+            result.status = LoadResult::Status::Restored;
+            result.data = std::move(read.data);
+            result.restoredFrom = backup;
+            break;
+        }
     }
     return result;
 }
 
-bool SaveFile::Save(const GameData& data, sys_seconds now, std::string& error) const {
-    if (!DataFolder::Ensure(m_sFolder)) {
-        error = "cannot create the data folder " + m_sFolder.string();
+bool SaveFile::Save(const GameData& data, sys_seconds now, std::string& error,
+                    AtomicFile::Fault* fault) const {
+    std::error_code why;
+    if (!DataFolder::Ensure(m_sFolder, &why)) {
+        error = "cannot create the data folder " + m_sFolder.string() + ": " + why.message();
+        if (fault) {
+            *fault =
+                why.value() == ENAMETOOLONG ? AtomicFile::Fault::PathTooLong : AtomicFile::Fault::NotWritable;
+        }
         return false;
     }
     RotateBackups(now);
     const std::vector<uint8_t> bytes = GameDataCodec::Encode(data);
-    return AtomicFile::Write(m_sPath, bytes, error);
+    return AtomicFile::Write(m_sPath, bytes, error, fault);
 }
 
 void SaveFile::RotateBackups(sys_seconds now) const {
@@ -129,18 +158,18 @@ void SaveFile::RotateBackups(sys_seconds now) const {
         return;
     }
     std::vector<Backup> backups = Backups();
-    if (!backups.empty()) {
-        const seconds age = now - backups.front().time;
-        if (age < BACKUP_INTERVAL && age > -BACKUP_INTERVAL) {
-            return;
-        }
+    std::erase_if(backups, [](const Backup& backup) { return backup.kept; });
+    // A backup from a later time than now means the clock went back: it still counts as
+    // new, so that a wrong clock does not make every save a backup.
+    if (!backups.empty() && now - backups.front().time < BACKUP_INTERVAL) {
+        return;
     }
     // Only a good save is worth keeping; a bad one would push a good backup out.
     if (ReadFile(m_sPath).status != LoadResult::Status::Loaded) {
         return;
     }
     const fs::path backup = Sibling(BACKUP_SUFFIX.data(), now);
-    if (!KeepCopy(m_sPath, backup)) {
+    if (!KeepCopy(AtomicFile::Target(m_sPath), backup)) {
         return;
     }
     backups.insert(backups.begin(), Backup{backup, now});
@@ -149,18 +178,41 @@ void SaveFile::RotateBackups(sys_seconds now) const {
     }
 }
 
+std::vector<SaveFile::Backup> SaveFile::KeepBackups() const {
+    std::vector<Backup> backups = Backups();
+    const std::string rotating = std::string(FILE_NAME) + std::string(BACKUP_SUFFIX);
+    for (Backup& backup : backups) {
+        if (backup.kept) {
+            continue;
+        }
+        const std::string name = backup.path.filename().string();
+        const fs::path kept =
+            m_sFolder / (std::string(FILE_NAME) + std::string(KEPT_SUFFIX) + name.substr(rotating.size()));
+        std::error_code error;
+        if (!fs::exists(fs::symlink_status(kept, error))) {
+            fs::rename(backup.path, kept, error);
+            if (!error) {
+                backup = {kept, backup.time, true};
+            }
+        }
+    }
+    return backups;
+}
+
 std::vector<SaveFile::Backup> SaveFile::Backups() const {
     std::vector<Backup> backups;
     std::error_code error;
-    const std::string prefix = std::string(FILE_NAME) + std::string(BACKUP_SUFFIX);
+    const std::string rotating = std::string(FILE_NAME) + std::string(BACKUP_SUFFIX);
+    const std::string kept = std::string(FILE_NAME) + std::string(KEPT_SUFFIX);
     for (const fs::directory_entry& entry : fs::directory_iterator(m_sFolder, error)) {
         const std::string name = entry.path().filename().string();
-        if (!name.starts_with(prefix)) {
+        const bool isKept = name.starts_with(kept);
+        if (!isKept && !name.starts_with(rotating)) {
             continue;
         }
-        std::string_view stamp = std::string_view(name).substr(prefix.size(), 16);
+        std::string_view stamp = std::string_view(name).substr((isKept ? kept : rotating).size(), 16);
         if (const auto time = ParseStamp(stamp)) {
-            backups.push_back({entry.path(), *time});
+            backups.push_back({entry.path(), *time, isKept});
         }
     }
     std::sort(backups.begin(), backups.end(), [](const Backup& a, const Backup& b) {

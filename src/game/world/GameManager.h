@@ -94,9 +94,16 @@ public:
     platform::SceneObject* panel_Popup = nullptr;
     std::vector<platform::SceneObject*> popups;
     std::vector<platform::SceneObject*> subPopups;
+    // The question of the confirmation sub-popup.
+    platform::Text* textSubPopup = nullptr;
     platform::SceneObject* alarmPopup = nullptr;
     platform::SceneObject* exitPopup = nullptr;
     platform::SceneObject* reviewPopup = nullptr;
+    // The buttons that open configured addresses: the promotion banner, the menu's rating
+    // button and the rating request's.
+    platform::SceneObject* gobAdBanner = nullptr;
+    platform::SceneObject* gobReview = nullptr;
+    platform::SceneObject* gobReviewRate = nullptr;
     platform::Text* textAlarm = nullptr;
     float m_fAlarmTime = 0;
     platform::SceneObject* Panel_upgradeEff = nullptr;
@@ -194,6 +201,11 @@ public:
     void ClosePopupTutorail();
     void ShowSubPopup(const std::string& name);
     void CloseSubPopup(const std::string& name);
+    // A store offer button: asks to confirm purchase `name` ("BuyOK_0", "BuyOK_1") in the
+    // confirmation sub-popup; its confirm button (ConfirmSubPopup) makes the purchase
+    // through ShowSubPopup and closes it with BuyOK.
+    void OpenSubPopup(const std::string& name);
+    void ConfirmSubPopup();
     void ShowAlarm(int idx);
     void ShowAlarm9(int cnt);
     void ShowAlarm10(int mKind, int cnt);
@@ -201,6 +213,8 @@ public:
     void ShowAlarmBuyGoldStar(int idx, double val);
     void ShowAlarmBuyStarMinearl(int mKind, int cnt);
     void ShowAlarmPopupCommon();
+    // An alarm of text idx with "%s" and "%e" replaced, in that order.
+    void ShowAlarmText(int idx, std::string_view s, std::string_view e = {});
     void CheckAlarmPopup();
     void CloseAlarmPopup();
     void CheckStoreGold();
@@ -392,4 +406,8 @@ private:
     // A hit on the hovering UFO (a touch, a shake or the cannon's shot) makes it fall.
     void HitUFO(int hKind);
     void OpenAddress(const char* key) const;
+    // The address the promotion banner opens on this platform; null where it opens none.
+    const char* AdBannerAddress() const;
+    // Hides the buttons that would open an address no one has configured.
+    void HideButtonsWithoutAddress();
 };

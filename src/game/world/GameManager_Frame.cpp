@@ -41,11 +41,8 @@ void GameManager::OnCreate() {
 
 void GameManager::OnFirstFrame() {
     ChangePlanetSprite(Data().m_iPlanetKind);
-    if (GameDataManager::instance->isSaveDamaged) {
-        // The unreadable save was kept aside and a new game started; say so once.
-        GameDataManager::instance->isSaveDamaged = false;
-        ShowAlarm(12);
-    }
+    GameDataManager::instance->TellLoadNotice();
+    HideButtonsWithoutAddress();
     if (Data().m_iOpState == 0) {
         Panel_Op->SetActive(true);
         GetServices().time->SetTimeScale(0.0f);

@@ -77,7 +77,15 @@ void GameManager::CheckMinerals() {
         }
     } else if (animSelling->GetInteger("state") == 0) {
         animSelling->SetInteger("state", 1);
-        EventTip(CARGO_FULL_TIP);
+        // "Sell now" only where a sale would pay: a cargo of locked kinds sells nothing.
+        const std::vector<int>& locks = data.arMineralRock[m_iNowPlanet].state;
+        bool isSellable = false;
+        for (int m = 0; m < MINERAL_CNT && !isSellable; ++m) {
+            isSellable = stock[m] > 0 && locks[m] == 0;
+        }
+        if (isSellable) {
+            EventTip(CARGO_FULL_TIP);
+        }
         Effect(19);
         if (owner.GetLabState(12) > 0) {
             Effect(22);

@@ -17,6 +17,9 @@
 
 namespace {
 
+// "Buy %d gold for %s stars?"
+constexpr int TEXT_STORE_CONFIRM = 1658;
+
 bool IsUpgradePage(std::string_view name) {
     return EquipKind::OfUpgradePage(name) >= 0;
 }
@@ -134,6 +137,26 @@ void GameManager::ShowSubPopup(const std::string& name) {
     ShowAlarmBuyGoldStar(4, offer);
 }
 
+void GameManager::OpenSubPopup(const std::string& name) {
+    const int n = name == "BuyOK_0" ? 0 : name == "BuyOK_1" ? 1 : -1;
+    if (n < 0) {
+        return;
+    }
+    m_sCurSubPopupName = name;
+    const double offer = n == 0 ? m_dStoreGold1 : m_dStoreGold2;
+    textSubPopup->SetText(
+        Replace(Replace(TextValue(TEXT_STORE_CONFIRM), "%d", NumberManager::instance->GetNumber(offer, true)),
+                "%s", n == 0 ? "50" : "100"));
+    subPopups[SUB_POPUP_BUYOK]->SetActive(true);
+    Effect(0);
+}
+
+void GameManager::ConfirmSubPopup() {
+    const std::string name = m_sCurSubPopupName;
+    BuyOK();
+    ShowSubPopup(name);
+}
+
 void GameManager::CloseSubPopup(const std::string& /*name*/) {
     for (platform::SceneObject* popup : subPopups) {
         popup->SetActive(false);
@@ -163,6 +186,11 @@ void GameManager::ShowAlarm(int idx) {
     if (idx == 7 || idx == 8) {
         Effect(25);
     }
+}
+
+void GameManager::ShowAlarmText(int idx, std::string_view s, std::string_view e) {
+    ShowAlarmPopupCommon();
+    textAlarm->SetText(Replace(Replace(TextValue(idx), "%s", s), "%e", e));
 }
 
 void GameManager::ShowAlarm9(int cnt) {

@@ -143,12 +143,34 @@ void GameManager::OpenAddress(const char* key) const {
     }
 }
 
-void GameManager::OnclickAdBanner() {
+const char* GameManager::AdBannerAddress() const {
     const platform::SystemInfo& system = *GetServices().system;
     if (system.platform == platform::PlatformKind::Android) {
-        OpenAddress(ADDRESS_PROMOTION);
-    } else if (system.platform == platform::PlatformKind::IPhone) {
-        OpenAddress(system.IsKorean() ? ADDRESS_PROMOTION_IPHONE_KO : ADDRESS_PROMOTION_IPHONE);
+        return ADDRESS_PROMOTION;
+    }
+    if (system.platform == platform::PlatformKind::IPhone) {
+        return system.IsKorean() ? ADDRESS_PROMOTION_IPHONE_KO : ADDRESS_PROMOTION_IPHONE;
+    }
+    return nullptr;
+}
+
+void GameManager::OnclickAdBanner() {
+    if (const char* key = AdBannerAddress()) {
+        OpenAddress(key);
+    }
+}
+
+void GameManager::HideButtonsWithoutAddress() {
+    // A button that could only do nothing is not shown at all.
+    const auto hasAddress = [this](const char* key) {
+        return key != nullptr && !GetServices().settings->GetString(key).empty();
+    };
+    for (const auto& [button, key] :
+         {std::pair{gobAdBanner, AdBannerAddress()}, std::pair{gobReview, ADDRESS_REVIEW},
+          std::pair{gobReviewRate, ADDRESS_REVIEW}}) {
+        if (button != nullptr && !hasAddress(key)) {
+            button->SetActive(false);
+        }
     }
 }
 

@@ -58,8 +58,8 @@ void GameManager::CheckTimeUFO() {
         m_fTimeUFO -= DeltaTime();
         if (m_fTimeUFO <= 0) {
             m_fTimeUFO = 0;
-            // A departing UFO can no longer be shot: it is either robbing or falling, never both.
-            isUFO = false;
+            // A departing UFO can still be shot until it is gone; a hit turns the departure
+            // into a fall, so it either robs or falls, never both.
             animUFO->SetTrigger("moveout");
             if (SoundManager::instance) {
                 SoundManager::instance->OffUFO();

@@ -16,3 +16,9 @@ void HeroManagerUI::HeroUIEnd() {
     GameManager::instance->HeroEndUI();
     Owner().SetActive(false);
 }
+
+void HeroManagerUI::OnEnable() {
+    if (animHeroUI) {
+        animHeroUI->ResetTrigger("touch");
+    }
+}

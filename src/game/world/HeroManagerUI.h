@@ -15,4 +15,9 @@ public:
     void HeroUITouch();
     // The end of its clip.
     void HeroUIEnd();
+
+protected:
+    // Shown again, it waits for a tap of this showing: a tap left over from the last one
+    // (a double tap) must not play the clip and pay by itself.
+    void OnEnable() override;
 };

@@ -4,7 +4,9 @@
 
 namespace platform {
 
-using TimePoint = std::chrono::system_clock::time_point;
+// Microseconds: the system clock's own nanoseconds end in the year 2262, and a clock that
+// is set by hand may be asked for any year up to 9999.
+using TimePoint = std::chrono::time_point<std::chrono::system_clock, std::chrono::microseconds>;
 
 // Wall-clock time: universal time and the local time of the player's zone.
 class Clock {

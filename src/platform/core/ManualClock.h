@@ -22,7 +22,11 @@ public:
     void Advance(std::chrono::duration<double> by);
     void SetLocalOffset(std::chrono::minutes offset) { m_localOffset = offset; }
 
-    // Reads "2026-12-23T06:00:00Z" (seconds and the Z are required; no fractions, no offsets).
+    // The first year a clock set by hand may start in; its four digits end at 9999.
+    static constexpr int MIN_YEAR = 1970;
+
+    // Reads "2026-12-23T06:00:00Z" (seconds and the Z are required; no fractions, no
+    // offsets), in the years 1970 to 9999.
     static std::optional<TimePoint> ParseUtc(std::string_view text);
 
 private:

@@ -3,6 +3,9 @@
 namespace platform {
 
 VoiceId SilentAudio::Play(const std::string& clip, bool loop, float /*volume*/, bool muted) {
+    if (m_requests.size() == MAX_REQUESTS) {
+        m_requests.pop_front();
+    }
     m_requests.push_back({clip, loop, muted});
     const VoiceId voice = m_iNextVoice++;
     if (loop) {

@@ -5,7 +5,7 @@
 namespace platform {
 
 TimePoint SystemClock::UtcNow() const {
-    return std::chrono::system_clock::now();
+    return std::chrono::time_point_cast<TimePoint::duration>(std::chrono::system_clock::now());
 }
 
 TimePoint SystemClock::LocalNow() const {

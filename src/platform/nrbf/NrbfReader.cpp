@@ -98,9 +98,8 @@ public:
             }
             ReadObjectRecord(tag, 0);
         }
-        if (m_iPos != m_bytes.size()) {
-            Fail("bytes after the message end");
-        }
+        // Whatever follows the end record is not part of the stream; the format's own
+        // reader stops there too.
         CheckReferences();
     }
 

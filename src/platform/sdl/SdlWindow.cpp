@@ -78,6 +78,14 @@ bool SdlWindow::Open(const Options& options, std::string& error) {
         return false;
     }
     SDL_SetWindowMinimumSize(m_window, CANVAS_WIDTH / 4, CANVAS_HEIGHT / 4);
+    // A size stored on a larger screen opens fitted to this one, as a changed size is.
+    int width = options.width;
+    int height = options.height;
+    FitToDisplay(width, height);
+    if (width != options.width || height != options.height) {
+        SDL_SetWindowSize(m_window, width, height);
+        SDL_SetWindowPosition(m_window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
     const Uint32 rendererFlags =
         SDL_RENDERER_TARGETTEXTURE | (options.isVsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     const char* chosen = std::getenv("SDL_RENDER_DRIVER");
@@ -119,19 +127,23 @@ void SdlWindow::ToggleFullscreen() {
     SDL_SetWindowFullscreen(m_window, IsFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
-void SdlWindow::Resize(int width, int height) {
+void SdlWindow::FitToDisplay(int& width, int& height) const {
     SDL_Rect usable;
     const int display = SDL_GetWindowDisplayIndex(m_window);
     if (display >= 0 && SDL_GetDisplayUsableBounds(display, &usable) == 0 && usable.w > 0 && usable.h > 0) {
         const double fit =
             std::min({1.0, static_cast<double>(usable.w) / width, static_cast<double>(usable.h) / height});
-        width = static_cast<int>(width * fit);
-        height = static_cast<int>(height * fit);
+        width = std::max(static_cast<int>(width * fit), 1);
+        height = std::max(static_cast<int>(height * fit), 1);
     }
+}
+
+void SdlWindow::Resize(int width, int height) {
+    FitToDisplay(width, height);
     if ((SDL_GetWindowFlags(m_window) & SDL_WINDOW_MAXIMIZED) != 0) {
         SDL_RestoreWindow(m_window);
     }
-    SDL_SetWindowSize(m_window, std::max(width, 1), std::max(height, 1));
+    SDL_SetWindowSize(m_window, width, height);
 }
 
 SDL_Rect SdlWindow::GetCanvasRect() const {

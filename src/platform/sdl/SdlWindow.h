@@ -56,6 +56,8 @@ public:
     void SkipFrame();
 
 private:
+    // Shrinks a size, keeping its shape, to what the window's display can show.
+    void FitToDisplay(int& width, int& height) const;
     void WaitOutFrame();
 
     SDL_Window* m_window = nullptr;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,8 +12,42 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr std::string_view TEMP_MARK = ".tmp-";
+// Links nested deeper than this are a loop, as the system itself counts them.
+constexpr int MAX_LINK_DEPTH = 40;
+
 std::string Describe(const char* step, const fs::path& path) {
     return std::string(step) + " " + path.string() + ": " + std::strerror(errno);
+}
+
+} // namespace
+
+AtomicFile::Fault AtomicFile::FaultOf(int systemError) {
+    switch (systemError) {
+    case EROFS:
+    case EACCES:
+    case EPERM:
+        return AtomicFile::Fault::NotWritable;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return AtomicFile::Fault::DiskFull;
+    case ENAMETOOLONG:
+        return AtomicFile::Fault::PathTooLong;
+    default:
+        return AtomicFile::Fault::Other;
+    }
+}
+
+namespace {
+
+bool Fail(std::string& error, AtomicFile::Fault* fault, const char* step, const fs::path& path) {
+    const int number = errno;
+    error = Describe(step, path);
+    if (fault) {
+        *fault = AtomicFile::FaultOf(number);
+    }
+    return false;
 }
 
 bool WriteAll(int fd, std::span<const uint8_t> bytes) {
@@ -22,6 +57,9 @@ bool WriteAll(int fd, std::span<const uint8_t> bytes) {
         if (cnt < 0 && errno == EINTR) {
             continue;
         }
+        if (cnt == 0) {
+            errno = ENOSPC;
+        }
         if (cnt <= 0) {
             return false;
         }
@@ -30,22 +68,43 @@ bool WriteAll(int fd, std::span<const uint8_t> bytes) {
     return true;
 }
 
+fs::path TempFor(const fs::path& target, pid_t pid) {
+    return target.string() + std::string(TEMP_MARK) + std::to_string(pid);
+}
+
 } // namespace
 
-bool AtomicFile::Write(const fs::path& path, std::span<const uint8_t> bytes, std::string& error) {
+fs::path AtomicFile::Target(const fs::path& path) {
+    fs::path target = path;
+    std::error_code error;
+    for (int depth = 0; depth < MAX_LINK_DEPTH && fs::is_symlink(target, error); ++depth) {
+        const fs::path next = fs::read_symlink(target, error);
+        if (error) {
+            break;
+        }
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    return target;
+}
+
+bool AtomicFile::Write(const fs::path& path, std::span<const uint8_t> bytes, std::string& error,
+                       Fault* fault) {
+    if (fault) {
+        *fault = Fault::None;
+    }
+    const fs::path target = Target(path);
     // One temporary name per process: a crashed writer's leftover is reused, not piled up.
-    const fs::path temp = path.string() + ".tmp-" + std::to_string(::getpid());
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const fs::path temp = TempFor(target, ::getpid());
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0) {
-        error = Describe("cannot create", temp);
-        return false;
+        return Fail(error, fault, "cannot create", temp);
     }
     const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
     if (!written) {
-        error = Describe("cannot write", temp);
+        Fail(error, fault, "cannot write", temp);
     }
     if (::close(fd) != 0 && written) {
-        error = Describe("cannot close", temp);
+        Fail(error, fault, "cannot close", temp);
         ::unlink(temp.c_str());
         return false;
     }
@@ -53,13 +112,13 @@ bool AtomicFile::Write(const fs::path& path, std::span<const uint8_t> bytes, std
         ::unlink(temp.c_str());
         return false;
     }
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
-        error = Describe("cannot rename over", path);
+    if (::rename(temp.c_str(), target.c_str()) != 0) {
+        Fail(error, fault, "cannot rename over", target);
         ::unlink(temp.c_str());
         return false;
     }
     // The rename itself lives in the folder; without this a power loss may undo it.
-    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
     const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);
@@ -68,12 +127,44 @@ bool AtomicFile::Write(const fs::path& path, std::span<const uint8_t> bytes, std
     return true;
 }
 
+void AtomicFile::RemoveLeftovers(const fs::path& path) {
+    for (const fs::path& target : {path, Target(path)}) {
+        const std::string prefix = target.filename().string() + std::string(TEMP_MARK);
+        std::error_code error;
+        const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+            const std::string name = entry.path().filename().string();
+            if (!name.starts_with(prefix)) {
+                continue;
+            }
+            const std::string digits = name.substr(prefix.size());
+            if (digits.empty() || digits.size() > 9 ||
+                !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+                continue;
+            }
+            const pid_t pid = pid_t(std::stol(digits));
+            const bool running = pid != ::getpid() && (::kill(pid, 0) == 0 || errno == EPERM);
+            if (!running) {
+                fs::remove(entry.path(), error);
+            }
+        }
+    }
+}
+
 AtomicFile::ReadResult AtomicFile::Read(const fs::path& path, size_t maxSize) {
     ReadResult result;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that a pipe with no writer does not hold the game; regular files
+    // ignore the flag.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
-        result.status = errno == ENOENT ? ReadResult::Status::Missing : ReadResult::Status::Failed;
         result.error = Describe("cannot open", path);
+        std::error_code error;
+        if (errno == ENOENT && fs::is_symlink(path, error)) {
+            result.error =
+                path.string() + " is a link to " + Target(path).string() + ", which does not exist";
+        } else if (errno == ENOENT) {
+            result.status = ReadResult::Status::Missing;
+        }
         return result;
     }
     struct stat info {};

@@ -18,8 +18,21 @@ struct AtomicFile {
         std::string error;
     };
 
-    // False with `error` set when any step fails; the target is then unchanged.
-    static bool Write(const std::filesystem::path& path, std::span<const uint8_t> bytes, std::string& error);
-    // Reads the whole file, refusing one larger than maxSize bytes.
+    // Why a write failed, in the terms a player can act on.
+    enum class Fault { None, NotWritable, DiskFull, PathTooLong, Other };
+    static Fault FaultOf(int systemError);
+
+    // False with `error` set when any step fails; the target is then unchanged. A symbolic
+    // link is followed: its final target is replaced in its own folder and the link stays.
+    static bool Write(const std::filesystem::path& path, std::span<const uint8_t> bytes, std::string& error,
+                      Fault* fault = nullptr);
+    // Reads the whole file, refusing one larger than maxSize bytes. Anything but a regular
+    // file (a pipe, a device, a socket) is refused without waiting on it; a link to nothing
+    // is Failed, not Missing.
     static ReadResult Read(const std::filesystem::path& path, size_t maxSize);
+    // The file a write to `path` replaces: `path` with its symbolic links followed.
+    static std::filesystem::path Target(const std::filesystem::path& path);
+    // Removes the temporary files that writes to `path` left behind in runs that ended
+    // before renaming them; those of processes still running are left alone.
+    static void RemoveLeftovers(const std::filesystem::path& path);
 };

@@ -17,8 +17,12 @@ fs::path DataFolder::Resolve(std::string_view appName, const fs::path& override)
     return fs::path(home != nullptr && *home != '\0' ? home : ".") / ".local" / "share" / appName;
 }
 
-bool DataFolder::Ensure(const fs::path& folder) {
+bool DataFolder::Ensure(const fs::path& folder, std::error_code* why) {
     std::error_code error;
     fs::create_directories(folder, error);
-    return fs::is_directory(folder, error);
+    if (why) {
+        *why = error;
+    }
+    std::error_code ignored;
+    return fs::is_directory(folder, ignored);
 }

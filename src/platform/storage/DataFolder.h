@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string_view>
+#include <system_error>
 
 // The folder where a program keeps what outlives it.
 struct DataFolder {
@@ -9,6 +10,7 @@ struct DataFolder {
     // a relative XDG_DATA_HOME is ignored, as the XDG rules ask.
     static std::filesystem::path Resolve(std::string_view appName,
                                          const std::filesystem::path& override = {});
-    // Creates the folder and its parents when missing; false when that fails.
-    static bool Ensure(const std::filesystem::path& folder);
+    // Creates the folder and its parents when missing; false when that fails, with the
+    // system's reason in `why` when given.
+    static bool Ensure(const std::filesystem::path& folder, std::error_code* why = nullptr);
 };

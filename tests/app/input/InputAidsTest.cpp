@@ -7,6 +7,7 @@
 #include "app/GameServices.h"
 #include "app/input/UiScale.h"
 #include "game/data/TextManager.h"
+#include "game/shell/TutorialManager.h"
 #include "game/state/GameData.h"
 #include "game/world/GameManager.h"
 #include "platform/scene/SceneObject.h"
@@ -53,6 +54,34 @@ TEST_F(InputAidsTest, EachKeyOpensItsPopup) {
         world.Step(2);
         EXPECT_FALSE(IsPopupShown(popup)) << key << " stays after its close button";
     }
+}
+
+TEST_F(InputAidsTest, AKeyDoesNothingWhereAClickWouldBeStopped) {
+    GameManager& gm = world.Gm();
+    const std::vector<std::pair<const char*, platform::SceneObject*>> blockers = {
+        {"the quit popup", gm.exitPopup},
+        {"the opening", gm.Panel_Op},
+        {"the celebration", gm.Panel_upgradeEff},
+        {"the credits", gm.Panel_Credit},
+        {"the ending", gm.Panel_Ending},
+        {"the tutorial's blocker", TutorialManager::instance->notTouchStep8},
+    };
+    for (const auto& [name, blocker] : blockers) {
+        blocker->SetActive(true);
+        world.Step(1);
+        world.PressKey("T");
+        world.Step(2);
+        EXPECT_FALSE(IsPopupShown(GameManager::POPUP_STORE)) << name;
+        if (blocker == gm.exitPopup) {
+            // The quit popup stops the mouse as well.
+            world.Tap("HUD/Menu/Button_Store");
+            EXPECT_FALSE(IsPopupShown(GameManager::POPUP_STORE)) << "a click under the quit popup";
+        }
+        blocker->SetActive(false);
+    }
+    world.PressKey("T");
+    world.Step(2);
+    EXPECT_TRUE(IsPopupShown(GameManager::POPUP_STORE)) << "with nothing over it the key works";
 }
 
 TEST_F(InputAidsTest, SpaceGathersAndReturnSells) {

@@ -85,6 +85,16 @@ TEST_F(ContentCheckTest, ACellFaultNamesFileRowAndColumn) {
         {"tables/research.xml", 10, "<value6>3<", "<value6>3.5<", "value6"},
         {"tables/quest.xml", 0, "<value2>1<", "<value2>1.5<", "value2"},
         {"tables/quest.xml", 3, "<value4>4000<", "<value4>many<", "value4"},
+        // Numbers the game would count, index, pay or divide with wrongly.
+        {"tables/drill.xml", 3, "<upgradeRequire1>1<", "<upgradeRequire1>18<", "upgradeRequire1"},
+        {"tables/factory.xml", 207, "<upgradeRequire2>", "<upgradeRequire2>-", "upgradeRequire2"},
+        {"tables/cargo.xml", 403, "<upgradeRequire6>", "<upgradeRequire6>-", "upgradeRequire6"},
+        {"tables/engine.xml", 5, "<upgradeMoney>", "<upgradeMoney>-", "upgradeMoney"},
+        {"tables/factory.xml", 207, "<value>", "<value>-", "value"},
+        {"tables/cargo.xml", 3, "<value>13<", "<value>0<", "value"},
+        {"tables/resources.xml", 151, "<value3>", "<value3>-", "value3"},
+        {"tables/mineral.xml", 4, "<value1>14<", "<value1>0<", "value1"},
+        {"tables/mineral.xml", 5, "<value2>", "<value2>-", "value2"},
         // A missing column.
         {"tables/engine.xml", 5, "<power>50</power>", "", "power"},
         {"texts/text_ko.xml", 1280, "value>", "other>", "value"},
@@ -131,6 +141,13 @@ TEST_F(ContentCheckTest, AFactoryTableWithoutFillerRowsIsShort) {
     std::optional<std::string> message = Check();
     ASSERT_TRUE(message);
     EXPECT_NE(message->find("tables/factory.xml: row 180 is missing"), std::string::npos) << *message;
+}
+
+TEST_F(ContentCheckTest, AFileOverTheSizeLimitSaysSo) {
+    fs::resize_file(dir / "tables/cargo.xml", AssetStore::MAX_FILE_SIZE + 1);
+    std::optional<std::string> message = Check();
+    ASSERT_TRUE(message);
+    EXPECT_NE(message->find("tables/cargo.xml: file is larger than 16 MB"), std::string::npos) << *message;
 }
 
 TEST_F(ContentCheckTest, TextThatIsNotXmlOrAMissingFileIsNamed) {

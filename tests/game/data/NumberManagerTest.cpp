@@ -43,6 +43,10 @@ TEST(NumberManagerTest, ShortFormTruncatesToTwoDecimalsOfItsUnit) {
         {999.9999999999999, "1000"},
         {1999.9999999999998, "2.00K"},
         {1999.99999999999, "1.99K"},
+        // Where that rounding reaches 1000 of a unit, the value is the next unit's 1.00.
+        {999999.9999999999, "1.00M"},
+        {999999999.9999999, "1.00B"},
+        {999999999999999.9, "1.00a"},
         // The general text of these needs an exponent; their whole part is still the answer.
         {1e-7, "0"},
         {-1e-7, "-0"},

@@ -106,6 +106,16 @@ TEST_F(ShopListTest, BuyableRowShowsItsRequirementsAndPriceDimmedWhereShort) {
     }
 }
 
+TEST_F(ShopListTest, ARowLockedFromTheStartShowsItsLockTextsOnly) {
+    // As after a restart: the rows are fresh from the builder and the level is locked.
+    std::vector<int>& states = States(data.gameData.arDrillState);
+    std::fill(states.begin() + 4, states.end(), GameDataManager::BUY_DISENABLE);
+    data.SetDrillBuyOK();
+    const DataGroupDrill& row = data.drill[6];
+    EXPECT_TRUE(Shown(row.textOpenInfo) && Shown(row.textOpenInfoTitle));
+    EXPECT_FALSE(Shown(row.textUpgradeComplete));
+}
+
 TEST_F(ShopListTest, LockedRowsSayWhyAndTheLastRowNamesTheWholeLine) {
     struct Case {
         std::vector<GameDataState>* line;

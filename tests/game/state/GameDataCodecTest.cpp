@@ -54,6 +54,8 @@ TEST(GameDataCodecTest, OtherClassVersionsReadByMemberName) {
     DropMember(graph, "m_sTimeLab1");
     DropMember(graph, "m_dUserStar");
     DropMember(graph, "arLabHistoryData");
+    DropMember(graph, "arQuestState");
+    DropMember(graph, "m_iAchievement");
     // A newer version: members in another order, plus members this build does not know.
     nrbf::ClassInfo& info = RootClass(graph);
     std::vector<Value> values = RootValues(graph);
@@ -74,10 +76,13 @@ TEST(GameDataCodecTest, OtherClassVersionsReadByMemberName) {
     const GameDataCodec::DecodeResult read = GameDataCodec::Decode(nrbf::Write(graph));
     ASSERT_TRUE(read.ok) << read.error;
     GameData expected = RichGameData();
+    // A number the file lacks reads 0; a text or list takes the new game's value.
     expected.m_iOneSkillLevel = 0;
-    expected.m_sTimeLab1.reset();
     expected.m_dUserStar = 0;
+    expected.m_sTimeLab1 = "";
     expected.arLabHistoryData.clear();
+    expected.arQuestState = GameData().arQuestState;
+    expected.m_iAchievement = GameData().m_iAchievement;
     EXPECT_EQ(read.data, expected);
 }
 

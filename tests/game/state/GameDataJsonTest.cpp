@@ -29,7 +29,7 @@ TEST(GameDataJsonTest, DumpIsOneLinePerMemberInSaveOrder) {
     EXPECT_EQ(keys.back(), "arLabHistoryData");
 
     EXPECT_NE(json.find("\n  \"m_dMeter\": [99999999.5,1234.75,0.001,77.5,1e-7],\n"), std::string::npos);
-    EXPECT_NE(json.find("\n  \"m_fKMeter\": [99999,1,0.5,77.5,3.4028235e+38],\n"), std::string::npos);
+    EXPECT_NE(json.find("\n  \"m_fKMeter\": [99999,1,0.5,77.5,12345],\n"), std::string::npos);
     EXPECT_NE(json.find("\n  \"m_sTimeLabDelay8\": null,\n  \"m_sTimeLabDelay9\": \"\",\n"),
               std::string::npos);
     EXPECT_NE(

@@ -134,4 +134,27 @@ TEST(HeroTest, TheCreditsHeroPaysGoldOnceWhenTapped) {
     EXPECT_FALSE(w.IsShown("Popups/heroUI"));
 }
 
+TEST(HeroTest, TheCreditsHeroPaysOnlyForATapOfThisShowing) {
+    EventsWorld w;
+    GameManager& gm = w.Gm();
+    gm.m_fKMeter = 30;
+    w.services.random.Push(29);
+    gm.OnClickGameSetting(GameManager::SETTING_CREDITS);
+    w.services.random.Push(3);
+    w.Tap(w.Find("Popups/heroUI"));
+    w.Tap(w.Find("Popups/heroUI")); // a double tap: the second is left over
+    w.Run(1.0f);
+    const double paid = w.Data().m_dUserGold;
+    EXPECT_DOUBLE_EQ(paid, 30.0f / 3 * 200);
+
+    gm.Panel_Credit->SetActive(false);
+    w.services.random.Push(29);
+    gm.OnClickGameSetting(GameManager::SETTING_CREDITS);
+    ASSERT_TRUE(w.IsShown("Popups/heroUI"));
+    w.services.random.Push(3);
+    w.Run(1.0f);
+    EXPECT_TRUE(w.IsShown("Popups/heroUI")) << "it waits for a tap";
+    EXPECT_DOUBLE_EQ(w.Data().m_dUserGold, paid);
+}
+
 } // namespace

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "game/data/GameDataManager.h"
+#include "game/shell/TipManager.h"
 #include "game/shell/WorkerGrpManager.h"
 #include "game/shell/WorkerManager.h"
 #include "game/world/GameManager.h"
 #include "game/world/WorldFixture.h"
 #include "platform/scene/Animator.h"
+#include "platform/scene/Text.h"
 
 namespace {
 
@@ -89,6 +91,36 @@ TEST(MineralsTest, ACargoExactlyAtCapacityIsFullAndPulsesOnce) {
     w.world.Gm().SellingMineral();
     w.world.Step(1);
     EXPECT_EQ(w.world.Gm().animSelling->GetInteger("state"), 0);
+}
+
+TEST(MineralsTest, ACargoOfLockedMineralsSaysWhyNothingSells) {
+    GatherWorld w({100});
+    w.world.Tap("HUD/MineralBar/mineralCell[1]/buttonLock[1]");
+    w.Stock()[1] = 10; // full, and all of it locked
+    w.world.Step(2);
+    EXPECT_EQ(w.world.Gm().animSelling->GetInteger("state"), 1);
+    EXPECT_EQ(TipManager::instance->textTip->GetText().find("Text 72"), std::string::npos)
+        << "no call to sell what cannot be sold";
+    w.world.Tap("HUD/animSelling");
+    EXPECT_TRUE(w.world.IsShown("Messages/alarmPopup"));
+    EXPECT_EQ(w.world.TextOf("Messages/alarmPopup/textAlarm"), "Text 105");
+    EXPECT_EQ(w.Stock()[1], 10);
+    EXPECT_DOUBLE_EQ(w.world.Data().m_dUserGold, 0);
+}
+
+TEST(MineralsTest, EveryCellShowsWhetherItsKindIsLocked) {
+    TestWorld::Options options;
+    options.prepare = [](GameData& data) {
+        data.arMineralRock[0].state[3] = 1;
+        data.arMineralRock[0].state[17] = 1;
+    };
+    TestWorld world(options);
+    world.Step(2);
+    for (int m = 0; m < GameManager::MINERAL_CNT; ++m) {
+        const std::string cell = "HUD/MineralBar/mineralCell[" + std::to_string(m) + "]/";
+        EXPECT_EQ(world.IsShown(cell + "mineralsRock[" + std::to_string(m) + "]"), m == 3 || m == 17) << m;
+        EXPECT_TRUE(world.IsShown(cell + "lockFree")) << "an open kind shows it can be locked: " << m;
+    }
 }
 
 TEST(MineralsTest, SellingAFullCargoPaysHalfAgainAndKeepsLockedKinds) {

@@ -151,6 +151,18 @@ TEST(PlanetTest, TheRatingRequestShowsOnceTheFirstTimeTheRigIsShownOnGaia) {
     EXPECT_FALSE(world.IsShown("Messages/reviewPopup"));
 }
 
+TEST(PlanetTest, TheRatingRequestsButtonOpensTheStorePageAndCloses) {
+    TestWorld::Options options;
+    options.prepare = [](GameData& data) { data.m_iPlanetKind = 3; };
+    TestWorld world(options);
+    world.services.settings.SetString(GameManager::ADDRESS_REVIEW, "https://example.org/rate");
+    world.Step(Frames(MainSceneClips::ARRIVE_LENGTH));
+    ASSERT_TRUE(world.IsShown("Messages/reviewPopup"));
+    world.Tap("Messages/reviewPopup/Button_Review");
+    EXPECT_EQ(world.services.urls.opened, (std::vector<std::string>{"https://example.org/rate"}));
+    EXPECT_FALSE(world.IsShown("Messages/reviewPopup"));
+}
+
 TEST(PlanetTest, TheRatingRequestIsOnlyForTheAndroidBranch) {
     TestWorld::Options options;
     options.prepare = [](GameData& data) { data.m_iPlanetKind = 3; };

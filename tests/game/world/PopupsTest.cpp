@@ -30,6 +30,7 @@ TEST(PopupsTest, StarsBuyGoldOnlyWhenThereAreEnough) {
     world.Gm().ShowPopup("store");
     world.ClearSounds();
     world.Tap("Popups/popups[6]/storeOffer[0]/BuyOK_0");
+    world.Tap("Messages/subPopups[0]/Button_BuyOK");
     EXPECT_EQ(world.TextOf("Messages/alarmPopup/textAlarm"), "Text 7");
     EXPECT_EQ(world.EffectCount(25), 1);
     EXPECT_DOUBLE_EQ(world.Data().m_dUserStar, 49);
@@ -37,9 +38,33 @@ TEST(PopupsTest, StarsBuyGoldOnlyWhenThereAreEnough) {
 
     world.Data().m_dUserStar = 150;
     world.Tap("Popups/popups[6]/storeOffer[1]/BuyOK_1");
+    world.Tap("Messages/subPopups[0]/Button_BuyOK");
     EXPECT_DOUBLE_EQ(world.Data().m_dUserStar, 50);
     EXPECT_NEAR(world.Data().m_dUserGold, 300000.0, 1e-6);
     EXPECT_EQ(world.TextOf("Messages/alarmPopup/textAlarm"), "Text 4");
+}
+
+TEST(PopupsTest, AnOfferIsBoughtOnlyThroughItsConfirmation) {
+    TestWorld::Options options;
+    options.prepare = [](GameData& data) { data.m_dUserStar = 500; };
+    TestWorld world(options);
+    world.Step(1);
+    world.Gm().ShowPopup("store");
+    world.Tap("Popups/popups[6]/storeOffer[0]/BuyOK_0");
+    EXPECT_TRUE(world.IsShown("Messages/subPopups[0]"));
+    EXPECT_EQ(world.Gm().m_sCurSubPopupName, "BuyOK_0");
+    EXPECT_DOUBLE_EQ(world.Data().m_dUserStar, 500) << "the first click only asks";
+    world.Tap("Messages/subPopups[0]/Button_BuyCancel");
+    EXPECT_FALSE(world.IsShown("Messages/subPopups[0]"));
+    EXPECT_DOUBLE_EQ(world.Data().m_dUserStar, 500);
+
+    world.Tap("Popups/popups[6]/storeOffer[0]/BuyOK_0");
+    world.Tap("Messages/subPopups[0]/Button_BuyOK");
+    EXPECT_FALSE(world.IsShown("Messages/subPopups[0]"));
+    EXPECT_DOUBLE_EQ(world.Data().m_dUserStar, 450);
+    EXPECT_NEAR(world.Data().m_dUserGold, 100000.0, 1e-6);
+    world.Tap("Messages/subPopups[0]/Button_BuyOK");
+    EXPECT_DOUBLE_EQ(world.Data().m_dUserStar, 450) << "a closed confirmation buys nothing";
 }
 
 TEST(PopupsTest, PurchaseNamesOtherThanTheTwoOffersDoNothing) {

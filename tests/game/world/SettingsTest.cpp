@@ -6,6 +6,7 @@
 #include "game/world/GameManager.h"
 #include "platform/scene/Animator.h"
 #include "platform/scene/SceneObject.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -69,6 +70,21 @@ TEST(SettingsTest, StoreLinksOpenOnlyAConfiguredAddress) {
     gm.OnClickReview();
     gm.OnclickAdBanner();
     EXPECT_EQ(w.services.urls.opened, std::vector<std::string>{"https://example.org/rate"});
+}
+
+TEST(SettingsTest, AButtonWithoutAnAddressIsHidden) {
+    for (const bool configured : {false, true}) {
+        TestWorld world;
+        if (configured) {
+            world.services.settings.SetString(GameManager::ADDRESS_PROMOTION, "https://example.org/more");
+            world.services.settings.SetString(GameManager::ADDRESS_REVIEW, "https://example.org/rate");
+        }
+        world.Step(1);
+        const GameManager& gm = world.Gm();
+        for (const platform::SceneObject* button : {gm.gobAdBanner, gm.gobReview, gm.gobReviewRate}) {
+            EXPECT_EQ(button->ActiveSelf(), configured) << button->Name();
+        }
+    }
 }
 
 TEST(SettingsTest, TheFoldOutMenuOpensAndCloses) {

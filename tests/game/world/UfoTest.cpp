@@ -85,6 +85,21 @@ TEST(UfoTest, AUfoHitJustBeforeItsTimeFallsWithoutStealing) {
     EXPECT_EQ(w.Alarm().find(w.Text(400)), std::string::npos) << "it stole: " << w.Alarm();
 }
 
+TEST(UfoTest, ALeavingUfoCanStillBeShotDownAndThenStealsNothing) {
+    EventsWorld w;
+    GameManager& gm = w.Gm();
+    Arrive(w);
+    w.Run(10.3f); // its time is up: it is on its way out
+    ASSERT_TRUE(w.IsShown("World/UFO"));
+    EXPECT_TRUE(gm.isUFO);
+    w.Tap(w.Find("World/UFO"));
+    EXPECT_FALSE(gm.isUFO);
+    w.Run(2.0f);
+    EXPECT_FALSE(w.IsShown("World/UFO"));
+    EXPECT_NEAR(w.Data().m_dUserGold, 1e5 + FallReward(7), 1e-6);
+    EXPECT_EQ(w.Alarm().find(w.Text(400)), std::string::npos) << "it stole: " << w.Alarm();
+}
+
 TEST(UfoTest, LeavingWithGoldTakesAFifthAndReportsWhatItTook) {
     EventsWorld w;
     Arrive(w, 1e6);

@@ -20,3 +20,13 @@ TEST(SilentAudioTest, RecordsRequestsAndKeepsLoopsUntilStopped) {
     EXPECT_FALSE(audio.IsPlaying(music));
     EXPECT_TRUE(audio.PlayingLoops().empty());
 }
+
+TEST(SilentAudioTest, KeepsOnlyTheLatestRequestsSoLongRunsStayFlat) {
+    SilentAudio audio;
+    for (size_t i = 0; i < 3 * SilentAudio::MAX_REQUESTS; ++i) {
+        audio.Play("effect/" + std::to_string(i), false, 1.0f, false);
+    }
+    ASSERT_EQ(audio.Requests().size(), SilentAudio::MAX_REQUESTS);
+    EXPECT_EQ(audio.Requests().front().clip, "effect/" + std::to_string(2 * SilentAudio::MAX_REQUESTS));
+    EXPECT_EQ(audio.Requests().back().clip, "effect/" + std::to_string(3 * SilentAudio::MAX_REQUESTS - 1));
+}

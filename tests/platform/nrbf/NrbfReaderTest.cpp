@@ -154,7 +154,6 @@ TEST(NrbfReaderTest, HostileStreamsAreErrorsWithoutHugeAllocations) {
         {"bad primitive code", Root().U8(15).I32(1).I32(1).U8(18), "bad primitive"},
         {"bad binary type", Root().U8(4).I32(1).Str("C").I32(1).Str("m").U8(9), "bad binary type"},
         {"rank 40", Root().U8(7).I32(1).U8(2).I32(40), "too large"},
-        {"bytes after the end", Root().U8(6).I32(1).Str("a").End().U8(0), "after the message end"},
         {"deep nesting", deep, "nested too deeply"},
         {"wrong version", ByteStream().U8(0).I32(1).I32(-1).I32(2).I32(0), "version"},
     };
@@ -163,6 +162,12 @@ TEST(NrbfReaderTest, HostileStreamsAreErrorsWithoutHugeAllocations) {
         EXPECT_FALSE(read.ok) << c.name;
         EXPECT_NE(read.error.find(c.error), std::string::npos) << c.name << ": " << read.error;
     }
+}
+
+TEST(NrbfReaderTest, BytesAfterTheEndRecordAreIgnored) {
+    const ReadResult read = Read(Root().U8(6).I32(1).Str("a").End().Raw("junk after the end").bytes);
+    ASSERT_TRUE(read.ok) << read.error;
+    EXPECT_EQ(read.graph.Text(*read.graph.Find(read.graph.rootId)), "a");
 }
 
 } // namespace
