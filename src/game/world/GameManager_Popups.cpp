@@ -145,8 +145,9 @@ void GameManager::OpenSubPopup(const std::string& name) {
     m_sCurSubPopupName = name;
     const double offer = n == 0 ? m_dStoreGold1 : m_dStoreGold2;
     textSubPopup->SetText(
-        Replace(Replace(TextValue(TEXT_STORE_CONFIRM), "%d", NumberManager::instance->GetNumber(offer, true)),
-                "%s", n == 0 ? "50" : "100"));
+        TextManager::Replace(TextManager::Replace(TextValue(TEXT_STORE_CONFIRM), "%d",
+                                                  NumberManager::instance->GetNumber(offer, true)),
+                             "%s", n == 0 ? "50" : "100"));
     subPopups[SUB_POPUP_BUYOK]->SetActive(true);
     Effect(0);
 }
@@ -190,7 +191,7 @@ void GameManager::ShowAlarm(int idx) {
 
 void GameManager::ShowAlarmText(int idx, std::string_view s, std::string_view e) {
     ShowAlarmPopupCommon();
-    textAlarm->SetText(Replace(Replace(TextValue(idx), "%s", s), "%e", e));
+    textAlarm->SetText(TextManager::Replace(TextManager::Replace(TextValue(idx), "%s", s), "%e", e));
 }
 
 void GameManager::ShowAlarm9(int cnt) {

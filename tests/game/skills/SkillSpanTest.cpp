@@ -11,7 +11,7 @@ namespace {
 
 const sys_seconds NOON = sys_days{2026y / December / 23} + 12h;
 
-SkillSpan Left(sys_seconds end, system_clock::duration afterNoon) {
+SkillSpan Left(sys_seconds end, microseconds afterNoon) {
     return SkillSpan::Until(DateTimeText::Format(end), NOON + afterNoon);
 }
 
@@ -31,8 +31,8 @@ TEST(SkillSpanTest, SplitsTheTimeLeftAndDropsTheFraction) {
 
 TEST(SkillSpanTest, IsReachedOnlyWhenNoWholeSecondIsLeftWhateverTheDays) {
     struct Case {
-        system_clock::duration end;
-        system_clock::duration now;
+        microseconds end;
+        microseconds now;
         bool isReached;
     };
     for (const Case c :
