@@ -37,6 +37,8 @@ public:
         m_services.BeginInput();
         m_runner->StepFrame(TestServices::DEFAULT_DT);
     }
+    // The mouse rests at a canvas point from the next frame on.
+    void MoveMouse(const platform::Vector2& point) { m_services.input.SetMousePosition(point); }
     // Two frames: a finger lands on the point, then lifts.
     void Touch(const platform::Vector2& point) {
         m_services.BeginInput();

@@ -45,8 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fs::remove_all(dataFolder);
     std::ofstream(scriptFile, std::ios::binary | std::ios::trunc) << text;
     const std::optional<CommandLineOptions> options = CommandLineOptions::Parse(
-        {"--headless", "--seed", "1", "--clock", "2026-12-23T06:00:00Z", "--data-folder", dataFolder.string(),
-         "--input-script", scriptFile.string()},
+        {"--headless", "--skip-title", "--seed", "1", "--clock", "2026-12-23T06:00:00Z", "--data-folder",
+         dataFolder.string(), "--input-script", scriptFile.string()},
         error);
     if (!options) {
         std::abort();

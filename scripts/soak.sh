@@ -60,7 +60,7 @@ PY
 
 echo "soak: $frames frames, $(grep -vc '^#' "$script") scripted actions"
 start=$(date +%s)
-"$game" --headless --frames "$frames" --seed 1 --fixed-dt 0.016666 --clock 2026-12-23T06:00:00Z \
+"$game" --headless --skip-title --frames "$frames" --seed 1 --fixed-dt 0.016666 --clock 2026-12-23T06:00:00Z \
   --data-folder "$work/data" --input-script "$script" &
 pid=$!
 samples=()

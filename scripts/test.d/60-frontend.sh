@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# The real game in a window under Xvfb: a short scripted play (taps, a sale, an upgrade,
-# every popup opened and closed, a planet change), in English and in Korean, then one run
-# per popup that ends with it open. Each run's scene dump and screenshot are checked and
-# the screenshots kept in build/release/frontend/.
+# The real game in a window under Xvfb: the title (at rest, loading, asking to quit), a
+# short scripted play through it (taps, a sale, an upgrade, every popup opened and closed,
+# a planet change), the upgrade pages with a row pointed at and the help pages turned, in
+# English and in Korean, then one run per popup that ends with it open (started with
+# --skip-title). Each run's scene dump and screenshot are checked and the screenshots kept
+# in build/release/frontend/.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -24,8 +26,10 @@ rows[2] = re.sub(r"<upgradeRequire(\d+)>\d+</", r"<upgradeRequire\1>0</", rows[2
 open(path, "w", encoding="utf-8").write("<data>".join(rows))
 PY
 
-# Taps through the opening story, then three taps on the ground to gather.
+# Taps through the title (unless the run skips it) and the opening story, then three taps
+# on the ground to gather.
 opening() {
+  [ "${1:-}" = skip ] || echo "5 tap 640 360"
   for f in $(seq 20 20 220); do echo "$f tap 640 360"; done
   echo "300 tap 640 400"; echo "310 tap 500 420"; echo "320 tap 800 420"
 }
@@ -36,16 +40,22 @@ declare -A button=(
   [setup]="1238 108" [upgrade-factory]="320 554" [upgrade-ship]="640 554" [upgrade-cargo]="960 554"
 )
 close="1058 112"
+# The upgrade popup is wider: the stage sits beside the list.
+upgrade_close="1228 112"
+declare -A close_of=([upgrade-factory]="$upgrade_close" [upgrade-cargo]="$upgrade_close"
+  [upgrade-ship]="$upgrade_close")
 
-run() { # name lang frames script [data folder to start from] -> dump and screenshot of the last frame
-  local name=$1 lang=$2 frames=$3 script=$4 from=${5:-}
+run() { # name lang frames script [options] -> dump and screenshot of the last frame
+  local name=$1 lang=$2 frames=$3 script=$4
+  shift 4
   rm -rf "$work/data-$name"
-  if [ -n "$from" ]; then cp -r "$from" "$work/data-$name"; fi
+  # FROM=folder: the run starts from a copy of that data folder.
+  if [ -n "${FROM:-}" ]; then cp -r "$FROM" "$work/data-$name"; fi
   # A fixed frame time, seed and clock: the same play whatever the machine's load.
   if ! timeout 120 xvfb-run -a "$game" --lang "$lang" --frames "$frames" --assets "$work/assets" \
       --fixed-dt 0.016666 --seed 1 --clock 2026-12-23T06:00:00Z \
       --data-folder "$work/data-$name" --input-script "$script" --dump-scene "$work/$name.tsv" \
-      --screenshot "$out/play-$name.png" --screenshot-frame "$((frames - 1))" 2> "$work/$name.err"; then
+      --screenshot "$out/play-$name.png" --screenshot-frame "$((frames - 1))" "$@" 2> "$work/$name.err"; then
     grep -v '^ALSA' "$work/$name.err" >&2 || true
     echo "frontend: the $name run failed" >&2
     return 1
@@ -63,11 +73,11 @@ for lang in en ko; do
   {
     opening
     echo "360 tap 1160 550"                                  # sell the cargo
-    echo "420 tap ${button[upgrade-ship]}"; echo "460 tap 866 300"   # buy the first drill upgrade
-    echo "500 tap $close"
+    echo "420 tap ${button[upgrade-ship]}"; echo "460 tap 1050 300"  # buy the first drill upgrade
+    echo "500 tap $upgrade_close"
     frame=540
     for popup in planetmove store lab quest help setup upgrade-factory upgrade-cargo; do
-      echo "$frame tap ${button[$popup]}"; echo "$((frame + 30)) tap $close"
+      echo "$frame tap ${button[$popup]}"; echo "$((frame + 30)) tap ${close_of[$popup]:-$close}"
       frame=$((frame + 60))
     done
     # Darkiron, the second planet, is open from the start; the station takes it there.
@@ -79,9 +89,63 @@ for lang in en ko; do
     --hidden Popups/panel_Popup --ground bluish
 done
 
+title=(--shown Title/prompt --shown Title/view/ground --hidden Popups/panel_Popup)
+for lang in en ko; do
+  k=$([ "$lang" = ko ] && echo 1 || echo 0)
+  : > "$work/title-$lang.txt"
+  run "title-$lang" "$lang" 30 "$work/title-$lang.txt"
+  python3 "$check" "$work/title-$lang.tsv" "$out/play-title-$lang.png" "${title[@]}" \
+    --shown "Title/imgTitle[$k]/name" --shown "Title/prompt/textTouch[$k]" --hidden Title/loading \
+    --hidden Title/popupExit
+  # A click starts the load: the bar shows until the main scene takes over.
+  echo "10 tap 640 420" > "$work/title-loading-$lang.txt"
+  run "title-loading-$lang" "$lang" 13 "$work/title-loading-$lang.txt"
+  python3 "$check" "$work/title-loading-$lang.tsv" "$out/play-title-loading-$lang.png" \
+    --shown Title/loading/textLoading --shown Title/loading/loadingBarBase/bar
+  echo "10 key Escape" > "$work/title-quit-$lang.txt"
+  run "title-quit-$lang" "$lang" 30 "$work/title-quit-$lang.txt"
+  python3 "$check" "$work/title-quit-$lang.tsv" "$out/play-title-quit-$lang.png" \
+    --shown "Title/popupExit/textExit[0]" --shown Title/popupExit/Button_ExitOK
+done
+
+# The upgrade pages: the drill page with the mouse on its third row, then the factory and
+# cargo pages by their tabs with a row pointed at; the help turned to its price page and back.
+upgrade_popup=Popups/popups[1]
+for lang in en ko; do
+  { opening; echo "360 tap ${button[upgrade-ship]}"; echo "400 move 700 560"; } > "$work/upgrade-drill-$lang.txt"
+  run "upgrade-drill-$lang" "$lang" 430 "$work/upgrade-drill-$lang.txt"
+  python3 "$check" "$work/upgrade-drill-$lang.tsv" "$out/play-upgrade-drill-$lang.png" \
+    --shown "$upgrade_popup/previewGrp[0]/textPoint[0]" --shown "$upgrade_popup/preivewDrill/animDrill" \
+    --hidden "$upgrade_popup/previewGrp[3]"
+  # A new game: drill level 5 waits for its lab from the first opening of the page.
+  { opening; echo "360 tap ${button[upgrade-ship]}"; echo "390 wheel 800 400 -6"; } > "$work/upgrade-locked-$lang.txt"
+  run "upgrade-locked-$lang" "$lang" 420 "$work/upgrade-locked-$lang.txt"
+  row="$upgrade_popup/previewGrp[0]/page_Drill/drill.content/drill[4]"
+  python3 "$check" "$work/upgrade-locked-$lang.tsv" "$out/play-upgrade-locked-$lang.png" \
+    --shown "$row/drill[4].textOpenInfo" --hidden "$row/Drill_5" --shown "$row/drill[4].title"
+  for page in 3 4; do
+    tab=$((20 + 20 + page * 172 + 82))
+    { opening; echo "360 tap ${button[upgrade-ship]}"; echo "390 tap $tab 165"; echo "420 move 700 400"; } \
+      > "$work/upgrade-$page-$lang.txt"
+    run "upgrade-$page-$lang" "$lang" 450 "$work/upgrade-$page-$lang.txt"
+    python3 "$check" "$work/upgrade-$page-$lang.tsv" "$out/play-upgrade-$page-$lang.png" \
+      --shown "$upgrade_popup/previewGrp[$page]/textPoint[$page]" --hidden "$upgrade_popup/previewGrp[0]"
+  done
+  { opening; echo "360 tap ${button[help]}"; for f in $(seq 380 10 440); do echo "$f tap 758 456"; done; } \
+    > "$work/help-prices-$lang.txt"
+  run "help-prices-$lang" "$lang" 470 "$work/help-prices-$lang.txt"
+  python3 "$check" "$work/help-prices-$lang.tsv" "$out/play-help-prices-$lang.png" \
+    --shown "Popups/popups[7]/helpPages[7]/price[0]/textHelp_7[0]" --text "Popups/popups[7]/textPage=-  8 / 9  -" \
+    --shown Popups/popups[7]/textShortcuts/heading
+  { opening; echo "360 tap ${button[help]}"; echo "380 tap 522 456"; } > "$work/help-left-$lang.txt"
+  run "help-left-$lang" "$lang" 410 "$work/help-left-$lang.txt"
+  python3 "$check" "$work/help-left-$lang.tsv" "$out/play-help-left-$lang.png" \
+    --shown "Popups/popups[7]/helpPages[8]" --text "Popups/popups[7]/textPage=-  9 / 9  -"
+done
+
 for popup in "${!button[@]}"; do
-  { opening; echo "360 tap ${button[$popup]}"; } > "$work/open-$popup.txt"
-  run "open-$popup" en 400 "$work/open-$popup.txt"
+  { opening skip; echo "360 tap ${button[$popup]}"; } > "$work/open-$popup.txt"
+  run "open-$popup" en 400 "$work/open-$popup.txt" --skip-title
   python3 "$check" "$work/open-$popup.tsv" "$out/play-open-$popup.png" --shown Popups/panel_Popup \
     --shown HUD/TopBar/text_userGold
 done
@@ -96,7 +160,7 @@ done
 # The skills, the adverts and the game services, from a game past its opening story with
 # labs 7 to 9 bought and stars to spend.
 seed="$work/seed"
-"$game" --headless --frames 1 --data-folder "$seed" --clock 2026-12-23T06:00:00Z 2> /dev/null
+"$game" --headless --skip-title --frames 1 --data-folder "$seed" --clock 2026-12-23T06:00:00Z 2> /dev/null
 build/release/stratovex-save dump "$seed/savedGames.gd" > "$work/seed.json"
 python3 - "$work/seed.json" <<'PY'
 import json, sys
@@ -130,8 +194,8 @@ declare -A expect=(
 for lang in en ko; do
   for view in "${!services[@]}"; do
     tr ';' '\n' <<< "${services[$view]}" > "$work/$view.txt"
-    run "$view-$lang" "$lang" 600 "$work/$view.txt" "$seed"
+    FROM="$seed" run "$view-$lang" "$lang" 600 "$work/$view.txt" --skip-title
     python3 "$check" "$work/$view-$lang.tsv" "$out/play-$view-$lang.png" --shown "${expect[$view]}"
   done
 done
-echo "frontend: play in English and Korean, every popup and the store's confirmation, the skills, the adverts and the game-services views checked; pictures in $out"
+echo "frontend: the title, play, the upgrade pages and the help in English and Korean, every popup, the store's confirmation, the skills, the adverts and the game-services views checked; pictures in $out"

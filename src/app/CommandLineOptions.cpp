@@ -117,6 +117,7 @@ std::optional<CommandLineOptions> CommandLineOptions::Parse(const std::vector<st
     const std::map<std::string, bool*> flags = {{"--help", &o.isHelp},
                                                 {"-h", &o.isHelp},
                                                 {"--headless", &o.isHeadless},
+                                                {"--skip-title", &o.isSkipTitle},
                                                 {"--check-data", &o.isCheckData}};
 
     std::map<std::string, bool> seen;
@@ -168,6 +169,7 @@ std::string CommandLineOptions::Usage() {
     return "usage: stratovex [options]\n"
            "  --help                    show this list and exit\n"
            "  --headless                run with no window (for tests and automation)\n"
+           "  --skip-title              start in the main scene, not at the title\n"
            "  --frames N                stop after N frames, saving as at quit\n"
            "                            (headless default: 1)\n"
            "  --seed N                  seed the random source (deterministic runs)\n"

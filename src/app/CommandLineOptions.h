@@ -10,6 +10,8 @@ class CommandLineOptions {
 public:
     bool isHelp = false;
     bool isHeadless = false;
+    // Start straight in the main scene rather than at the title.
+    bool isSkipTitle = false;
     bool isCheckData = false;
     // Stop after this many frames (saving as at quit); none runs until the player quits.
     std::optional<std::int64_t> frames;

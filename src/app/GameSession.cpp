@@ -4,6 +4,7 @@
 
 #include "app/DataCheck.h"
 #include "app/MainScene.h"
+#include "app/TitleScene.h"
 #include "game/data/GameDataManager.h"
 #include "platform/scene/SceneDump.h"
 #include "platform/storage/DataFolder.h"
@@ -35,7 +36,19 @@ std::unique_ptr<GameSession> GameSession::Create(const CommandLineOptions& optio
     std::unique_ptr<GameSession> session(new GameSession(options, std::move(services)));
     session->m_runner->RegisterScene(MainScene::NAME,
                                      [config](platform::Scene& scene) { MainScene::Build(scene, config); });
+    TitleScene::Config title;
+    title.assets = config.assets;
+    title.dataFolder = config.dataFolder;
+    session->m_runner->RegisterScene(TitleScene::NAME,
+                                     [title](platform::Scene& scene) { TitleScene::Build(scene, title); });
     return session;
+}
+
+bool GameSession::IsAtTitle() const {
+    if (!isStarted) {
+        return !m_options.isSkipTitle;
+    }
+    return m_runner->GetScene().Name() == TitleScene::NAME;
 }
 
 void GameSession::BeginFrame() {
@@ -48,7 +61,7 @@ bool GameSession::StepFrame(float measuredSeconds) {
         // The first scene starts here, not at Create, so that its sound sources play on the
         // device the windowed build plugs in after Create.
         isStarted = true;
-        m_runner->LoadScene(MainScene::NAME);
+        m_runner->LoadScene(m_options.isSkipTitle ? MainScene::NAME : TitleScene::NAME);
     }
     m_runner->StepFrame(measuredSeconds);
     m_services->EndFrame();

@@ -29,6 +29,9 @@ public:
     // The number of the frame being run (1 for the first); 0 before the first BeginFrame.
     std::int64_t FrameNumber() const { return m_iFrame; }
 
+    // The title shows, or will from the first frame (runs start there unless --skip-title).
+    bool IsAtTitle() const;
+
     void BeginFrame();
     // Runs the frame; false when the game should stop after it.
     bool StepFrame(float measuredSeconds);

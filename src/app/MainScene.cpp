@@ -5,14 +5,15 @@
 
 #include "app/AdCardView.h"
 #include "app/EventsSceneBuilder.h"
+#include "app/HelpPopupBuilder.h"
 #include "app/MainSceneCaptions.h"
 #include "app/MainSceneClips.h"
 #include "app/MainSceneLayout.h"
 #include "app/PlanetMineralIcons.h"
 #include "app/ShellSceneBuilder.h"
-#include "app/ShopListBuilder.h"
 #include "app/SkillsSceneBuilder.h"
 #include "app/SocialViews.h"
+#include "app/UpgradePopupBuilder.h"
 #include "app/art/LevelLook.h"
 #include "app/art/SpriteIds.h"
 #include "app/input/HoverHint.h"
@@ -63,8 +64,6 @@ constexpr int TEXT_CANCEL = 1284;
 constexpr int TEXT_LATER = 1285;
 constexpr int TEXT_RATE = 1272;
 constexpr int TEXT_UI_SCALE = 1287;
-// The upgrade popup's title per equipment line ("Drill Upgrades" ...).
-constexpr int UPGRADE_TITLE_FIRST = 31;
 
 const Color PANEL_DARK = Color::FromRgba(0x1B2230F0);
 // The bars along the top and bottom are opaque, so nothing under them needs drawing.
@@ -140,7 +139,8 @@ private:
     SceneObject* m_tipBar = nullptr;
     SceneObject* m_fullScreen = nullptr;
     SceneObject* m_messages = nullptr;
-    std::vector<SceneObject*> m_upgradePages;
+    PreviewManager* m_preview = nullptr;
+    HelpManager* m_help = nullptr;
     SoundManager* m_sound = nullptr;
     ShellObjects m_shell;
     std::vector<platform::Text*> m_popupTitles;
@@ -148,16 +148,6 @@ private:
     SkillManager* m_skills = nullptr;
     SkillOneTouchManager* m_oneTouch = nullptr;
 };
-
-// Shows the page of one equipment line in the upgrade popup, titled after it, and opens it
-// under that name.
-void OpenUpgradePage(const std::vector<SceneObject*>& pages, platform::Text* title, int kind) {
-    for (size_t k = 0; k < pages.size(); ++k) {
-        pages[k]->SetActive(static_cast<int>(k) == kind);
-    }
-    title->SetText(TextManager::instance->GetTextValue(UPGRADE_TITLE_FIRST + kind));
-    GameManager::instance->ShowPopup(std::string(EquipKind::UPGRADE_PAGES[kind]));
-}
 
 GameManager& Builder::Build() {
     BuildControllers();
@@ -186,6 +176,8 @@ GameManager& Builder::Build() {
 void Builder::BuildInputAids() {
     m_scene.CreateObject("KeyboardShortcuts")->AddComponent<KeyboardShortcuts>();
     BuildUiScaleRow(m_scene.CreateObject("UiScale")->AddComponent<UiScale>());
+    BuildHelpPopup(m_layout, *m_gm->popups[GameManager::POPUP_HELP], *m_popupTitles[GameManager::POPUP_HELP],
+                   *m_help);
     ShortcutHelp::Attach(m_scene, *m_gm->popups[GameManager::POPUP_HELP]);
     HoverHint::Attach(m_scene);
 }
@@ -227,15 +219,15 @@ void Builder::BuildControllers() {
     // The achievements and advertising controllers outlive their scene: one made earlier
     // (by the title scene or a previous main scene) goes on serving.
     if (!SocialManager::instance) {
-        m_scene.CreateObject("SocialManager")->AddComponent<SocialManager>();
+        m_scene.CreateObject("SocialManager", &m_scene.PersistentRoot())->AddComponent<SocialManager>();
     }
     m_skills = m_scene.CreateObject("SkillManager")->AddComponent<SkillManager>();
     m_oneTouch = m_scene.CreateObject("SkillOneTouchManager")->AddComponent<SkillOneTouchManager>();
     if (!ADMananger::instance) {
-        m_scene.CreateObject("ADMananger")->AddComponent<ADMananger>();
+        m_scene.CreateObject("ADMananger", &m_scene.PersistentRoot())->AddComponent<ADMananger>();
     }
-    m_scene.CreateObject("PreviewManager")->AddComponent<PreviewManager>();
-    m_scene.CreateObject("HelpManager")->AddComponent<HelpManager>();
+    m_preview = m_scene.CreateObject("PreviewManager")->AddComponent<PreviewManager>();
+    m_help = m_scene.CreateObject("HelpManager")->AddComponent<HelpManager>();
 }
 
 void Builder::BuildWorld() {
@@ -433,8 +425,8 @@ void Builder::BuildMenu() {
         const Upgrade up = UPGRADES[k];
         platform::Button* button = CaptionButton(
             up.name, m_hud, {up.x, 530, 160, 48}, BUTTON_GREEN,
-            [pages = m_upgradePages, title = m_popupTitles[GameManager::POPUP_UPGRADE], kind = up.kind] {
-                OpenUpgradePage(pages, title, kind);
+            [kind = up.kind] {
+                GameManager::instance->ShowPopup(std::string(EquipKind::UPGRADE_PAGES[kind]));
             },
             18, up.caption);
         platform::Text* mark =
@@ -450,13 +442,15 @@ void Builder::BuildPopups() {
         &m_layout.Panel("panel_Popup", group, {0, 0, 1280, 720}, Color(0, 0, 0, 0.6f))->Owner();
     m_gm->panel_Popup->SetActive(false);
     for (int i = 0; i < GameManager::POPUP_CNT; ++i) {
-        SceneObject* popup =
-            &m_layout.Panel(ListName("popups", i), group, {190, 80, 900, 560}, PANEL_POPUP)->Owner();
-        platform::Text* title = m_layout.Label("title", popup, {0, 8, 900, 44}, 28);
+        // The upgrade popup spans the canvas but for a margin: its stage sits beside the list.
+        const platform::Rect rect = i == GameManager::POPUP_UPGRADE ? platform::Rect{20, 80, 1240, 560}
+                                                                    : platform::Rect{190, 80, 900, 560};
+        SceneObject* popup = &m_layout.Panel(ListName("popups", i), group, rect, PANEL_POPUP)->Owner();
+        platform::Text* title = m_layout.Label("title", popup, {0, 8, rect.w, 44}, 28);
         Caption(title, POPUP_TITLES[i]);
         m_popupTitles.push_back(title);
         m_layout.ButtonBox(
-            "Button_Close", popup, {846, 10, 44, 44}, BUTTON_RED,
+            "Button_Close", popup, {rect.w - 54, 10, 44, 44}, BUTTON_RED,
             [] { GameManager::instance->ClosePopup(GameManager::instance->m_sCurPopupName); }, "X", 24);
         popup->SetActive(false);
         m_gm->popups.push_back(popup);
@@ -516,40 +510,9 @@ void Builder::BuildPlanetMove(SceneObject* popup) {
 }
 
 void Builder::BuildUpgrade(SceneObject* popup) {
-    std::vector<SceneObject*>& pages = m_upgradePages;
-    for (int kind = 0; kind < 5; ++kind) {
-        pages.push_back(
-            m_layout.Object("page_" + std::string(EquipKind::LINE_NAMES[kind]), popup, {20, 120, 860, 420}));
-    }
-    for (int kind = 0; kind < 5; ++kind) {
-        // Tabs switch the page in view and tell the controller which page is open.
-        platform::Text* caption = nullptr;
-        m_layout.ButtonBox(
-            "Tab_" + std::string(EquipKind::LINE_NAMES[kind]), popup, {20.0f + kind * 172.0f, 60, 164, 50},
-            BUTTON_BLUE,
-            [pages, title = m_popupTitles[GameManager::POPUP_UPGRADE], kind] {
-                OpenUpgradePage(pages, title, kind);
-            },
-            " ", 20, &caption);
-        m_texts->textUpgradeBase.push_back(caption);
-    }
-    // The shop lists fill the pages; each row's buy button is the level button, named and
-    // bound as the line word, "_" and the level.
-    ShopListBuilder::Build(m_scene, {pages[0], pages[1], pages[2], pages[3], pages[4]}, *m_owner);
-    const std::array<std::vector<DataGroupDrill>*, 5> lists{
-        &m_owner->drill, &m_owner->power, &m_owner->engine, &m_owner->factory, &m_owner->cargo};
-    for (int kind = 0; kind < 5; ++kind) {
-        std::vector<DataGroupDrill>& rows = *lists[kind];
-        for (size_t row = 0; row < rows.size(); ++row) {
-            const std::string name = std::string(EquipKind::LINE_NAMES[kind]) + "_" + std::to_string(row + 1);
-            SceneObject& button = rows[row].imgBuyBtn->Owner();
-            button.SetName(name);
-            button.GetComponent<platform::Button>()->onClick = [name] {
-                GameManager::instance->BuyBtn(name);
-            };
-        }
-        pages[kind]->SetActive(kind == 0);
-    }
+    BuildUpgradePopup({m_scene, m_layout, *m_captions, *m_texts, *m_owner, *m_preview,
+                       *m_popupTitles[GameManager::POPUP_UPGRADE]},
+                      *popup);
 }
 
 void Builder::BuildStore(SceneObject* popup) {

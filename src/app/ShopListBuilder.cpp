@@ -104,36 +104,43 @@ DataGroupDrill BuildRow(platform::Scene& scene, platform::SceneObject& content, 
 } // namespace
 
 std::vector<DataGroupDrill> ShopListBuilder::BuildList(platform::Scene& scene, platform::SceneObject& page,
-                                                       std::string_view name, int rows) {
+                                                       std::string_view name, int rows,
+                                                       platform::ScrollContent** content) {
     const float width = page.size.x > 0 ? page.size.x : ROW_WIDTH;
     const float height = rows * ROW_HEIGHT;
     // The page is the viewport: rows scrolled past its edges are cut off and cannot be pressed.
     page.AddComponent<platform::ScrollView>();
-    platform::SceneObject* content =
+    platform::SceneObject* rowsParent =
         Place(scene, page, std::string(name) + ".content", {0.0f, 0.0f}, {width, height});
-    auto* scroll = content->AddComponent<platform::ScrollContent>();
+    auto* scroll = rowsParent->AddComponent<platform::ScrollContent>();
     scroll->minPosition = {0.0f, std::min(0.0f, page.size.y - height)};
     scroll->maxPosition = {0.0f, 0.0f};
+    if (content) {
+        *content = scroll;
+    }
 
     std::vector<DataGroupDrill> list;
     list.reserve(rows);
     for (int i = 0; i < rows; ++i) {
-        list.push_back(BuildRow(scene, *content, std::string(name), i, width));
+        list.push_back(BuildRow(scene, *rowsParent, std::string(name), i, width));
     }
     return list;
 }
 
-void ShopListBuilder::Build(platform::Scene& scene, const std::array<platform::SceneObject*, 5>& pages,
-                            GameDataManager& data) {
-    data.drill = BuildList(scene, *pages[0], "drill", GameData::LINE_LEVEL_CNT);
-    data.power = BuildList(scene, *pages[1], "power", GameData::LINE_LEVEL_CNT);
-    data.engine = BuildList(scene, *pages[2], "engine", GameData::LINE_LEVEL_CNT);
-    data.factory = BuildList(scene, *pages[3], "factory", GameData::FC_LEVEL_CNT);
-    data.cargo = BuildList(scene, *pages[4], "cargo", GameData::FC_LEVEL_CNT);
+std::array<platform::ScrollContent*, 5>
+ShopListBuilder::Build(platform::Scene& scene, const std::array<platform::SceneObject*, 5>& pages,
+                       GameDataManager& data) {
+    std::array<platform::ScrollContent*, 5> contents{};
+    data.drill = BuildList(scene, *pages[0], "drill", GameData::LINE_LEVEL_CNT, &contents[0]);
+    data.power = BuildList(scene, *pages[1], "power", GameData::LINE_LEVEL_CNT, &contents[1]);
+    data.engine = BuildList(scene, *pages[2], "engine", GameData::LINE_LEVEL_CNT, &contents[2]);
+    data.factory = BuildList(scene, *pages[3], "factory", GameData::FC_LEVEL_CNT, &contents[3]);
+    data.cargo = BuildList(scene, *pages[4], "cargo", GameData::FC_LEVEL_CNT, &contents[4]);
     data.sprMineral.clear();
     for (int m = 0; m < GameData::MINERAL_CNT; ++m) {
         data.sprMineral.push_back(MineralSprite(m));
     }
+    return contents;
 }
 
 std::string ShopListBuilder::MineralSprite(int kind) {

@@ -180,6 +180,9 @@ std::vector<SoundRecipe> SoundBank::Recipes() {
         Music(OP_ID, 0.75f, W::Sine, {{-3, 0, 4, 9}, {-7, -3, 0, 5}, {0, 4, 7, 12}, {-5, -1, 2, 7}}, 4));
     recipes.push_back(
         Music(END_ID, 0.7f, W::Triangle, {{0, 4, 7, 12}, {5, 9, 12, 17}, {-5, -1, 2, 7}, {0, 4, 7, 12}}, 6));
+    // The title: wide and hopeful, the journey ahead.
+    recipes.push_back(Music(TITLE_ID, 0.6f, W::Triangle,
+                            {{0, 7, 12, 16}, {-3, 4, 9, 12}, {-7, 0, 5, 9}, {-5, 2, 7, 11}}, 6));
     recipes.push_back(
         EventLoop(UFO_ID, {Blip(W::Sine, 600, 900, 0, 0.4f), Blip(W::Sine, 900, 600, 0.4f, 0.4f)}, 0.8f));
     recipes.push_back(EventLoop(HERO_ID, Arpeggio(W::Square, {0, 7, 12, 7}, 0.2f, 0.4f, 0.9f), 0.8f));

@@ -28,7 +28,7 @@ struct SoundRecipe {
 };
 
 // The game's sounds by clip id: an effect for every effect number, a music loop per
-// planet, the opening and ending music and the UFO and hero loops. All quiet: effects
+// planet, the title, opening and ending music and the UFO and hero loops. All quiet: effects
 // peak at a fraction of full scale so that several over the music never clip.
 class SoundBank {
 public:
@@ -39,6 +39,7 @@ public:
     static constexpr float LOOP_PEAK = 0.15f;
     static constexpr const char* OP_ID = "bgm/op";
     static constexpr const char* END_ID = "bgm/end";
+    static constexpr const char* TITLE_ID = "bgm/title";
     static constexpr const char* UFO_ID = "loop/ufo";
     static constexpr const char* HERO_ID = "loop/hero";
 

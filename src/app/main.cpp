@@ -9,6 +9,8 @@
 #include "app/HeadlessRunner.h"
 #include "app/ShellSprites.h"
 #include "app/SoundBank.h"
+#include "app/SoundLoader.h"
+#include "app/TitleScene.h"
 #include "app/art/ArtBook.h"
 #include "app/input/UiScale.h"
 #include "platform/core/StderrLog.h"
@@ -49,8 +51,12 @@ int RunWindowed(const CommandLineOptions& options) {
         std::fprintf(stderr, "stratovex: %s\n", error.c_str());
         return 1;
     }
-    // The game's sounds are made before the first frame plays them.
-    SoundBank::Register(front->Clips());
+    // The title's touch sound is made before its first frame, its music just after and the
+    // others while it shows, a sound a frame; a run that starts in the main scene makes them
+    // all first.
+    SoundLoader sounds(front->Clips());
+    sounds.RegisterFirst({SoundBank::EffectId(TitleScene::TOUCH_EFFECT)});
+    sounds.Prefer({SoundBank::TITLE_ID});
     GameServices& services = session->Services();
     services.SetAudio(front->CreateAudio(log));
     services.SetUrlOpener(std::make_unique<platform::XdgUrlOpener>());
@@ -62,6 +68,9 @@ int RunWindowed(const CommandLineOptions& options) {
         if (const auto pause = front->PumpEvents(services.Input(), services.App())) {
             session->Runner().NotifyPause(*pause);
         }
+        if (!session->IsAtTitle()) {
+            sounds.RegisterAll();
+        }
         const auto now = std::chrono::steady_clock::now();
         running = session->StepFrame(std::chrono::duration<float>(now - last).count());
         last = now;
@@ -69,6 +78,9 @@ int RunWindowed(const CommandLineOptions& options) {
                               services.Time().UnscaledDeltaTime(), error)) {
             std::fprintf(stderr, "stratovex: %s\n", error.c_str());
             status = 1;
+        }
+        if (session->IsAtTitle()) {
+            sounds.RegisterNext();
         }
     }
     if (options.screenshot && !front->IsScreenshotWritten()) {

@@ -26,10 +26,12 @@ TEST(CommandLineOptionsTest, ReadsEveryOption) {
                                               "30",
                                               "--dump-scene",
                                               "scene.tsv",
-                                              "--check-data"},
+                                              "--check-data",
+                                              "--skip-title"},
                                              error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->isHeadless);
+    EXPECT_TRUE(o->isSkipTitle);
     EXPECT_TRUE(o->isCheckData);
     EXPECT_FALSE(o->isHelp);
     EXPECT_EQ(o->frames, 600);
@@ -47,6 +49,7 @@ TEST(CommandLineOptionsTest, ReadsEveryOption) {
     const auto none = CommandLineOptions::Parse({}, error);
     ASSERT_TRUE(none);
     EXPECT_FALSE(none->isHeadless);
+    EXPECT_FALSE(none->isSkipTitle);
     EXPECT_FALSE(none->frames);
 }
 
@@ -81,9 +84,9 @@ TEST(CommandLineOptionsTest, RefusesWhatItCannotServe) {
 
 TEST(CommandLineOptionsTest, TheUsageListsEveryOption) {
     const std::string usage = CommandLineOptions::Usage();
-    for (const char* name :
-         {"--help", "--headless", "--frames", "--seed", "--fixed-dt", "--clock", "--data-folder", "--assets",
-          "--lang", "--input-script", "--screenshot", "--screenshot-frame", "--dump-scene", "--check-data"}) {
+    for (const char* name : {"--help", "--headless", "--skip-title", "--frames", "--seed", "--fixed-dt",
+                             "--clock", "--data-folder", "--assets", "--lang", "--input-script",
+                             "--screenshot", "--screenshot-frame", "--dump-scene", "--check-data"}) {
         EXPECT_NE(usage.find(name), std::string::npos) << name;
     }
 }

@@ -26,10 +26,14 @@ std::string ReadAll(const std::filesystem::path& path) {
     return s.str();
 }
 
-// The game's scene keeps its save in the data folder: a temporary one unless given.
-CommandLineOptions Options(std::vector<std::string> args) {
+// The game's scene keeps its save in the data folder: a temporary one unless given. The
+// runs start in the main scene unless they ask for the title.
+CommandLineOptions Options(std::vector<std::string> args, bool isTitle = false) {
     if (std::find(args.begin(), args.end(), "--data-folder") == args.end()) {
         args.insert(args.end(), {"--data-folder", TempPath("data").string()});
+    }
+    if (!isTitle) {
+        args.push_back("--skip-title");
     }
     std::string error;
     auto o = CommandLineOptions::Parse(args, error);
@@ -118,6 +122,32 @@ TEST(GameSessionTest, FinishWritesTheSceneDump) {
     EXPECT_NE(error.find("cannot write the scene dump"), std::string::npos);
 }
 
+TEST(GameSessionTest, ARunStartsAtTheTitleAndATouchThereLoadsTheMainScene) {
+    const auto script = TempPath("title-input.txt");
+    std::ofstream(script) << "3 tap 640 420\n";
+    std::string error;
+    auto session = GameSession::Create(Options({"--input-script", script.string()}, true), error);
+    ASSERT_TRUE(session) << error;
+    EXPECT_TRUE(session->IsAtTitle());
+    std::vector<std::string> scenes;
+    for (int frame = 1; frame <= 10; ++frame) {
+        session->BeginFrame();
+        session->StepFrame(1.0f / 60.0f);
+        scenes.push_back(session->Runner().GetScene().Name());
+    }
+    EXPECT_EQ(scenes.front(), "Title");
+    EXPECT_EQ(scenes.back(), "Main");
+    EXPECT_FALSE(session->IsAtTitle());
+    std::filesystem::remove(script);
+
+    auto skipping = GameSession::Create(Options({}), error);
+    ASSERT_TRUE(skipping) << error;
+    EXPECT_FALSE(skipping->IsAtTitle());
+    skipping->BeginFrame();
+    skipping->StepFrame(1.0f / 60.0f);
+    EXPECT_EQ(skipping->Runner().GetScene().Name(), "Main");
+}
+
 // The executable itself: option faults and headless runs end with the right exit codes.
 TEST(StratovexProgramTest, ExitCodesOfTheCommandLine) {
     const std::string exe = std::string(STRATOVEX_BINARY_DIR) + "/stratovex";
@@ -129,14 +159,17 @@ TEST(StratovexProgramTest, ExitCodesOfTheCommandLine) {
     EXPECT_EQ(run("--help"), 0);
     EXPECT_EQ(run("--no-such-option"), 2);
     EXPECT_EQ(run("--headless --frames 10 --seed 1 --fixed-dt 0.1"), 0);
+    EXPECT_EQ(run("--headless --skip-title --frames 10 --seed 1 --fixed-dt 0.1"), 0);
     EXPECT_EQ(run("--headless --screenshot x.png"), 2);
     EXPECT_EQ(run("--check-data"), 0);
     EXPECT_EQ(run("--check-data --assets /nonexistent-folder"), 1);
-    // Files can grow no larger than 0 bytes: every save fails, and so does the run.
+    // Files can grow no larger than 0 bytes: every save of the main scene fails, and so does
+    // the run.
     const std::string folder = TempPath("full-disk").string();
-    const int status = std::system(("trap '' XFSZ; ulimit -f 0; " + exe +
-                                    " --headless --frames 10 --data-folder " + folder + " >/dev/null 2>&1")
-                                       .c_str());
+    const int status =
+        std::system(("trap '' XFSZ; ulimit -f 0; " + exe +
+                     " --headless --skip-title --frames 10 --data-folder " + folder + " >/dev/null 2>&1")
+                        .c_str());
     EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1);
     std::filesystem::remove_all(folder);
 }

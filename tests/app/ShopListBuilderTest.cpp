@@ -28,9 +28,10 @@ TEST(ShopListBuilderTest, TheDrillListScrollsInsideItsPage) {
     world.Step(2);
     world.Tap("HUD/Button_UpgradeShip");
     world.Step(2);
-    SceneObject* last = world.FindNamed("Drill_" + std::to_string(GameData::LINE_LEVEL_CNT));
+    // The last row, whose level is locked on a new game: the row itself catches the pointer.
+    SceneObject* last = world.FindNamed("drill[" + std::to_string(GameData::LINE_LEVEL_CNT - 1) + "]");
     ASSERT_NE(last, nullptr);
-    SceneObject* page = last->Parent()->Parent()->Parent();
+    SceneObject* page = last->Parent()->Parent();
     ASSERT_NE(page->GetComponent<ScrollView>(), nullptr) << page->Path();
     ASSERT_TRUE(page->ActiveInHierarchy());
     const Rect view = page->CanvasRect();
@@ -42,11 +43,11 @@ TEST(ShopListBuilderTest, TheDrillListScrollsInsideItsPage) {
     EXPECT_EQ(SceneDump::Write(scene).find(last->Path() + '\t'), std::string::npos);
 
     world.Wheel(Centre(view), -1000.0f);
-    const Rect content = last->Parent()->Parent()->CanvasRect();
+    const Rect content = last->Parent()->CanvasRect();
     EXPECT_NEAR(content.y + content.h, view.y + view.h, 0.5f);
     EXPECT_EQ(HitTest::PointerTarget(scene, Centre(last->CanvasRect())), last);
     EXPECT_NE(SceneDump::Write(scene).find(last->Path() + '\t'), std::string::npos);
 
     world.Wheel(Centre(view), 1000.0f);
-    EXPECT_NEAR(last->Parent()->Parent()->CanvasRect().y, view.y, 0.5f);
+    EXPECT_NEAR(last->Parent()->CanvasRect().y, view.y, 0.5f);
 }

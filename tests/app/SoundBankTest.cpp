@@ -36,7 +36,8 @@ TEST(SoundBankTest, EverySoundThePlayersAskForIsMadeAudibleQuietAndToLength) {
         EXPECT_LE(loudest, 32767 * recipe.peak + 1.0f) << recipe.id;
     }
 
-    std::set<std::string> wanted{SoundBank::OP_ID, SoundBank::END_ID, SoundBank::UFO_ID, SoundBank::HERO_ID};
+    std::set<std::string> wanted{SoundBank::OP_ID, SoundBank::END_ID, SoundBank::TITLE_ID, SoundBank::UFO_ID,
+                                 SoundBank::HERO_ID};
     for (int kind = 0; kind < SoundBank::EFFECT_COUNT; ++kind) {
         wanted.insert(SoundBank::EffectId(kind));
     }

@@ -5,6 +5,7 @@
 #include "game/data/AssetStore.h"
 #include "game/data/ContentFiles.h"
 #include "game/data/GameDataManager.h"
+#include "game/shell/HelpManager.h"
 #include "game/skills/SkillManager.h"
 #include "platform/core/Services.h"
 #include "platform/core/SystemInfo.h"
@@ -23,11 +24,15 @@ void TextManager::OnCreate() {
 }
 
 void TextManager::LoadLanguage(const std::string& language) {
+    LoadTexts(xmlTextData, language == KOREAN ? textKo : textEn);
+}
+
+void TextManager::LoadTexts(DataTable& table, std::string_view xml) {
     // Start-up validation has already reported a broken table; an unreadable one stays empty.
     std::string error;
-    xmlTextData.Load(language == KOREAN ? textKo : textEn, ContentFiles::ROWS_TEXT, error);
+    table.Load(xml, ContentFiles::ROWS_TEXT, error);
     // Stored once converted, so that every lookup is a plain read.
-    xmlTextData.TransformTexts(ConvertMarkup);
+    table.TransformTexts(ConvertMarkup);
 }
 
 std::string TextManager::ConvertMarkup(std::string text) {
@@ -65,6 +70,9 @@ void TextManager::SetText(const std::vector<platform::Text*>& text, int startIdx
 }
 
 void TextManager::OnFirstFrame() {
+    if (HelpManager::instance) {
+        HelpManager::instance->SetHelpText();
+    }
     SetText(textUpgradeBase, 26);
     if (const GameDataManager* data = GameDataManager::instance) {
         SetShopTitles(data->drill, 201);

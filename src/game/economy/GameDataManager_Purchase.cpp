@@ -9,16 +9,7 @@
 namespace {
 
 using namespace EquipKind;
-
-// The labs that open the higher levels of a line, and the first entry they lock.
-constexpr int LAB_DRILL = 4;
-constexpr int LAB_ENGINE = 3;
-constexpr int LAB_FACTORY = 5;
-constexpr int LAB_CARGO = 6;
-constexpr int LOCK_DRILL = 4;
-constexpr int LOCK_ENGINE = 9;
-constexpr int LOCK_FACTORY = 14;
-constexpr int LOCK_CARGO = 19;
+using namespace LevelLocks;
 
 template <typename T> const T* At(const std::vector<T>& list, int idx) {
     return idx >= 0 && idx < static_cast<int>(list.size()) ? &list[idx] : nullptr;

@@ -7,6 +7,17 @@
 // changed here.
 namespace LevelLocks {
 
+// The labs that open the higher levels of a line, and the first entry each keeps locked;
+// the power line has only the last-level rule.
+inline constexpr int LAB_DRILL = 4;
+inline constexpr int LAB_ENGINE = 3;
+inline constexpr int LAB_FACTORY = 5;
+inline constexpr int LAB_CARGO = 6;
+inline constexpr int LOCK_DRILL = 4;
+inline constexpr int LOCK_ENGINE = 9;
+inline constexpr int LOCK_FACTORY = 14;
+inline constexpr int LOCK_CARGO = 19;
+
 // The last level opens only once every other level is bought.
 void CheckBodyOpen(GameDataState& record);
 

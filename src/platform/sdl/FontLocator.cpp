@@ -42,7 +42,8 @@ std::string Match(FcConfig* config, const std::string& pattern, bool requireFami
 
 } // namespace
 
-FontLocator::Result FontLocator::Find(const std::string& family, const std::string& fallback) {
+FontLocator::Result FontLocator::Find(const std::string& family, const std::string& fallback,
+                                      const std::string& symbols) {
     Result result;
     FcConfig* config = FcInitLoadConfigAndFonts();
     if (config == nullptr) {
@@ -52,6 +53,9 @@ FontLocator::Result FontLocator::Find(const std::string& family, const std::stri
     result.isPreferred = !result.path.empty();
     if (result.path.empty() && !fallback.empty()) {
         result.path = Match(config, fallback, false);
+    }
+    if (!symbols.empty()) {
+        result.symbolPath = Match(config, symbols, true);
     }
     FcConfigDestroy(config);
     return result;

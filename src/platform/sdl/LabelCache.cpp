@@ -68,16 +68,22 @@ void LabelCache::Render(Entry& entry) {
         if (font == nullptr || placed.run.text.empty() || placed.run.color.a <= 0.0f) {
             continue;
         }
-        SDL_Surface* surface =
-            TTF_RenderUTF8_Blended(font, placed.run.text.c_str(), ToSdlColor(placed.run.color));
-        if (surface == nullptr) {
-            continue;
+        // Characters the font lacks come from the fallback font, on the same baseline.
+        int x = placed.x;
+        for (const FontSet::Segment& segment : m_fonts.Segments(placed.run.text, placed.run.size)) {
+            SDL_Surface* surface =
+                TTF_RenderUTF8_Blended(segment.font, segment.text.c_str(), ToSdlColor(placed.run.color));
+            if (surface == nullptr) {
+                continue;
+            }
+            const int y = placed.y + TTF_FontAscent(font) - TTF_FontAscent(segment.font);
+            pieces.push_back({surface, x, y});
+            left = std::min(left, x);
+            top = std::min(top, y);
+            right = std::max(right, x + surface->w);
+            bottom = std::max(bottom, y + surface->h);
+            x += surface->w;
         }
-        pieces.push_back({surface, placed.x, placed.y});
-        left = std::min(left, placed.x);
-        top = std::min(top, placed.y);
-        right = std::max(right, placed.x + surface->w);
-        bottom = std::max(bottom, placed.y + surface->h);
     }
     if (!pieces.empty()) {
         const int w = std::min(right - left, MAX_TEXTURE_SIDE);

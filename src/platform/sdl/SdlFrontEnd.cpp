@@ -22,19 +22,26 @@ std::unique_ptr<SdlFrontEnd> SdlFrontEnd::Open(const Options& options, Log& log,
     }
 
     std::string fontPath;
+    std::string symbolPath;
     if (TTF_Init() != 0) {
         log.Write(std::string("no text: the font library did not start: ") + TTF_GetError());
     } else {
         front->isTtf = true;
-        const FontLocator::Result font = FontLocator::Find(options.fontFamily, options.fallbackFont);
+        const FontLocator::Result font =
+            FontLocator::Find(options.fontFamily, options.fallbackFont, FontLocator::SYMBOL_FAMILY);
         if (font.path.empty()) {
             log.Write("no text: no font is installed (install fonts-nanum for " + options.fontFamily + ")");
         } else if (!font.isPreferred) {
             log.Write("font " + options.fontFamily + " is missing (install fonts-nanum); using " + font.path);
         }
         fontPath = font.path;
+        symbolPath = font.symbolPath;
     }
     front->m_fonts = std::make_unique<FontSet>(fontPath);
+    // Symbols the label font may lack ("►") come from a font that has them.
+    if (!symbolPath.empty() && symbolPath != fontPath) {
+        front->m_fonts->SetGlyphFallback(symbolPath);
+    }
     front->m_renderer =
         std::make_unique<SceneRenderer>(front->m_window->GetRenderer(), *front->m_fonts, front->m_sprites);
     return front;
