@@ -6,6 +6,7 @@
 
 #include "app/MainScene.h"
 #include "game/data/GameDataManager.h"
+#include "game/world/GameManager.h"
 #include "platform/scene/SceneRunner.h"
 #include "support/TestServices.h"
 
@@ -33,6 +34,25 @@ public:
     }
 
     GameData& Data() const { return GameDataManager::instance->gameData; }
+    // A game well under way on planet 1: deep, upgraded, a part-filled cargo, labs 0, 1,
+    // 10 and 12 bought, no popup open.
+    void ShapeMidGame() {
+        Step();
+        GameData& data = Data();
+        data.m_dUserGold = 5e8;
+        data.m_dUserStar = 300;
+        data.m_iDrillLv = data.m_iPowerLv = data.m_iEngineLv = 6;
+        data.m_iFactoryLv[1] = data.m_iCargoLv[1] = 12;
+        data.m_fKMeter[1] = 540;
+        for (int m = 0; m < GameData::MINERAL_CNT; ++m) {
+            data.arMineralState[1].state[m] = 3 * m;
+        }
+        for (int lab : {0, 1, 10, 12}) {
+            data.arLabState[0].state[lab] = 1;
+        }
+        GameManager::instance->ChangePlanetSprite(1);
+        Step();
+    }
     void Step() {
         m_services.BeginInput();
         m_runner->StepFrame(TestServices::DEFAULT_DT);

@@ -5,27 +5,10 @@
 
 namespace {
 
-// The main scene over the built-in content, a game well under way on planet 1: deep,
-// upgraded, a part-filled cargo, labs bought, no popup open.
+// The main scene over the built-in content, a game well under way.
 class MidGame : public BenchWorld {
 public:
-    MidGame() : BenchWorld("world") {
-        Step();
-        GameData& data = Data();
-        data.m_dUserGold = 5e8;
-        data.m_dUserStar = 300;
-        data.m_iDrillLv = data.m_iPowerLv = data.m_iEngineLv = 6;
-        data.m_iFactoryLv[1] = data.m_iCargoLv[1] = 12;
-        data.m_fKMeter[1] = 540;
-        for (int m = 0; m < GameData::MINERAL_CNT; ++m) {
-            data.arMineralState[1].state[m] = 3 * m;
-        }
-        for (int lab : {0, 1, 10, 12}) {
-            data.arLabState[0].state[lab] = 1;
-        }
-        GameManager::instance->ChangePlanetSprite(1);
-        Step();
-    }
+    MidGame() : BenchWorld("world") { ShapeMidGame(); }
 };
 
 // A new game left to play by itself, as a headless fast-forward runs it: items per second

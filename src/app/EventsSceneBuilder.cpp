@@ -7,7 +7,9 @@
 
 #include "app/EventsSceneClips.h"
 #include "app/MainSceneCaptions.h"
+#include "app/MainSceneLayout.h"
 #include "app/TutorialPlacement.h"
+#include "app/UiPalette.h"
 #include "game/shell/TutorialManager.h"
 #include "game/world/ActviteManager.h"
 #include "game/world/CannonManager.h"
@@ -37,13 +39,7 @@ using platform::SceneObject;
 using platform::Vector2;
 namespace Clips = EventsSceneClips;
 
-const Color PANEL = Color::FromRgba(0x2B3548F0);
-const Color BUTTON_BLUE = Color::FromRgba(0x3A6EA5FF);
-const Color BUTTON_GREEN = Color::FromRgba(0x3F9B5AFF);
-const Color BUTTON_ORANGE = Color::FromRgba(0xD9822BFF);
-const Color CHECK = Color::FromRgba(0x6BE07AFF);
-const Color STAR = Color::FromRgba(0xF5E663FF);
-const Color WHITE{1.0f, 1.0f, 1.0f, 1.0f};
+using namespace UiPalette;
 
 constexpr int TOUCH_POOL = 5;
 constexpr float TOUCH_EFFECT_SECONDS = 0.3f;
@@ -60,10 +56,6 @@ constexpr int CREDITS_TEXT = 1268;
 constexpr int NEXT_TEXT = 1269;
 constexpr int SETTING_TEXT = 60;
 
-std::string ListName(const std::string& field, int idx) {
-    return field + "[" + std::to_string(idx) + "]";
-}
-
 // Words of a label: a text number, written once the text table is loaded, or a sign.
 struct Words {
     int idx = -1;
@@ -73,16 +65,13 @@ struct Words {
 class Builder {
 public:
     Builder(platform::Scene& scene, GameManager& gm, const EventsParents& parents)
-        : m_scene(scene), m_gm(gm), m_parents(parents) {}
+        : m_scene(scene), m_layout(scene), m_gm(gm), m_parents(parents) {}
 
     EventsObjects Build();
 
 private:
     static Words Caption(int idx) { return {idx, ""}; }
     static Words Sign(const char* sign) { return {-1, sign}; }
-    SceneObject* Object(const std::string& name, SceneObject* parent, const Rect& rect);
-    platform::Image* Panel(const std::string& name, SceneObject* parent, const Rect& rect, const Color& color,
-                           const std::string& sprite = "");
     platform::Text* Label(const std::string& name, SceneObject* parent, const Rect& rect, int fontSize,
                           const Words& words);
     platform::Button* ButtonBox(const std::string& name, SceneObject* parent, const Rect& rect,
@@ -103,30 +92,15 @@ private:
     void BuildTutorial();
 
     platform::Scene& m_scene;
+    MainSceneLayout m_layout;
     GameManager& m_gm;
     const EventsParents& m_parents;
     TutorialManager* m_tutorial = nullptr;
 };
 
-SceneObject* Builder::Object(const std::string& name, SceneObject* parent, const Rect& rect) {
-    SceneObject* object = m_scene.CreateObject(name, parent);
-    object->pivot = {0.0f, 0.0f};
-    object->localPosition = {rect.x, rect.y, 0.0f};
-    object->size = {rect.w, rect.h};
-    return object;
-}
-
-platform::Image* Builder::Panel(const std::string& name, SceneObject* parent, const Rect& rect,
-                                const Color& color, const std::string& sprite) {
-    auto* image = Object(name, parent, rect)->AddComponent<platform::Image>();
-    image->color = color;
-    image->sprite = sprite;
-    return image;
-}
-
 platform::Text* Builder::Label(const std::string& name, SceneObject* parent, const Rect& rect, int fontSize,
                                const Words& words) {
-    auto* label = Object(name, parent, rect)->AddComponent<platform::Text>();
+    auto* label = m_layout.Object(name, parent, rect)->AddComponent<platform::Text>();
     label->SetFontSize(fontSize);
     label->SetColor(WHITE);
     if (words.idx >= 0) {
@@ -140,7 +114,7 @@ platform::Text* Builder::Label(const std::string& name, SceneObject* parent, con
 platform::Button* Builder::ButtonBox(const std::string& name, SceneObject* parent, const Rect& rect,
                                      const Color& color, std::function<void()> onClick, const Words& caption,
                                      const Color& captionColor) {
-    SceneObject* object = &Panel(name, parent, rect, color)->Owner();
+    SceneObject* object = &m_layout.Panel(name, parent, rect, color)->Owner();
     auto* button = object->AddComponent<platform::Button>();
     button->onClick = std::move(onClick);
     if (caption.idx >= 0 || *caption.sign != '\0') {
@@ -199,8 +173,8 @@ void Builder::BuildRepair() {
 void Builder::BuildCubes() {
     for (int i = 0; i < GameManager::CUBE_SLOTS; ++i) {
         const Vector2 home = CUBE_HOMES[i];
-        platform::Button* tap = ButtonBox(ListName("animCube", i), m_parents.ship, {home.x, home.y, 56, 56},
-                                          Color::FromRgba(0xC08A3AFF), nullptr);
+        platform::Button* tap = ButtonBox(MainSceneLayout::ListName("animCube", i), m_parents.ship,
+                                          {home.x, home.y, 56, 56}, Color::FromRgba(0xC08A3AFF), nullptr);
         SceneObject* cube = &tap->Owner();
         cube->GetComponent<platform::Image>()->sprite = "event/cube";
         tap->onClick = [cube] { GameManager::instance->OnClickCube(cube); };
@@ -219,12 +193,14 @@ void Builder::BuildCubes() {
 
     // The opening sits in the middle above everything; the blocker keeps the screen still.
     m_gm.gobNotTouch =
-        &Panel("gobNotTouch", m_parents.overlay, {0, 0, platform::Canvas::WIDTH, platform::Canvas::HEIGHT},
-               Color(0.0f, 0.0f, 0.0f, 0.3f))
+        &m_layout
+             .Panel("gobNotTouch", m_parents.overlay,
+                    {0, 0, platform::Canvas::WIDTH, platform::Canvas::HEIGHT}, Color(0.0f, 0.0f, 0.0f, 0.3f))
              ->Owner();
     m_gm.gobNotTouch->SetActive(false);
-    SceneObject* opening = &Panel("gobCubeGet", m_parents.overlay, {540, 260, 200, 200},
-                                  Color::FromRgba(0xE8B93AFF), "event/cube")
+    SceneObject* opening = &m_layout
+                                .Panel("gobCubeGet", m_parents.overlay, {540, 260, 200, 200},
+                                       Color::FromRgba(0xE8B93AFF), "event/cube")
                                 ->Owner();
     opening->pivot = {0.5f, 0.5f};
     opening->localPosition = {640.0f, 360.0f, 0.0f};
@@ -283,8 +259,8 @@ void Builder::BuildHero() {
 
 void Builder::BuildTouchEffects() {
     for (int i = 0; i < TOUCH_POOL; ++i) {
-        SceneObject* effect = WorldSprite(ListName("trfTouchEff", i), m_parents.world, {0.5f, 0.5f},
-                                          "event/touch", Color(1.0f, 1.0f, 1.0f, 0.8f), 30);
+        SceneObject* effect = WorldSprite(MainSceneLayout::ListName("trfTouchEff", i), m_parents.world,
+                                          {0.5f, 0.5f}, "event/touch", Color(1.0f, 1.0f, 1.0f, 0.8f), 30);
         effect->AddComponent<ActviteManager>()->fTimeMax = TOUCH_EFFECT_SECONDS;
         effect->SetActive(false);
         m_gm.trfTouchEff.push_back(effect);
@@ -314,8 +290,8 @@ void Builder::BuildButtons() {
     ButtonBox(
         "Button_Fold", hud, {16, 416, 160, 48}, BUTTON_BLUE, [] { GameManager::instance->FoldOnOFF(); },
         Caption(1274));
-    SceneObject* fold = Object("animFold", hud, {184, 300, 220, 170});
-    SceneObject* items = &Panel("items", fold, {0, 0, 220, 170}, PANEL)->Owner();
+    SceneObject* fold = m_layout.Object("animFold", hud, {184, 300, 220, 170});
+    SceneObject* items = &m_layout.Panel("items", fold, {0, 0, 220, 170}, PANEL_EVENT)->Owner();
     ButtonBox(
         "Button_Achievement", items, {10, 10, 200, 44}, BUTTON_GREEN,
         [] { GameManager::instance->ShowAchievement(); }, Caption(1270));
@@ -337,22 +313,25 @@ SceneObject* Builder::BuildSettings() {
     m_gm.gameSettingCheckIcon.clear();
     for (int i = 0; i < GameManager::SETTING_CNT; ++i) {
         platform::Button* row = ButtonBox(
-            ListName("Button_Setting", i), popup, rowAt(i), PANEL,
+            MainSceneLayout::ListName("Button_Setting", i), popup, rowAt(i), PANEL_EVENT,
             [i] { GameManager::instance->OnClickGameSetting(i); }, Caption(SETTING_TEXT + i));
         SceneObject* box =
-            &Panel("checkBox", &row->Owner(), {640, 5, 40, 40}, Color::FromRgba(0x1B2230FF))->Owner();
-        SceneObject* mark =
-            &Panel(ListName("gameSettingCheckIcon", i), box, {6, 6, 28, 28}, CHECK, "icon/check")->Owner();
+            &m_layout.Panel("checkBox", &row->Owner(), {640, 5, 40, 40}, Color::FromRgba(0x1B2230FF))
+                 ->Owner();
+        SceneObject* mark = &m_layout
+                                 .Panel(MainSceneLayout::ListName("gameSettingCheckIcon", i), box,
+                                        {6, 6, 28, 28}, CHECK, "icon/check")
+                                 ->Owner();
         m_gm.gameSettingCheckIcon.push_back(mark);
     }
     for (int k = 0; k < 3; ++k) {
         const int kind = GameManager::SETTING_HELP + k;
         ButtonBox(
-            ListName("Button_Setting", kind), popup, {100.0f + static_cast<float>(k) * 240.0f, 472, 220, 60},
-            BUTTON_BLUE, [kind] { GameManager::instance->OnClickGameSetting(kind); },
-            Caption(SETTING_TEXT + kind));
+            MainSceneLayout::ListName("Button_Setting", kind), popup,
+            {100.0f + static_cast<float>(k) * 240.0f, 472, 220, 60}, BUTTON_BLUE,
+            [kind] { GameManager::instance->OnClickGameSetting(kind); }, Caption(SETTING_TEXT + kind));
     }
-    return Object("uiScaleRow", popup, rowAt(GameManager::SETTING_CNT));
+    return m_layout.Object("uiScaleRow", popup, rowAt(GameManager::SETTING_CNT));
 }
 
 void Builder::BuildCredits() {
@@ -386,12 +365,12 @@ void Builder::BuildTutorial() {
     SceneObject* overlay = m_parents.overlay;
     // The blocker of step 8 leaves the middle of the screen free for tapping.
     SceneObject* blocker =
-        Object("notTouchStep8", overlay, {0, 0, platform::Canvas::WIDTH, platform::Canvas::HEIGHT});
+        m_layout.Object("notTouchStep8", overlay, {0, 0, platform::Canvas::WIDTH, platform::Canvas::HEIGHT});
     const Color shade(0.0f, 0.0f, 0.0f, 0.45f);
-    Panel("top", blocker, {0, 0, 1280, 64}, shade);
-    Panel("left", blocker, {0, 64, 180, 456}, shade);
-    Panel("right", blocker, {1050, 64, 230, 456}, shade);
-    Panel("bottom", blocker, {0, 520, 1280, 200}, shade);
+    m_layout.Panel("top", blocker, {0, 0, 1280, 64}, shade);
+    m_layout.Panel("left", blocker, {0, 64, 180, 456}, shade);
+    m_layout.Panel("right", blocker, {1050, 64, 230, 456}, shade);
+    m_layout.Panel("bottom", blocker, {0, 520, 1280, 200}, shade);
     blocker->SetActive(false);
     m_tutorial->notTouchStep8 = blocker;
 
@@ -407,8 +386,8 @@ void Builder::BuildTutorial() {
         // the mineral bar while a popup is open); its button sits beside the text. Opaque, so
         // no caption beneath shows through its words.
         platform::Image* frame =
-            Panel(ListName("tutorialStep", step), overlay, {340, TutorialPlacement::MAIN_SCREEN_Y, 600, 70},
-                  Color::FromRgba(0x1B2230FF));
+            m_layout.Panel(MainSceneLayout::ListName("tutorialStep", step), overlay,
+                           {340, TutorialPlacement::MAIN_SCREEN_Y, 600, 70}, Color::FromRgba(0x1B2230FF));
         // Only the panel's own button takes presses; the screen under it stays usable.
         frame->raycastTarget = false;
         SceneObject* panel = &frame->Owner();

@@ -106,11 +106,10 @@ std::unique_ptr<GameServices> GameServices::Create(const CommandLineOptions& opt
     return s;
 }
 
-void GameServices::BeginInput(std::int64_t frame) {
+bool GameServices::BeginInput(std::int64_t frame, const platform::InputScript::Locator& locate,
+                              std::string& error) {
     m_input.BeginFrame();
-    if (m_script) {
-        m_script->Apply(frame, m_input);
-    }
+    return !m_script || m_script->Apply(frame, m_input, locate, error);
 }
 
 void GameServices::EndFrame() {

@@ -41,8 +41,10 @@ public:
     static std::unique_ptr<GameServices> Create(const CommandLineOptions& options,
                                                 const std::filesystem::path& dataFolder, std::string& error);
 
-    // Starts input for frame number `frame`: last frame's edges end, scripted actions apply.
-    void BeginInput(std::int64_t frame);
+    // Starts input for frame number `frame`: last frame's edges end, scripted actions apply,
+    // clicks finding their objects with `locate`. False, with the reason in `error`, when a
+    // click finds no shown object.
+    bool BeginInput(std::int64_t frame, const platform::InputScript::Locator& locate, std::string& error);
     // After a frame: a fixed clock advances by the frame's unscaled time.
     void EndFrame();
 

@@ -6,12 +6,15 @@
 #include "app/MainScene.h"
 #include "app/TitleScene.h"
 #include "game/data/GameDataManager.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/SceneDump.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/storage/DataFolder.h"
 
 GameSession::GameSession(const CommandLineOptions& options, std::unique_ptr<GameServices> services)
     : m_options(options), m_services(std::move(services)),
-      m_runner(std::make_unique<platform::SceneRunner>(m_services->Get())) {}
+      m_runner(std::make_unique<platform::SceneRunner>(m_services->Get())),
+      m_locate([this](const std::string& path, std::string& problem) { return Locate(path, problem); }) {}
 
 std::unique_ptr<GameSession> GameSession::Create(const CommandLineOptions& options, std::string& error) {
     // A malformed table stops the game before it starts, naming the file, row and column.
@@ -44,6 +47,20 @@ std::unique_ptr<GameSession> GameSession::Create(const CommandLineOptions& optio
     return session;
 }
 
+std::optional<platform::Vector2> GameSession::Locate(const std::string& path, std::string& problem) const {
+    const platform::SceneObject* object = m_runner->GetScene().Find(path);
+    if (!object) {
+        problem = "no such object";
+        return std::nullopt;
+    }
+    if (!object->ActiveInHierarchy()) {
+        problem = "it is hidden";
+        return std::nullopt;
+    }
+    const platform::Rect rect = object->CanvasRect();
+    return platform::Vector2{rect.x + rect.w / 2, rect.y + rect.h / 2};
+}
+
 bool GameSession::IsAtTitle() const {
     if (!isStarted) {
         return !m_options.isSkipTitle;
@@ -53,7 +70,10 @@ bool GameSession::IsAtTitle() const {
 
 void GameSession::BeginFrame() {
     ++m_iFrame;
-    m_services->BeginInput(m_iFrame);
+    std::string error;
+    if (!m_services->BeginInput(m_iFrame, m_locate, error) && m_sScriptError.empty()) {
+        m_sScriptError = error;
+    }
 }
 
 bool GameSession::StepFrame(float measuredSeconds) {
@@ -66,7 +86,7 @@ bool GameSession::StepFrame(float measuredSeconds) {
     m_runner->StepFrame(measuredSeconds);
     m_services->EndFrame();
     const bool isLimitReached = m_options.frames && m_iFrame >= *m_options.frames;
-    return !m_services->App().IsQuitRequested() && !isLimitReached;
+    return !m_services->App().IsQuitRequested() && !isLimitReached && m_sScriptError.empty();
 }
 
 bool GameSession::Finish(std::string& error) {
@@ -87,6 +107,10 @@ bool GameSession::Finish(std::string& error) {
             return false;
         }
     }
-    error = saveError;
-    return !isSaveLost;
+    if (isSaveLost) {
+        error = saveError;
+        return false;
+    }
+    error = m_sScriptError;
+    return m_sScriptError.empty();
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/CommandLineOptions.h"
@@ -33,10 +34,12 @@ public:
     bool IsAtTitle() const;
 
     void BeginFrame();
-    // Runs the frame; false when the game should stop after it.
+    // Runs the frame; false when the game should stop after it (also after a click of the
+    // input script that found no shown object).
     bool StepFrame(float measuredSeconds);
     // Sends the quit notices and writes the scene dump when asked for; returns false when
-    // the dump cannot be written or the last save failed (with a message in `error`).
+    // the dump cannot be written, the last save failed or a click of the input script
+    // failed (with a message in `error`).
     bool Finish(std::string& error);
 
 private:
@@ -48,4 +51,10 @@ private:
     std::int64_t m_iFrame = 0;
     bool isStarted = false;
     bool isFinished = false;
+    // The centre of the shown object at `path`, for the input script's clicks.
+    std::optional<platform::Vector2> Locate(const std::string& path, std::string& problem) const;
+
+    platform::InputScript::Locator m_locate;
+    // Why a click of the input script failed; empty while none has.
+    std::string m_sScriptError;
 };

@@ -10,9 +10,11 @@
 #include "app/MainSceneClips.h"
 #include "app/MainSceneLayout.h"
 #include "app/PlanetMineralIcons.h"
+#include "app/QuestSceneBuilder.h"
 #include "app/ShellSceneBuilder.h"
 #include "app/SkillsSceneBuilder.h"
 #include "app/SocialViews.h"
+#include "app/UiPalette.h"
 #include "app/UpgradePopupBuilder.h"
 #include "app/art/LevelLook.h"
 #include "app/art/SpriteIds.h"
@@ -21,6 +23,7 @@
 #include "app/input/ShortcutHelp.h"
 #include "app/input/UiScale.h"
 #include "game/data/AssetStore.h"
+#include "game/data/ContentFiles.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/NumberManager.h"
 #include "game/data/TextManager.h"
@@ -65,21 +68,7 @@ constexpr int TEXT_LATER = 1285;
 constexpr int TEXT_RATE = 1272;
 constexpr int TEXT_UI_SCALE = 1287;
 
-const Color PANEL_DARK = Color::FromRgba(0x1B2230F0);
-// The bars along the top and bottom are opaque, so nothing under them needs drawing.
-const Color BAR = Color::FromRgba(0x1B2230FF);
-const Color PANEL_POPUP = Color::FromRgba(0x2B3548FF);
-const Color BUTTON_BLUE = Color::FromRgba(0x3A6EA5FF);
-const Color BUTTON_GREEN = Color::FromRgba(0x3F9B5AFF);
-const Color BUTTON_RED = Color::FromRgba(0xB04A4AFF);
-const Color GOLD = Color::FromRgba(0xE8B93AFF);
-const Color CLEAR = Color::FromRgba(0x00000000);
-// Drawn pictures carry their own colours.
-const Color WHITE = Color::FromRgba(0xFFFFFFFF);
-
-std::string ListName(const std::string& field, int idx) {
-    return field + "[" + std::to_string(idx) + "]";
-}
+using namespace UiPalette;
 
 class Builder {
 public:
@@ -120,6 +109,7 @@ private:
     void BuildStore(SceneObject* popup);
     void BuildMessages();
     void BuildFullScreenPanels();
+    void BuildQuests();
     void BuildInputAids();
     void BuildUiScaleRow(UiScale* scale);
     void BuildShell();
@@ -133,6 +123,8 @@ private:
     GameManager* m_gm = nullptr;
     GameDataManager* m_owner = nullptr;
     TextManager* m_texts = nullptr;
+    QuestManager* m_quests = nullptr;
+    SceneObject* m_questButton = nullptr;
     MainSceneCaptions* m_captions = nullptr;
     SceneObject* m_hud = nullptr;
     SceneObject* m_world = nullptr;
@@ -163,6 +155,7 @@ GameManager& Builder::Build() {
     BuildMenu();
     BuildMessages();
     BuildFullScreenPanels();
+    BuildQuests();
     BuildShell();
     BuildEvents();
     BuildSkills();
@@ -215,7 +208,8 @@ void Builder::BuildControllers() {
     // The controllers of the labs, quests, achievements, skills, adverts, preview and help,
     // each on an object of its own that is always active.
     m_scene.CreateObject("LabManager")->AddComponent<LabManager>();
-    m_scene.CreateObject("QuestManager")->AddComponent<QuestManager>();
+    m_quests = m_scene.CreateObject("QuestManager")->AddComponent<QuestManager>();
+    m_quests->textQuestData = assets.Read(ContentFiles::QUEST).value_or(std::string());
     // The achievements and advertising controllers outlive their scene: one made earlier
     // (by the title scene or a previous main scene) goes on serving.
     if (!SocialManager::instance) {
@@ -355,23 +349,26 @@ void Builder::BuildMineralBar() {
     for (int i = 0; i < GameManager::MINERAL_CNT; ++i) {
         const float x = 10.0f + static_cast<float>(i) * 70.0f;
         SceneObject* cell =
-            &m_layout.Panel(ListName("mineralCell", i), bar, {x, 8, 64, 84}, PANEL_POPUP)->Owner();
+            &m_layout.Panel(MainSceneLayout::ListName("mineralCell", i), bar, {x, 8, 64, 84}, PANEL_POPUP)
+                 ->Owner();
         m_layout.Panel("icon", cell, {16, 6, 32, 32}, WHITE, SpriteIds::Mineral(i));
-        m_gm->textMinerals.push_back(m_layout.Label(ListName("textMinerals", i), cell, {0, 42, 64, 24}, 16));
-        m_layout.ButtonBox(ListName("buttonLock", i), cell, {0, 0, 64, 84}, CLEAR,
+        m_gm->textMinerals.push_back(
+            m_layout.Label(MainSceneLayout::ListName("textMinerals", i), cell, {0, 42, 64, 24}, 16));
+        m_layout.ButtonBox(MainSceneLayout::ListName("buttonLock", i), cell, {0, 0, 64, 84}, CLEAR,
                            [i] { GameManager::instance->SetLock(i); });
         // A faint lock says the kind can be locked; the bright mark over it that it is.
         m_layout.Panel("lockFree", cell, {40, 62, 20, 20}, Color::FromRgba(0xFFFFFF40), SpriteIds::LOCK)
             ->raycastTarget = false;
-        SceneObject* lock =
-            &m_layout.Panel(ListName("mineralsRock", i), cell, {40, 62, 20, 20}, WHITE, SpriteIds::LOCK)
-                 ->Owner();
+        SceneObject* lock = &m_layout
+                                 .Panel(MainSceneLayout::ListName("mineralsRock", i), cell, {40, 62, 20, 20},
+                                        WHITE, SpriteIds::LOCK)
+                                 ->Owner();
         lock->SetActive(false);
         m_gm->mineralsRock.push_back(lock);
         SceneObject* box =
             &m_layout
-                 .Panel(ListName("mineralsGetBox", i), bar, {x + 16, MainSceneClips::GET_BOX_Y, 32, 32},
-                        WHITE, SpriteIds::Mineral(i))
+                 .Panel(MainSceneLayout::ListName("mineralsGetBox", i), bar,
+                        {x + 16, MainSceneClips::GET_BOX_Y, 32, 32}, WHITE, SpriteIds::Mineral(i))
                  ->Owner();
         m_layout.AnimatorOf(box, MainSceneClips::GetBox());
         box->SetActive(false);
@@ -400,10 +397,13 @@ void Builder::BuildMenu() {
                                             {"Button_Help", "help", 66}}};
     for (size_t k = 0; k < ENTRIES.size(); ++k) {
         const Entry entry = ENTRIES[k];
-        CaptionButton(
+        platform::Button* button = CaptionButton(
             entry.name, menu, {0, static_cast<float>(k) * 66.0f, 160, 56}, BUTTON_BLUE,
             [popup = std::string(entry.popup)] { GameManager::instance->ShowPopup(popup); }, 18,
             entry.caption);
+        if (std::string_view(entry.popup) == "quest") {
+            m_questButton = &button->Owner();
+        }
     }
     platform::Button* setup = m_layout.ButtonBox("Button_Setup", m_hud, {1210, 80, 56, 56}, BUTTON_BLUE,
                                                  [] { GameManager::instance->ShowPopup("gamesetup"); });
@@ -429,8 +429,8 @@ void Builder::BuildMenu() {
                 GameManager::instance->ShowPopup(std::string(EquipKind::UPGRADE_PAGES[kind]));
             },
             18, up.caption);
-        platform::Text* mark =
-            m_layout.Label(ListName("textCanBuy", MARK_OF[k]), &button->Owner(), {130, -14, 30, 30}, 26);
+        platform::Text* mark = m_layout.Label(MainSceneLayout::ListName("textCanBuy", MARK_OF[k]),
+                                              &button->Owner(), {130, -14, 30, 30}, 26);
         mark->SetColor(Color::FromRgba(0xFF5050FF));
         m_gm->textCanBuy[MARK_OF[k]] = mark;
     }
@@ -445,7 +445,8 @@ void Builder::BuildPopups() {
         // The upgrade popup spans the canvas but for a margin: its stage sits beside the list.
         const platform::Rect rect = i == GameManager::POPUP_UPGRADE ? platform::Rect{20, 80, 1240, 560}
                                                                     : platform::Rect{190, 80, 900, 560};
-        SceneObject* popup = &m_layout.Panel(ListName("popups", i), group, rect, PANEL_POPUP)->Owner();
+        SceneObject* popup =
+            &m_layout.Panel(MainSceneLayout::ListName("popups", i), group, rect, PANEL_POPUP)->Owner();
         platform::Text* title = m_layout.Label("title", popup, {0, 8, rect.w, 44}, 28);
         Caption(title, POPUP_TITLES[i]);
         m_popupTitles.push_back(title);
@@ -463,43 +464,46 @@ void Builder::BuildPopups() {
 void Builder::BuildPlanetMove(SceneObject* popup) {
     auto* icons = m_scene.CreateObject("PlanetMineralIcons")->AddComponent<PlanetMineralIcons>();
     for (int p = 0; p < GameManager::PLANET_CNT; ++p) {
-        platform::Button* button =
-            m_layout.ButtonBox(ListName("Button_Planet", p), popup, {20.0f + p * 174.0f, 70, 164, 470},
-                               PANEL_DARK, [p] { GameManager::instance->ChangePlanet(p); });
+        platform::Button* button = m_layout.ButtonBox(MainSceneLayout::ListName("Button_Planet", p), popup,
+                                                      {20.0f + p * 174.0f, 70, 164, 470}, PANEL_DARK,
+                                                      [p] { GameManager::instance->ChangePlanet(p); });
         SceneObject* cell = &button->Owner();
-        SceneObject* back =
-            &m_layout
-                 .Panel(ListName("space_imgBack", p), cell, {22, 40, 120, 120}, WHITE, SpriteIds::SPACE_BACK)
-                 ->Owner();
+        SceneObject* back = &m_layout
+                                 .Panel(MainSceneLayout::ListName("space_imgBack", p), cell,
+                                        {22, 40, 120, 120}, WHITE, SpriteIds::SPACE_BACK)
+                                 ->Owner();
         // The current planet's backdrop turns, so it turns about its own centre, behind the globe.
         back->pivot = {0.5f, 0.5f};
         back->localPosition = {22 + 60, 40 + 60, 0.0f};
         m_gm->space_imgBack.push_back(back->AddComponent<StartEndRot>());
         m_layout.Panel("planet", cell, {32, 50, 100, 100}, WHITE, SpriteIds::Planet(p));
         m_texts->textPlanetName.push_back(
-            m_layout.Label(ListName("textPlanetName", p), cell, {0, 4, 164, 32}, 20));
-        m_gm->space_icon.push_back(
-            &m_layout.Panel(ListName("space_icon", p), cell, {62, 170, 40, 40}, WHITE, SpriteIds::SHIP)
-                 ->Owner());
+            m_layout.Label(MainSceneLayout::ListName("textPlanetName", p), cell, {0, 4, 164, 32}, 20));
+        m_gm->space_icon.push_back(&m_layout
+                                        .Panel(MainSceneLayout::ListName("space_icon", p), cell,
+                                               {62, 170, 40, 40}, WHITE, SpriteIds::SHIP)
+                                        ->Owner());
         m_gm->space_selectBox.push_back(
-            &m_layout.Panel(ListName("space_selectBox", p), cell, {0, 0, 164, 6}, GOLD)->Owner());
+            &m_layout.Panel(MainSceneLayout::ListName("space_selectBox", p), cell, {0, 0, 164, 6}, GOLD)
+                 ->Owner());
         m_texts->textPlanetInfo.push_back(
-            m_layout.Label(ListName("textPlanetInfo", p), cell, {6, 220, 152, 130}, 16));
+            m_layout.Label(MainSceneLayout::ListName("textPlanetInfo", p), cell, {6, 220, 152, 130}, 16));
         m_texts->textPlanetMineral.push_back(
-            m_layout.Label(ListName("textPlanetMineral", p), cell, {6, 360, 152, 30}, 16));
+            m_layout.Label(MainSceneLayout::ListName("textPlanetMineral", p), cell, {6, 360, 152, 30}, 16));
         // The minerals found there; the two locked planets hide theirs with their lock.
         const platform::Rect iconsRect{6, 396, 152, PlanetMineralIcons::ICON};
-        SceneObject* group = p >= 3 ? m_layout.Object(ListName("space_mineral_grp", p - 3), cell, iconsRect)
-                                    : m_layout.Object("mineralIcons", cell, iconsRect);
+        SceneObject* group =
+            p >= 3 ? m_layout.Object(MainSceneLayout::ListName("space_mineral_grp", p - 3), cell, iconsRect)
+                   : m_layout.Object("mineralIcons", cell, iconsRect);
         if (p >= 3) {
             m_gm->space_mineral_grp.push_back(group);
-            m_texts->textPlanetRock.push_back(
-                m_layout.Label(ListName("textPlanetRock", p - 3), cell, {6, 220, 152, 130}, 18));
+            m_texts->textPlanetRock.push_back(m_layout.Label(
+                MainSceneLayout::ListName("textPlanetRock", p - 3), cell, {6, 220, 152, 130}, 18));
         }
         icons->icons.emplace_back();
         for (int m = 0; m < GameManager::MINERAL_CNT; ++m) {
             SceneObject* icon = &m_layout
-                                     .Panel(ListName("icon", m), group,
+                                     .Panel(MainSceneLayout::ListName("icon", m), group,
                                             {0, 0, PlanetMineralIcons::ICON, PlanetMineralIcons::ICON}, WHITE,
                                             SpriteIds::Mineral(m))
                                      ->Owner();
@@ -518,10 +522,10 @@ void Builder::BuildUpgrade(SceneObject* popup) {
 void Builder::BuildStore(SceneObject* popup) {
     const std::array<int, 2> prices{50, 100};
     for (int n = 0; n < 2; ++n) {
-        SceneObject* offer =
-            &m_layout
-                 .Panel(ListName("storeOffer", n), popup, {120.0f + n * 360.0f, 120, 300, 360}, PANEL_DARK)
-                 ->Owner();
+        SceneObject* offer = &m_layout
+                                  .Panel(MainSceneLayout::ListName("storeOffer", n), popup,
+                                         {120.0f + n * 360.0f, 120, 300, 360}, PANEL_DARK)
+                                  ->Owner();
         m_layout.Panel("iconGold", offer, {110, 30, 80, 80}, WHITE, SpriteIds::GOLD);
         platform::Text* gold =
             m_layout.Label(n == 0 ? "textStoreGold1" : "textStoreGold2", offer, {0, 130, 300, 50}, 30);
@@ -574,8 +578,8 @@ void Builder::BuildMessages() {
     m_gm->reviewPopup->SetActive(false);
 
     SceneObject* confirm = &m_layout
-                                .Panel(ListName("subPopups", GameManager::SUB_POPUP_BUYOK), group,
-                                       {440, 260, 400, 200}, PANEL_POPUP)
+                                .Panel(MainSceneLayout::ListName("subPopups", GameManager::SUB_POPUP_BUYOK),
+                                       group, {440, 260, 400, 200}, PANEL_POPUP)
                                 ->Owner();
     m_gm->textSubPopup = m_layout.Label("textSubPopup", confirm, {20, 20, 360, 80}, 24);
     CaptionButton(
@@ -586,6 +590,17 @@ void Builder::BuildMessages() {
         [] { GameManager::instance->CloseSubPopup("BuyOK"); }, 28, TEXT_CANCEL);
     confirm->SetActive(false);
     m_gm->subPopups.push_back(confirm);
+}
+
+void Builder::BuildQuests() {
+    QuestParents parents;
+    parents.popup = m_gm->popups[GameManager::POPUP_QUEST];
+    parents.title = m_popupTitles[GameManager::POPUP_QUEST];
+    parents.questButton = m_questButton;
+    parents.ending = m_gm->Panel_Ending;
+    parents.captions = m_captions;
+    parents.texts = m_texts;
+    BuildQuestScene(m_layout, parents, *m_quests);
 }
 
 void Builder::BuildFullScreenPanels() {

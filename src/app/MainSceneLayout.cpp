@@ -21,7 +21,12 @@ platform::SceneObject* MainSceneLayout::Object(const std::string& name, platform
 platform::Image* MainSceneLayout::Panel(const std::string& name, platform::SceneObject* parent,
                                         const platform::Rect& rect, const platform::Color& color,
                                         const std::string& sprite) {
-    platform::Image* image = Object(name, parent, rect)->AddComponent<platform::Image>();
+    return AddImage(Object(name, parent, rect), sprite, color);
+}
+
+platform::Image* MainSceneLayout::AddImage(platform::SceneObject* object, const std::string& sprite,
+                                           const platform::Color& color) {
+    platform::Image* image = object->AddComponent<platform::Image>();
     image->color = color;
     image->sprite = sprite;
     return image;

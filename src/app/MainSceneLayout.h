@@ -23,10 +23,18 @@ class MainSceneLayout {
 public:
     explicit MainSceneLayout(platform::Scene& scene) : m_scene(scene) {}
 
+    // The name of entry `idx` of a list field: "popups[1]".
+    static std::string ListName(const std::string& field, int idx) {
+        return field + "[" + std::to_string(idx) + "]";
+    }
+
     platform::SceneObject* Object(const std::string& name, platform::SceneObject* parent,
                                   const platform::Rect& rect);
     platform::Image* Panel(const std::string& name, platform::SceneObject* parent, const platform::Rect& rect,
                            const platform::Color& color, const std::string& sprite = "");
+    // A picture on an object that exists already.
+    static platform::Image* AddImage(platform::SceneObject* object, const std::string& sprite,
+                                     const platform::Color& color);
     platform::Text* Label(const std::string& name, platform::SceneObject* parent, const platform::Rect& rect,
                           int fontSize, const std::string& text = "");
     // A coloured button with an optional caption label (handed back through `captionLabel`).

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/MainSceneLayout.h"
 #include "app/ShellSprites.h"
 #include "app/SoundBank.h"
 #include "game/shell/OpManager.h"
@@ -46,17 +47,8 @@ constexpr float MUSIC_VOLUME = 0.5f;
 constexpr float EFFECT_VOLUME = 0.8f;
 
 SceneObject* FullScreen(platform::Scene& scene, const char* name, SceneObject* parent) {
-    SceneObject* object = scene.CreateObject(name, parent);
-    object->size = {platform::Canvas::WIDTH, platform::Canvas::HEIGHT};
-    object->pivot = {0.0f, 0.0f};
-    return object;
-}
-
-platform::Image* AddImage(SceneObject* object, std::string sprite, const Color& color) {
-    auto* image = object->AddComponent<platform::Image>();
-    image->sprite = std::move(sprite);
-    image->color = color;
-    return image;
+    return MainSceneLayout(scene).Object(name, parent,
+                                         {0, 0, platform::Canvas::WIDTH, platform::Canvas::HEIGHT});
 }
 
 platform::Text* AddText(SceneObject* object, int fontSize, const Color& color) {
@@ -127,11 +119,11 @@ OpManager* BuildOpening(platform::Scene& scene, SceneObject* canvas, SceneObject
     panel->SetActive(false);
     panel->drawOrder = 1000;
     SceneObject* sky = FullScreen(scene, "sky", panel);
-    AddImage(sky, "", Color::FromRgba(0x0B0E1AFF));
+    MainSceneLayout::AddImage(sky, "", Color::FromRgba(0x0B0E1AFF));
     SceneObject* art = scene.CreateObject("art", panel);
     art->localPosition = {640.0f, 300.0f, 0.0f};
     art->size = {360.0f, 360.0f};
-    AddImage(art, ShellSprites::OP_ART, Color{});
+    MainSceneLayout::AddImage(art, ShellSprites::OP_ART, Color{});
     SceneObject* textObject = scene.CreateObject("textInfo", panel);
     textObject->localPosition = {640.0f, 600.0f, 0.0f};
     textObject->size = {1100.0f, 160.0f};
@@ -159,7 +151,7 @@ UpgradeEffect* BuildCelebration(platform::Scene& scene, SceneObject* canvas, Sce
     panel = FullScreen(scene, "Panel_upgradeEff", canvas);
     panel->SetActive(false);
     panel->drawOrder = 900;
-    AddImage(panel, "", Color::FromRgba(0x00000099));
+    MainSceneLayout::AddImage(panel, "", Color::FromRgba(0x00000099));
     auto* effect = panel->AddComponent<UpgradeEffect>();
     effect->backCZ = Color::FromRgba(0x5FD7FFFF);
     effect->backCA = Color::FromRgba(0xFFD54AFF);
@@ -167,12 +159,12 @@ UpgradeEffect* BuildCelebration(platform::Scene& scene, SceneObject* canvas, Sce
     SceneObject* ring = scene.CreateObject("back", panel);
     ring->localPosition = {640.0f, 340.0f, 0.0f};
     ring->size = {320.0f, 320.0f};
-    effect->back = AddImage(ring, ShellSprites::RING, effect->backCZ);
+    effect->back = MainSceneLayout::AddImage(ring, ShellSprites::RING, effect->backCZ);
     effect->back->fillMethod = platform::Image::FillMethod::Radial360;
     SceneObject* burst = scene.CreateObject("front", panel);
     burst->localPosition = {640.0f, 340.0f, 0.0f};
     burst->size = {200.0f, 200.0f};
-    effect->front = AddImage(burst, ShellSprites::BURST, effect->backCA);
+    effect->front = MainSceneLayout::AddImage(burst, ShellSprites::BURST, effect->backCA);
     SceneObject* percent = scene.CreateObject("text_per", panel);
     percent->localPosition = {640.0f, 560.0f, 0.0f};
     percent->size = {300.0f, 60.0f};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/MainSceneLayout.h"
 #include "app/art/SpriteIds.h"
 #include "platform/core/Color.h"
 #include "platform/scene/Button.h"
@@ -28,22 +29,10 @@ constexpr float SLOT_SIZE = 48.0f;
 constexpr float SLOT_STEP = 74.0f;
 constexpr float RIGHT_X = 470.0f;
 
-// "name[i]", the name of list entry i.
-std::string Indexed(std::string name, int i) {
-    name += '[';
-    name += std::to_string(i);
-    name += ']';
-    return name;
-}
-
 // A child object with its top-left corner at `pos` in the parent's rectangle.
-platform::SceneObject* Place(platform::Scene& scene, platform::SceneObject& parent, std::string name,
+platform::SceneObject* Place(platform::Scene& scene, platform::SceneObject& parent, const std::string& name,
                              Vector2 pos, Vector2 size) {
-    platform::SceneObject* obj = scene.CreateObject(std::move(name), &parent);
-    obj->pivot = {0.0f, 0.0f};
-    obj->localPosition = Vector3(pos.x, pos.y, 0.0f);
-    obj->size = size;
-    return obj;
+    return MainSceneLayout(scene).Object(name, &parent, {pos.x, pos.y, size.x, size.y});
 }
 
 platform::Text* Label(platform::Scene& scene, platform::SceneObject& parent, std::string name, Vector2 pos,
@@ -55,17 +44,14 @@ platform::Text* Label(platform::Scene& scene, platform::SceneObject& parent, std
     return label;
 }
 
-platform::Image* Picture(platform::SceneObject& obj, std::string sprite, Color color = {}) {
-    auto* image = obj.AddComponent<platform::Image>();
-    image->sprite = std::move(sprite);
-    image->color = color;
-    return image;
+platform::Image* Picture(platform::SceneObject& obj, const std::string& sprite, Color color = {}) {
+    return MainSceneLayout::AddImage(&obj, sprite, color);
 }
 
 DataGroupDrill BuildRow(platform::Scene& scene, platform::SceneObject& content, const std::string& name,
                         int i, float width) {
     using HAlign = platform::Text::HAlign;
-    const std::string id = Indexed(name, i);
+    const std::string id = MainSceneLayout::ListName(name, i);
     platform::SceneObject* row = Place(scene, content, id, {0.0f, i * ShopListBuilder::ROW_HEIGHT},
                                        {width, ShopListBuilder::ROW_HEIGHT - ShopListBuilder::ROW_GAP});
     Picture(*row, SpriteIds::PANEL, ROW_COLOR);
@@ -81,10 +67,12 @@ DataGroupDrill BuildRow(platform::Scene& scene, platform::SceneObject& content, 
                              HAlign::Left, LOCK_COLOR);
     for (int j = 0; j < GameDataManager::REQUIRE_SLOT_CNT; ++j) {
         const float x = PAD + j * SLOT_STEP;
-        grp.icon.push_back(
-            Picture(*Place(scene, *row, Indexed(id + ".icon", j), {x, 52.0f}, {SLOT_SIZE, SLOT_SIZE}), ""));
-        grp.textMineraCnt.push_back(Label(scene, *row, Indexed(id + ".textMineraCnt", j), {x - 10.0f, 104.0f},
-                                          {SLOT_STEP - 4.0f, 32.0f}, 18, HAlign::Center));
+        grp.icon.push_back(Picture(*Place(scene, *row, MainSceneLayout::ListName(id + ".icon", j), {x, 52.0f},
+                                          {SLOT_SIZE, SLOT_SIZE}),
+                                   ""));
+        grp.textMineraCnt.push_back(Label(scene, *row, MainSceneLayout::ListName(id + ".textMineraCnt", j),
+                                          {x - 10.0f, 104.0f}, {SLOT_STEP - 4.0f, 32.0f}, 18,
+                                          HAlign::Center));
     }
     grp.iconGold = Place(scene, *row, id + ".iconGold", {RIGHT_X, 18.0f}, {32.0f, 32.0f});
     Picture(*grp.iconGold, SpriteIds::GOLD);

@@ -10,7 +10,10 @@
 
 #include "app/GameSession.h"
 #include "platform/core/Clock.h"
+#include "platform/core/InputState.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/SceneDump.h"
+#include "platform/scene/SceneObject.h"
 
 namespace {
 
@@ -94,6 +97,49 @@ TEST(GameSessionTest, TheInputScriptDrivesTheInputOfItsFrames) {
     std::filesystem::remove(script);
 }
 
+TEST(GameSessionTest, AClickTapsTheCentreOfItsObjectAndAMissingOrHiddenOneEndsTheRun) {
+    const auto script = TempPath("click.txt");
+    std::ofstream(script) << "3 click HUD/Button_Setup\n"
+                             "6 click Popups/panel_Popup\n";
+    std::string error;
+    auto session = GameSession::Create(Options({"--input-script", script.string()}), error);
+    ASSERT_TRUE(session) << error;
+    platform::InputState& input = session->Services().Input();
+    for (int frame = 1; frame <= 2; ++frame) {
+        session->BeginFrame();
+        ASSERT_TRUE(session->StepFrame(0.1f));
+    }
+    const platform::Rect button = session->Runner().GetScene().Find("HUD/Button_Setup")->CanvasRect();
+    session->BeginFrame();
+    ASSERT_EQ(input.TouchCount(), 1);
+    EXPECT_EQ(input.Touches()[0].phase, platform::TouchPhase::Began);
+    EXPECT_EQ(input.Touches()[0].position,
+              (platform::Vector2{button.x + button.w / 2, button.y + button.h / 2}));
+    EXPECT_TRUE(session->StepFrame(0.1f));
+    session->BeginFrame();
+    ASSERT_EQ(input.TouchCount(), 1);
+    EXPECT_EQ(input.Touches()[0].phase, platform::TouchPhase::Ended);
+    EXPECT_EQ(input.Touches()[0].position,
+              (platform::Vector2{button.x + button.w / 2, button.y + button.h / 2}));
+    EXPECT_TRUE(session->StepFrame(0.1f));
+    EXPECT_TRUE(session->Finish(error)) << error;
+
+    // The popup panel is hidden until a popup opens; a path that names nothing fails alike.
+    for (const char* path : {"Popups/panel_Popup", "HUD/No_Such_Button"}) {
+        std::ofstream(script) << "2 click " << path << "\n";
+        session = GameSession::Create(Options({"--input-script", script.string()}), error);
+        ASSERT_TRUE(session) << error;
+        session->BeginFrame();
+        EXPECT_TRUE(session->StepFrame(0.1f));
+        session->BeginFrame();
+        EXPECT_EQ(session->Services().Input().TouchCount(), 0);
+        EXPECT_FALSE(session->StepFrame(0.1f)) << path;
+        EXPECT_FALSE(session->Finish(error)) << path;
+        EXPECT_NE(error.find("line 1: cannot click " + std::string(path)), std::string::npos) << error;
+    }
+    std::filesystem::remove(script);
+}
+
 TEST(GameSessionTest, BadScriptsAreRefusedWithTheirLine) {
     const auto script = TempPath("bad.txt");
     std::ofstream(script) << "1 shake\n2 fly 3 4\n";
@@ -163,6 +209,12 @@ TEST(StratovexProgramTest, ExitCodesOfTheCommandLine) {
     EXPECT_EQ(run("--headless --screenshot x.png"), 2);
     EXPECT_EQ(run("--check-data"), 0);
     EXPECT_EQ(run("--check-data --assets /nonexistent-folder"), 1);
+    const auto script = TempPath("exit-click.txt");
+    std::ofstream(script) << "2 click HUD/No_Such_Button\n";
+    EXPECT_EQ(run("--headless --frames 10 --fixed-dt 0.1 --data-folder " + TempPath("exit-data").string() +
+                  " --input-script " + script.string()),
+              1);
+    std::filesystem::remove(script);
     // Files can grow no larger than 0 bytes: every save of the main scene fails, and so does
     // the run.
     const std::string folder = TempPath("full-disk").string();

@@ -149,6 +149,17 @@ void TestWorld::Release(const platform::Vector2& at) {
     services.AdvanceClock();
 }
 
+void TestWorld::Shake() {
+    services.BeginInput();
+    services.input.Shake();
+    m_runner->StepFrame(TestServices::DEFAULT_DT);
+    services.AdvanceClock();
+}
+
+void TestWorld::Pause(bool paused) {
+    m_runner->NotifyPause(paused);
+}
+
 void TestWorld::PressBack() {
     PressKey("Escape");
 }

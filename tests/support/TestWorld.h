@@ -52,6 +52,10 @@ public:
     void Press(const platform::Vector2& at);
     void Release(const platform::Vector2& at);
     void PressBack();
+    // A shake of the device, for one frame.
+    void Shake();
+    // The application is paused (true) or resumed, as when the player switches away.
+    void Pause(bool paused);
     // A key going down for one frame, named as in input scripts ("Escape", "P").
     void PressKey(const std::string& key);
     // Rebuilds the scene over the same data folder, as a restart of the program does.

@@ -3,6 +3,7 @@
 #include "app/art/EventArt.h"
 #include "app/art/IconArt.h"
 #include "app/art/MachineArt.h"
+#include "app/art/QuestArt.h"
 #include "app/art/SceneryArt.h"
 #include "app/art/SkillArt.h"
 #include "app/art/UiArt.h"
@@ -13,5 +14,6 @@ void ArtBook::Register(platform::SpriteRegistry& sprites) {
     IconArt::Register(sprites);
     EventArt::Register(sprites);
     UiArt::Register(sprites);
+    QuestArt::Register(sprites);
     SkillArt::Register(sprites);
 }

@@ -72,6 +72,18 @@ constexpr const char* CANNON = "event/cannon";
 constexpr const char* SHELL = "event/shell";
 constexpr const char* TOUCH = "event/touch";
 
+// The quest board: the reward emblem, the reward label (0 Korean, 1 other languages), the
+// final quest's crown, the depth quests' icon and the star refinery's flask.
+constexpr const char* QUEST_EMBLEM = "quest/emblem";
+inline std::string QuestReward(int langKind) {
+    return "quest/reward/" + std::to_string(langKind);
+}
+constexpr const char* QUEST_FINAL = "quest/final";
+constexpr const char* QUEST_DEPTH = "quest/depth";
+constexpr const char* REFINERY = "icon/refinery";
+// A research flask: the lab a quest opens.
+constexpr const char* QUEST_LAB = "quest/lab";
+
 // Interface frames, drawn light so the image colour tints them.
 constexpr const char* BUTTON = "ui/button";
 constexpr const char* POPUP = "ui/popup";

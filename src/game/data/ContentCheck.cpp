@@ -7,6 +7,8 @@
 #include "game/data/AssetStore.h"
 #include "game/data/ContentFiles.h"
 #include "game/data/DataTable.h"
+#include "game/quests/QuestPlanets.h"
+#include "game/quests/QuestTable.h"
 #include "game/state/GameData.h"
 
 namespace {
@@ -104,6 +106,22 @@ public:
             if (!Check(row, column, type, range)) {
                 return false;
             }
+        }
+        return true;
+    }
+
+    // Records a fault of a cell that reads as its type but holds a value the game cannot use.
+    bool Refuse(int row, std::string_view column, const std::string& why) {
+        return Fail(Where(row, column) + why);
+    }
+
+    // Checks that an integer cell lies in first..last; false after recording a fault.
+    bool CheckRange(int row, std::string_view column, int first, int last, const char* what) {
+        const int value = m_table->Get(row, column).ToInt();
+        if (value < first || value > last) {
+            return Refuse(row, column,
+                          std::to_string(value) + " is not " + what + " (" + std::to_string(first) + " to " +
+                              std::to_string(last) + ")");
         }
         return true;
     }
@@ -266,6 +284,31 @@ bool CheckResearch(Checker& check) {
     return true;
 }
 
+// A delivery quest names a mineral kind; a depth quest's planet badge shows the planet the
+// check reads by its quest index, so the two must agree.
+bool CheckQuestParameter(Checker& check, int q, int kind) {
+    if (kind == QuestTable::KIND_MINERAL) {
+        return check.Check(q, "value1", Cell::INT, Range::MINERAL_KIND);
+    }
+    if (kind != QuestTable::KIND_DEPTH) {
+        return true;
+    }
+    if (!check.CheckRange(q, "value1", 0, PLANETS - 1, "a planet")) {
+        return false;
+    }
+    const int planet = QuestPlanets::Depth(q);
+    const int badge = check.Table().Get(q, "value1").ToInt();
+    if (badge != planet) {
+        return check.Refuse(q, "value1",
+                            planet == QuestPlanets::NONE
+                                ? "quest " + std::to_string(q) +
+                                      " is not a depth quest index, so no depth is read"
+                                : "the badge shows planet " + std::to_string(badge) +
+                                      " but the depth is read on planet " + std::to_string(planet));
+    }
+    return true;
+}
+
 // The target's type follows the quest kind and the reward value's type the reward kind.
 bool CheckQuests(Checker& check) {
     DataTable table;
@@ -284,8 +327,13 @@ bool CheckQuests(Checker& check) {
             }
         }
         const int reward = table.Get(q, "value3").ToInt();
-        if ((reward == 0 && !check.Check(q, "value4", Cell::DOUBLE)) ||
-            (reward == 1 && !check.Check(q, "value4", Cell::INT))) {
+        if ((reward == QuestTable::REWARD_GOLD && !check.Check(q, "value4", Cell::DOUBLE)) ||
+            (reward == QuestTable::REWARD_LAB &&
+             (!check.Check(q, "value4", Cell::INT) ||
+              !check.CheckRange(q, "value4", 0, GameData::LAB_CNT - 1, "a lab")))) {
+            return false;
+        }
+        if (!CheckQuestParameter(check, q, kind)) {
             return false;
         }
     }

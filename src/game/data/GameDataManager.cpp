@@ -24,6 +24,7 @@ void GameDataManager::OnCreate() {
     Load();
     GameDataRepair::RepairOneSkillLevel(gameData);
     GameDataRepair::RepairSkillUseStates(gameData);
+    GameDataRepair::RepairQuestIndexes(gameData);
     SetUI_Drill();
     SetUI_Power();
     SetUI_Engine();

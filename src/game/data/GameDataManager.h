@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,31 +11,23 @@
 #include "game/data/DataCell.h"
 #include "game/data/DataColumn.h"
 #include "game/data/DataTable.h"
-#include "game/state/GameData.h"
-#include "platform/scene/Behaviour.h"
-
-// ---- economy ----
-#include <array>
-#include <span>
-
 #include "game/economy/DataGroupDrill.h"
+#include "game/state/GameData.h"
 #include "platform/core/Color.h"
-
-namespace platform {
-class Image;
-class Text;
-} // namespace platform
-// ---- end economy ----
+#include "platform/scene/Behaviour.h"
 
 class AssetStore;
 namespace platform {
 class Clock;
+class Image;
 class Log;
+class Text;
 } // namespace platform
 
 // The data owner: the game state record, the eight data tables and the mineral
-// requirements built from them. Its other members (purchase rules, shop lists, trade,
-// lab state, save and load) are defined in the folders of those subsystems.
+// requirements built from them. Its members are declared here by topic and defined in the
+// folders of those topics: tables and requirements in game/data, saving and lab states in
+// game/state, formulas, purchase rules, shop lists and trade in game/economy.
 class GameDataManager : public platform::Behaviour {
 public:
     // Purchase state of an equipment level.
@@ -129,11 +123,11 @@ public:
     void SetUI_FactoryData();
     void SetUI_CargoData();
 
+    // The save file.
     // Writes gameData to the save file; reads it back when the file exists.
     void Save();
     void Load();
 
-    // ---- save file (wired by the world) ----
     // The folder of the save file and the clock and log it uses, set by the scene before
     // creation; without a clock the system's is used, without a log nothing is written.
     std::filesystem::path dataFolder = ".";
@@ -152,9 +146,8 @@ public:
     std::string lastSaveError;
     // Shows the load notice in the alarm popup, once.
     void TellLoadNotice();
-    // ---- end save file ----
 
-    // ---- economy: formulas, purchase rules, shop lists, trade, lab state ----
+    // Formulas, purchase rules, shop lists and trade.
     // Requirement icon slots of a shop row; the checks and payments of a level read only as
     // many requirements as its row has slots.
     static constexpr int REQUIRE_SLOT_CNT = 6;
@@ -224,6 +217,7 @@ public:
     // Buy one batch of mineral kind idx for stars, onto the current planet.
     void BuyingMineral(int idx);
 
+    // Lab states and skill times.
     int GetLabState(int idx) const;
     void SetLabState(int idx, int val);
     void AddSetLabState(int idx, int val);
@@ -235,6 +229,15 @@ public:
     std::array<int, 2> GetSkillMinSec(int idx) const;
 
 private:
+    // Rebuild the requirements of a one-line table: one group per row, any table length.
+    static void SetUI_Line(const DataTable& table, std::vector<RequireDataGrp>& list);
+    // Append one planet's requirements: table rows pKind × 100 to pKind × 100 + 35.
+    static void SetPlanet(const DataTable& table, int pKind, std::vector<RequireDataFC>& list);
+    // Append requirement pair (kind1, kind2) of row `lv` to `group`. The count is read
+    // first; a count of 0 or less is no requirement and its kind is not read.
+    static void CheckMineral(const DataTable& table, int lv, std::string_view kind1, std::string_view kind2,
+                             RequireDataGrp& group);
+
     // What the purchase rules read of line kind, looked up once for all its levels: the
     // current planet, the purchase states, the requirements by level (null for a planet
     // without any) and the shop list.
@@ -294,15 +297,7 @@ private:
     // The mineral prices by kind, read once per load of their table: the cargo's worth is
     // summed every frame.
     mutable DataColumn mineralValue0{"value0"};
-    // ---- end economy ----
 
-private:
-    // Rebuild the requirements of a one-line table: one group per row, any table length.
-    static void SetUI_Line(const DataTable& table, std::vector<RequireDataGrp>& list);
-    // Append one planet's requirements: table rows pKind × 100 to pKind × 100 + 35.
-    static void SetPlanet(const DataTable& table, int pKind, std::vector<RequireDataFC>& list);
-    // Append requirement pair (kind1, kind2) of row `lv` to `group`. The count is read
-    // first; a count of 0 or less is no requirement and its kind is not read.
-    static void CheckMineral(const DataTable& table, int lv, std::string_view kind1, std::string_view kind2,
-                             RequireDataGrp& group);
+    // The skill duration of lab idx as minutes and seconds.
+    std::array<int, 2> GetSkillMinSec(int idx) const;
 };

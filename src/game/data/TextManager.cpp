@@ -5,6 +5,7 @@
 #include "game/data/AssetStore.h"
 #include "game/data/ContentFiles.h"
 #include "game/data/GameDataManager.h"
+#include "game/quests/QuestManager.h"
 #include "game/shell/HelpManager.h"
 #include "game/skills/SkillManager.h"
 #include "platform/core/Services.h"
@@ -81,8 +82,11 @@ void TextManager::OnFirstFrame() {
         SetShopTitles(data->factory, 301);
         SetShopTitles(data->cargo, 351);
     }
-    // The quest board's refinery captions and the help pages
-    // belong to controllers that write them once they exist.
+    if (const QuestManager* quests = QuestManager::instance) {
+        for (const QuestManager::QuestGrp& row : quests->questGrp) {
+            SetLabel(row.textStarRefinery, 98);
+        }
+    }
     SetLabel(textPlanetTab, 45);
     SetText(textPlanetName, 419);
     SetText(textPlanetInfo, 47);

@@ -1,5 +1,15 @@
 #include "game/quests/QuestEmblemManager.h"
 
-void QuestEmblemManager::SetEmbleEnd() {}
+#include "game/quests/QuestManager.h"
 
-void QuestEmblemManager::SetEmbleNumberEnd() {}
+void QuestEmblemManager::SetEmbleEnd() {
+    if (QuestManager::instance) {
+        QuestManager::instance->SetEmableEnd(questBtnIdx);
+    }
+}
+
+void QuestEmblemManager::SetEmbleNumberEnd() {
+    if (QuestManager::instance) {
+        QuestManager::instance->SetEmbleNumberEnd();
+    }
+}

@@ -36,6 +36,15 @@ void GameDataRepair::RepairLabChain(GameData& data) {
     }
 }
 
+void GameDataRepair::RepairQuestIndexes(GameData& data) {
+    for (size_t i = 0; i < data.arQuestState.size(); ++i) {
+        std::vector<double>& state = data.arQuestState[i].state;
+        if (!state.empty()) {
+            state[0] = static_cast<double>(i);
+        }
+    }
+}
+
 namespace {
 
 constexpr int BUY_STATE_MIN = 0; // not bought

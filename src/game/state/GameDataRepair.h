@@ -14,6 +14,9 @@ struct GameDataRepair {
     // A bought lab among 15..18 opens the next one when that one is still locked. One
     // ascending pass: it opens the lab after each bought one and does not cascade further.
     static void RepairLabChain(GameData& data);
+    // Each quest entry's stored index is its position in the list, whatever the file says,
+    // since the game uses it as a table row and an array index.
+    static void RepairQuestIndexes(GameData& data);
     // Why the record cannot be used at all: a list or array whose length is not a new
     // game's. Empty when the record has the shape the game needs.
     static std::string CheckShape(const GameData& data);

@@ -56,6 +56,13 @@ public:
     static constexpr int BAND_CNT = 9;
     static constexpr float KMETER_MAX = 99999.0f;
     static constexpr float ALARM_SECONDS = 3.0f;
+    static constexpr int CUBE_SLOTS = 4;
+    static constexpr int SETTING_CNT = 6;
+    // Keys of the configured store addresses in the key-value settings.
+    static constexpr const char* ADDRESS_REVIEW = "address_review";
+    static constexpr const char* ADDRESS_PROMOTION = "address_promotion";
+    static constexpr const char* ADDRESS_PROMOTION_IPHONE = "address_promotion_iphone";
+    static constexpr const char* ADDRESS_PROMOTION_IPHONE_KO = "address_promotion_iphone_ko";
 
     static GameManager* instance;
 
@@ -129,6 +136,22 @@ public:
     // The factory workers; the planet set-up shows them and their speed follows the game's.
     WorkerGrpManager* workerGrpManager = nullptr;
     std::vector<platform::Text*> textCanBuy;
+    // The random events', the settings' and the touch effects' views.
+    std::vector<platform::SceneObject*> gameSettingCheckIcon;
+    std::vector<platform::Animator*> animCube;
+    platform::SceneObject* gobCubeGet = nullptr;
+    platform::SceneObject* gobNotTouch = nullptr;
+    std::vector<platform::Image*> labCubeIcon;
+    platform::SceneObject* labRepair = nullptr;
+    std::vector<platform::SceneObject*> trfTouchEff;
+    int m_iTouchIdx = 0;
+    platform::SceneObject* gobUFO = nullptr;
+    platform::Animator* animUFO = nullptr;
+    platform::SceneObject* gobCannon = nullptr;
+    platform::Animator* animCannon = nullptr;
+    HeroManager* heroManager = nullptr;
+    platform::SceneObject* freeStar1 = nullptr;
+    platform::SceneObject* freeStar2 = nullptr;
 
     // World state; none of it is saved (the record is).
     float m_fFreeStarTime1 = 0;
@@ -259,31 +282,6 @@ public:
     void CompletePendingPurchase();
     bool IsPurchasePending() const { return isPurchasePending; }
 
-    // ---- Random events, settings, shake and touch effects ----------------------------
-    static constexpr int CUBE_SLOTS = 4;
-    static constexpr int SETTING_CNT = 6;
-    // Keys of the configured store addresses in the key-value settings.
-    static constexpr const char* ADDRESS_REVIEW = "address_review";
-    static constexpr const char* ADDRESS_PROMOTION = "address_promotion";
-    static constexpr const char* ADDRESS_PROMOTION_IPHONE = "address_promotion_iphone";
-    static constexpr const char* ADDRESS_PROMOTION_IPHONE_KO = "address_promotion_iphone_ko";
-
-    std::vector<platform::SceneObject*> gameSettingCheckIcon;
-    std::vector<platform::Animator*> animCube;
-    platform::SceneObject* gobCubeGet = nullptr;
-    platform::SceneObject* gobNotTouch = nullptr;
-    std::vector<platform::Image*> labCubeIcon;
-    platform::SceneObject* labRepair = nullptr;
-    std::vector<platform::SceneObject*> trfTouchEff;
-    int m_iTouchIdx = 0;
-    platform::SceneObject* gobUFO = nullptr;
-    platform::Animator* animUFO = nullptr;
-    platform::SceneObject* gobCannon = nullptr;
-    platform::Animator* animCannon = nullptr;
-    HeroManager* heroManager = nullptr;
-    platform::SceneObject* freeStar1 = nullptr;
-    platform::SceneObject* freeStar2 = nullptr;
-
     // Rain.
     void CheckRain();
     void CheckRainTime();
@@ -351,7 +349,6 @@ public:
     void CheckTilt();
     void CheckTouchEff();
     void ShowTouchEff(const platform::Vector3& worldPos);
-    // ---- end of random events, settings, shake and touch effects ----------------------
 
 protected:
     void OnCreate() override;
@@ -363,19 +360,44 @@ protected:
 private:
     GameData& Data() const;
     void Save() const;
+    float DeltaTime() const;
+    const std::string& TextValue(int idx) const;
     void CheckGoldSaveTime();
     void CheckBackKey();
     bool IsBackKeyActive() const;
-    float DeltaTime() const;
-    const std::string& TextValue(int idx) const;
     void SetPlanetMovePopup();
     void ApplyWorkerSpeed();
-    // The notifications this controller sends the others, skipped while one is missing.
+    void UnlockIfNot(int kind);
+    void CheckEquipAchievements();
+
+    // The notifications this controller sends the others, and what it asks of them; each
+    // skipped (or answered as in a new game) while that controller is missing.
     static void Effect(int idx);
     static void History(int hKind, int mKind, double val);
     static void Unlock(int kind);
-    void UnlockIfNot(int kind);
-    void CheckEquipAchievements();
+    static void EventTip(int idx);
+    static void EventTipOFF(int idx);
+    static void QuestState(int kind);
+    // The quest board's reward animation holds all input.
+    static bool IsQuestTouchBlocked();
+    static bool IsOneSkillTouch();
+    // The star refinery button shows without its "new" mark.
+    static void ShowStarRefineryBtn();
+
+    // Helpers of the random events and the settings.
+    bool IsLabOwned(int idx) const;
+    bool IsSettingOn(int kind) const;
+    // With lab 12 an event plays its alert sound and vibrates.
+    void EventAlert();
+    // Adds one to the progress of every shown quest of that kind.
+    void AddQuestProgress(int questKind);
+    // A hit on the hovering UFO (a touch, a shake or the cannon's shot) makes it fall.
+    void HitUFO(int hKind);
+    void OpenAddress(const char* key) const;
+    // The address the promotion banner opens on this platform; null where it opens none.
+    const char* AdBannerAddress() const;
+    // Hides the buttons that would open an address no one has configured.
+    void HideButtonsWithoutAddress();
 
     bool isPurchasePending = false;
     // The amounts written every frame: the minerals of the current planet, the cargo's
@@ -387,27 +409,4 @@ private:
     // The depth's kilometres in thousands form, and the bits of the kilometres it shows.
     std::optional<std::uint32_t> m_iKMeterTextBits;
     std::string m_sKMeterText;
-
-    // Helpers of the random events.
-    bool IsLabOwned(int idx) const;
-    // With lab 12 an event plays its alert sound and vibrates.
-    void EventAlert();
-    // Adds one to the progress of every shown quest of that kind.
-    void AddQuestProgress(int questKind);
-    static void EventTip(int idx);
-    static void EventTipOFF(int idx);
-    static void QuestState(int kind);
-    // The quest board's reward animation holds all input.
-    static bool IsQuestTouchBlocked();
-    static bool IsOneSkillTouch();
-    // The star refinery button shows without its "new" mark.
-    static void ShowStarRefineryBtn();
-    bool IsSettingOn(int kind) const;
-    // A hit on the hovering UFO (a touch, a shake or the cannon's shot) makes it fall.
-    void HitUFO(int hKind);
-    void OpenAddress(const char* key) const;
-    // The address the promotion banner opens on this platform; null where it opens none.
-    const char* AdBannerAddress() const;
-    // Hides the buttons that would open an address no one has configured.
-    void HideButtonsWithoutAddress();
 };

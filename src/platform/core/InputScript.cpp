@@ -93,6 +93,12 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
                 return fail("wheel needs two coordinates X Y and a number of notches");
             }
             action.kind = Kind::Wheel;
+        } else if (verb == "click") {
+            if (words.size() != 3) {
+                return fail("click needs the path of one scene object");
+            }
+            action.kind = Kind::Click;
+            action.key = words[2];
         } else if (verb == "shake") {
             if (words.size() != 2) {
                 return fail("shake takes no arguments");
@@ -101,14 +107,16 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
         } else {
             return fail("unknown action \"" + std::string(verb) + "\"");
         }
-        const std::size_t added = verb == "tap" ? 2 : 1;
+        action.line = lineNo;
+        const bool isTwoFrames = verb == "tap" || verb == "click";
+        const std::size_t added = isTwoFrames ? 2 : 1;
         if (script.m_actions.size() + added > MAX_ACTIONS) {
             return fail("more than " + std::to_string(MAX_ACTIONS) + " actions");
         }
         script.m_actions.push_back(action);
-        if (verb == "tap") {
+        if (isTwoFrames) {
             Action release = action;
-            release.kind = Kind::Release;
+            release.kind = verb == "tap" ? Kind::Release : Kind::ClickRelease;
             release.frame = action.frame + 1;
             script.m_actions.push_back(release);
         }
@@ -118,11 +126,42 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
     return script;
 }
 
-void InputScript::Apply(std::int64_t frame, InputState& input) const {
+bool InputScript::Apply(std::int64_t frame, InputState& input) {
+    std::string error;
+    return Apply(
+        frame, input,
+        [](const std::string&, std::string& problem) {
+            problem = "no scene to find it in";
+            return std::optional<Vector2>();
+        },
+        error);
+}
+
+bool InputScript::Apply(std::int64_t frame, InputState& input, const Locator& locate, std::string& error) {
+    bool isOk = true;
     const auto first = std::lower_bound(m_actions.begin(), m_actions.end(), frame,
                                         [](const Action& a, std::int64_t f) { return a.frame < f; });
     for (auto it = first; it != m_actions.end() && it->frame == frame; ++it) {
         switch (it->kind) {
+        case Kind::Click: {
+            std::string problem;
+            if (const std::optional<Vector2> centre = locate(it->key, problem)) {
+                m_clickedAt = *centre;
+                isClickDown = true;
+                input.PointerDown(m_clickedAt);
+            } else if (isOk) {
+                isOk = false;
+                error = "input script line " + std::to_string(it->line) + ": cannot click " + it->key + ": " +
+                        problem;
+            }
+            break;
+        }
+        case Kind::ClickRelease:
+            if (isClickDown) {
+                isClickDown = false;
+                input.PointerUp(m_clickedAt);
+            }
+            break;
         case Kind::Press:
             input.PointerDown(it->position);
             break;
@@ -144,6 +183,7 @@ void InputScript::Apply(std::int64_t frame, InputState& input) const {
             break;
         }
     }
+    return isOk;
 }
 
 std::int64_t InputScript::LastFrame() const {

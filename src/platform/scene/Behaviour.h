@@ -37,7 +37,8 @@ public:
 protected:
     virtual void OnCreate() {}
     virtual void OnFirstFrame() {}
-    virtual void OnFrame() {}
+    // A controller without a per-frame step is not called for one again after the first.
+    virtual void OnFrame() { hasFrameStep = false; }
     virtual void OnPause(bool /*paused*/) {}
     virtual void OnQuit() {}
     void OnDestroy() override {}
@@ -61,6 +62,7 @@ private:
     friend class Scene;
     friend class SceneRunner;
     bool isStarted = false;
+    bool hasFrameStep = true;
     std::function<void()> m_clearInstance;
 };
 

@@ -282,6 +282,7 @@ void Scene::StopRoutines(const Behaviour* owner) {
 void Scene::Register(Component* component) {
     if (auto* behaviour = dynamic_cast<Behaviour*>(component)) {
         m_behaviours.push_back(behaviour);
+        m_unstarted.push_back(behaviour);
     }
     if (auto* animator = dynamic_cast<Animator*>(component)) {
         m_animators.push_back(animator);
@@ -422,6 +423,7 @@ void Scene::DestroyNow(const std::vector<SceneObject*>& objects) {
 void Scene::CompactLists() {
     const auto gone = [](const Component* c) { return c == nullptr || c->m_owner->isDestroyed; };
     std::erase_if(m_behaviours, gone);
+    std::erase_if(m_unstarted, gone);
     std::erase_if(m_animators, gone);
     std::erase_if(m_cameras, gone);
     std::erase_if(m_touchAreas, gone);

@@ -157,6 +157,7 @@ private:
     std::unique_ptr<SceneObject> m_root;
     std::unique_ptr<SceneObject> m_persistentRoot;
     std::vector<Behaviour*> m_behaviours;      // registration order; null once destroyed
+    std::vector<Behaviour*> m_unstarted;       // the same order, those before their first frame
     std::vector<Component*> m_pendingCreation; // on active objects, waiting for their first notices
     std::vector<Animator*> m_animators;
     std::vector<Camera*> m_cameras;

@@ -69,17 +69,21 @@ void SceneRunner::StepFrame(float measuredSeconds) {
         m_scene.RunPendingCreation();
         PointerRouter::Step(m_scene, *m_services.input);
         m_services.answers->Deliver();
-        auto& behaviours = m_scene.m_behaviours;
-        for (std::size_t i = 0; i < behaviours.size(); ++i) {
-            Behaviour* b = behaviours[i];
-            if (Runs(b) && !b->isStarted) {
+        // Only behaviours that have not had their first frame are looked at for it, in
+        // registration order, those registered meanwhile included.
+        auto& unstarted = m_scene.m_unstarted;
+        for (std::size_t i = 0; i < unstarted.size(); ++i) {
+            Behaviour* b = unstarted[i];
+            if (!b->isStarted && Runs(b)) {
                 b->isStarted = true;
                 b->OnFirstFrame();
             }
         }
+        std::erase_if(unstarted, [](const Behaviour* b) { return b->isStarted; });
+        auto& behaviours = m_scene.m_behaviours;
         for (std::size_t i = 0; i < behaviours.size(); ++i) {
             Behaviour* b = behaviours[i];
-            if (Runs(b) && b->isStarted) {
+            if (b->isStarted && b->hasFrameStep && Runs(b)) {
                 b->OnFrame();
             }
         }

@@ -33,4 +33,14 @@ void ScrollContent::ScrollBy(const Vector2& delta) {
     ScrollTo(AnchoredPosition() + delta);
 }
 
+void ScrollContent::FitToOwner() {
+    const SceneObject* viewport = Owner().Parent();
+    if (!viewport) {
+        return;
+    }
+    minPosition.y = std::min(0.0f, viewport->size.y - Owner().size.y);
+    maxPosition.y = 0.0f;
+    ScrollBy({0.0f, 0.0f});
+}
+
 } // namespace platform

@@ -19,6 +19,10 @@ public:
     void ScrollTo(const Vector2& position);
     // Moves the content by `delta` the same way.
     void ScrollBy(const Vector2& delta);
+    // For vertical content whose top-left corner is its position: limits it from its top at
+    // the viewport's (its parent's) top to its bottom at the viewport's bottom, after its
+    // height changed, and moves it back within them.
+    void FitToOwner();
 
     Vector2 minPosition;
     Vector2 maxPosition;

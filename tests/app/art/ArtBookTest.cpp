@@ -63,12 +63,22 @@ protected:
 
 // The ids the scene builders use, as SpriteIds names them.
 std::vector<std::string> PublishedIds() {
-    std::vector<std::string> ids = {
-        SpriteIds::WARP,   SpriteIds::SPACE_BACK, SpriteIds::STATION, SpriteIds::DIGBOX, SpriteIds::GOLD,
-        SpriteIds::STAR,   SpriteIds::CUBE_ICON,  SpriteIds::LOCK,    SpriteIds::SHIP,   SpriteIds::CHECK,
-        SpriteIds::NOTICE, SpriteIds::SETTINGS,   SpriteIds::RAIN,    SpriteIds::UFO,    SpriteIds::HERO,
-        SpriteIds::CUBE,   SpriteIds::REPAIR,     SpriteIds::CANNON,  SpriteIds::SHELL,  SpriteIds::TOUCH,
-        SpriteIds::BUTTON, SpriteIds::POPUP,      SpriteIds::PANEL,   SpriteIds::TAB};
+    std::vector<std::string> ids = {SpriteIds::WARP,           SpriteIds::SPACE_BACK,
+                                    SpriteIds::STATION,        SpriteIds::DIGBOX,
+                                    SpriteIds::GOLD,           SpriteIds::STAR,
+                                    SpriteIds::CUBE_ICON,      SpriteIds::LOCK,
+                                    SpriteIds::SHIP,           SpriteIds::CHECK,
+                                    SpriteIds::NOTICE,         SpriteIds::SETTINGS,
+                                    SpriteIds::RAIN,           SpriteIds::UFO,
+                                    SpriteIds::HERO,           SpriteIds::CUBE,
+                                    SpriteIds::REPAIR,         SpriteIds::CANNON,
+                                    SpriteIds::SHELL,          SpriteIds::TOUCH,
+                                    SpriteIds::BUTTON,         SpriteIds::POPUP,
+                                    SpriteIds::PANEL,          SpriteIds::TAB,
+                                    SpriteIds::QUEST_EMBLEM,   SpriteIds::QuestReward(0),
+                                    SpriteIds::QuestReward(1), SpriteIds::QUEST_FINAL,
+                                    SpriteIds::QUEST_DEPTH,    SpriteIds::REFINERY,
+                                    SpriteIds::QUEST_LAB};
     for (int p = 0; p < SpriteIds::PLANET_CNT; ++p) {
         for (const std::string& id : {SpriteIds::Sky(p), SpriteIds::Ground(p), SpriteIds::Shadow(p),
                                       SpriteIds::Planet(p), SpriteIds::Level(SpriteIds::STONE, p)}) {

@@ -85,6 +85,14 @@ TEST_F(ContentCheckTest, ACellFaultNamesFileRowAndColumn) {
         {"tables/research.xml", 10, "<value6>3<", "<value6>3.5<", "value6"},
         {"tables/quest.xml", 0, "<value2>1<", "<value2>1.5<", "value2"},
         {"tables/quest.xml", 3, "<value4>4000<", "<value4>many<", "value4"},
+        // Quest values that read as numbers but name no lab, mineral or planet, or a depth
+        // quest whose badge would show another planet than the one its depth is read on.
+        {"tables/quest.xml", 1, "<value4>1<", "<value4>20<", "value4"},
+        {"tables/quest.xml", 4, "<value3>1</value3><value4>4<", "<value3>1</value3><value4>-1<", "value4"},
+        {"tables/quest.xml", 6, "<value1>1<", "<value1>18<", "value1"},
+        {"tables/quest.xml", 40, "<value1>0<", "<value1>5<", "value1"},
+        {"tables/quest.xml", 100, "<value1>1<", "<value1>2<", "value1"},
+        {"tables/quest.xml", 43, "<value0>0<", "<value0>7<", "value1"},
         // Numbers the game would count, index, pay or divide with wrongly.
         {"tables/drill.xml", 3, "<upgradeRequire1>1<", "<upgradeRequire1>18<", "upgradeRequire1"},
         {"tables/factory.xml", 207, "<upgradeRequire2>", "<upgradeRequire2>-", "upgradeRequire2"},

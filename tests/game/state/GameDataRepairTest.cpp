@@ -48,6 +48,19 @@ TEST(GameDataRepairTest, LabChainOpensTheLabAfterEachBoughtOne) {
     }
 }
 
+TEST(GameDataRepairTest, QuestIndexesAreTheirPositions) {
+    GameData data;
+    data.arQuestState[3].state = {245.0, 7.0, 1.0};
+    data.arQuestState[10].state = {-4.0, 0.0, 2.0};
+    data.arQuestState[245].state[0] = 1e9;
+    GameDataRepair::RepairQuestIndexes(data);
+    for (size_t i = 0; i < data.arQuestState.size(); ++i) {
+        ASSERT_EQ(data.arQuestState[i].state[0], static_cast<double>(i));
+    }
+    EXPECT_EQ(data.arQuestState[3].state, (std::vector<double>{3.0, 7.0, 1.0})) << "progress and status kept";
+    EXPECT_EQ(data.arQuestState[10].state[2], 2.0);
+}
+
 TEST(GameDataRepairTest, ShapeCheckNamesWhatTheGameCouldNotUse) {
     EXPECT_EQ(GameDataRepair::CheckShape(GameData()), "");
     const std::pair<const char*, std::function<void(GameData&)>> cases[] = {

@@ -246,7 +246,7 @@ void EventsWorld::ShowQuests(const std::map<int, int>& kindByQuest) {
     }
     xml += "</mineral></root>";
     std::string error;
-    ASSERT_TRUE(quests.xmlQuestData.Load(xml, "root/mineral/data", error)) << error;
+    ASSERT_TRUE(quests.xmlTextQuestData.Load(xml, error)) << error;
     quests.m_iShowQuestIdx.clear();
     for (const auto& [quest, kind] : kindByQuest) {
         quests.m_iShowQuestIdx.push_back(quest);

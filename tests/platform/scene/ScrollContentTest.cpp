@@ -19,3 +19,18 @@ TEST(ScrollContentTest, DragsStayBetweenTheLimitsAndOnlyAlongTheEnabledAxis) {
     scroll->ScrollBy({0, -5000});
     EXPECT_EQ(content->localPosition.y, 0.0f);
 }
+
+TEST(ScrollContentTest, FittedContentScrollsOverItsOwnHeightAndStaysInsideWhenItShrinks) {
+    TestRunner t;
+    SceneObject* viewport = t.GetScene().CreateObject("viewport");
+    viewport->size = {800, 400};
+    SceneObject* content = t.GetScene().CreateObject("content", viewport);
+    auto* scroll = content->AddComponent<ScrollContent>();
+    content->size = {800, 1114.9f};
+    scroll->FitToOwner();
+    scroll->ScrollBy({0, -5000});
+    EXPECT_FLOAT_EQ(content->localPosition.y, 400 - 1114.9f);
+    content->size.y = 300;
+    scroll->FitToOwner();
+    EXPECT_EQ(content->localPosition.y, 0.0f) << "shorter than the viewport: it does not scroll";
+}

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -22,6 +23,17 @@ TEST(SettingsStoreTest, ValuesSurviveAReopen) {
     EXPECT_EQ(store.GetString("odd key=\\"), "line\nbreak=\r\\");
     EXPECT_FALSE(store.HasKey("gone"));
     EXPECT_EQ(store.GetInt("odd key=\\", -1), -1) << "a text that is not a number reads as the default";
+}
+
+TEST(SettingsStoreTest, AStoreWithoutAPathKeepsItsValuesInMemoryAndWritesNothing) {
+    TempFolder folder;
+    const auto before = std::filesystem::current_path();
+    std::filesystem::current_path(folder.Path());
+    SettingsStore store{std::filesystem::path()};
+    EXPECT_FALSE(store.SetInt("ui_scale", 120));
+    EXPECT_EQ(store.GetInt("ui_scale"), 120);
+    EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+    std::filesystem::current_path(before);
 }
 
 TEST(SettingsStoreTest, DamagedLinesAreSkipped) {

@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include "Screen.h"
+#include "platform/scene/SceneObject.h"
+#include "support/TestWorld.h"
+
+TEST(ScreenTest, ReadsNumbersAsTheGameWritesThem) {
+    const struct {
+        const char* text;
+        std::optional<double> value;
+    } CASES[] = {
+        {"416", 416.0},      {"1,234", 1234.0},
+        {"1.46K", 1460.0},   {"3.20M", 3.2e6},
+        {"7B", 7e9},         {"2a", 2e15},
+        {"", std::nullopt},  {"Cargo\nFULL", std::nullopt},
+        {"K", std::nullopt}, {"1.2.3", std::nullopt},
+    };
+    for (const auto& c : CASES) {
+        EXPECT_EQ(Screen::ReadNumber(c.text), c.value) << c.text;
+    }
+}
+
+TEST(ScreenTest, SeesWhatIsDrawnAndWhatAFingerCanReach) {
+    TestWorld world;
+    world.Step(2);
+    Screen screen;
+    const platform::Scene& scene = world.Find("HUD")->GetScene();
+    screen.Look(scene);
+    ASSERT_TRUE(screen.IsShown("HUD/animSelling"));
+    EXPECT_TRUE(screen.Find("HUD/animSelling")->isButton);
+    EXPECT_TRUE(screen.Reachable("HUD/animSelling"));
+    EXPECT_EQ(screen.TextOf("HUD/Menu/Button_Quest/caption"), world.TextOf("HUD/Menu/Button_Quest/caption"));
+    EXPECT_FALSE(screen.IsShown("Popups/popups[1]"));
+
+    // The upgrade popup covers the sell button: still drawn behind it, but out of reach.
+    world.Tap("HUD/Button_UpgradeShip");
+    world.Step(10);
+    screen.Look(scene);
+    ASSERT_TRUE(screen.IsShown("Popups/popups[1]"));
+    EXPECT_TRUE(screen.Centre("HUD/animSelling"));
+    EXPECT_FALSE(screen.Reachable("HUD/animSelling"));
+    EXPECT_TRUE(screen.Reachable("Popups/popups[1]/Button_Close"));
+    const auto rows = screen.Under("Popups/popups[1]/previewGrp[0]/page_Drill/");
+    EXPECT_FALSE(rows.empty());
+    for (const Screen::Item* item : rows) {
+        // Rows scrolled partly out of the list show only their visible part.
+        EXPECT_LE(item->rect.y + item->rect.h, 620.5f) << item->path;
+    }
+}

@@ -1,0 +1,129 @@
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+
+#include "RunReport.h"
+#include "Simulation.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+Simulation::Options RunOf(const Profile& profile, double hours, const std::filesystem::path& out) {
+    Simulation::Options options;
+    options.profile = profile;
+    options.hours = hours;
+    options.seed = 3;
+    options.out = out;
+    return options;
+}
+
+std::vector<std::string> Events(const Simulation& run) {
+    std::vector<std::string> events;
+    for (const Progress::Milestone& m : run.GetProgress().Milestones()) {
+        events.push_back(m.event);
+    }
+    return events;
+}
+
+double TimeOf(const Simulation& run, const std::string& event) {
+    for (const Progress::Milestone& m : run.GetProgress().Milestones()) {
+        if (m.event == event) {
+            return m.time;
+        }
+    }
+    return -1.0;
+}
+
+std::string Contents(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+} // namespace
+
+TEST(SimulationTest, TheActivePlayerSellsAndBuysEarlyAndARunRepeatsForItsSeed) {
+    TempFolder folder;
+    Simulation first(RunOf(*Profile::Named("active"), 0.05, folder / "a"));
+    std::string error;
+    ASSERT_TRUE(first.Run(error)) << error;
+    EXPECT_FALSE(first.GetOutcome().isStalled);
+    EXPECT_EQ(first.GetOutcome().frames, 3 * 60 * 60);
+    EXPECT_GT(TimeOf(first, "first_sale"), 0.0);
+    const double purchase = TimeOf(first, "first_purchase");
+    EXPECT_GT(purchase, 0.0);
+    EXPECT_LT(purchase, 60.0);
+
+    Simulation again(RunOf(*Profile::Named("active"), 0.05, folder / "b"));
+    ASSERT_TRUE(again.Run(error)) << error;
+    ASSERT_EQ(Events(first), Events(again));
+    for (std::size_t i = 0; i < Events(first).size(); ++i) {
+        EXPECT_EQ(first.GetProgress().Milestones()[i].time, again.GetProgress().Milestones()[i].time);
+    }
+
+    ASSERT_TRUE(RunReport::Write(first, error)) << error;
+    const std::string csv = Contents(folder / "a/milestones.csv");
+    EXPECT_TRUE(csv.starts_with("time_s,event\n")) << csv;
+    EXPECT_NE(csv.find(",planet 0\n"), std::string::npos);
+    EXPECT_NE(csv.find(",first_purchase\n"), std::string::npos);
+    EXPECT_NE(Contents(folder / "a/report.md").find("| first_sale |"), std::string::npos);
+    EXPECT_NE(Contents(folder / "a/plots.svg").find("<polyline"), std::string::npos);
+}
+
+TEST(SimulationTest, ARunWithoutProgressForTooLongStallsWithTheScreenAtThatMoment) {
+    TempFolder folder;
+    // The opening and the tutorial take longer than this without a milestone.
+    Profile impatient = *Profile::Named("active");
+    impatient.stallSeconds = 15.0;
+    Simulation run(RunOf(impatient, 1.0, folder.Path()));
+    std::string error;
+    ASSERT_TRUE(run.Run(error)) << error;
+    const Simulation::Outcome& outcome = run.GetOutcome();
+    ASSERT_TRUE(outcome.isStalled);
+    EXPECT_EQ(Events(run).back(), "stall");
+    EXPECT_EQ(Events(run), (std::vector<std::string>{"planet 0", "stall"}));
+    EXPECT_NEAR(outcome.gameSeconds - run.GetProgress().Milestones().front().time, 15.0, 0.11);
+    EXPECT_EQ(outcome.stallSessionFrame, outcome.frames);
+    EXPECT_FALSE(outcome.stallDoing.empty());
+    ASSERT_TRUE(outcome.stallQuest);
+    EXPECT_EQ(*outcome.stallQuest, 0);
+    EXPECT_NE(Contents(outcome.stallDump).find("HUD/animSelling\t"), std::string::npos);
+
+    ASSERT_TRUE(RunReport::Write(run, error)) << error;
+    const std::string report = Contents(folder / "report.md");
+    EXPECT_NE(report.find("## Stall"), std::string::npos);
+    EXPECT_NE(report.find("Waiting on quest 0"), std::string::npos);
+    EXPECT_NE(report.find("stall-scene.tsv"), std::string::npos);
+}
+
+TEST(SimulationTest, ACasualPlayerClosesTheGameAndComesBackToItsProgress) {
+    TempFolder folder;
+    Profile casual = *Profile::Named("casual");
+    casual.sessionSeconds = 120.0;
+    casual.breakSeconds = 600.0;
+    Simulation run(RunOf(casual, 0.45, folder.Path()));
+    std::string error;
+    ASSERT_TRUE(run.Run(error)) << error;
+    const Simulation::Outcome& outcome = run.GetOutcome();
+    EXPECT_EQ(outcome.sessions, 3);
+    EXPECT_NEAR(outcome.playSeconds, 360.0, 0.1);
+    EXPECT_NEAR(outcome.gameSeconds, 2 * 720.0 + 120.0, 0.1);
+    // What the first session did is still in the record after the restarts: no milestone twice.
+    const std::vector<std::string> events = Events(run);
+    for (const std::string& event : events) {
+        EXPECT_EQ(std::count(events.begin(), events.end(), event), 1) << event;
+    }
+    EXPECT_GT(TimeOf(run, "first_purchase"), 0.0);
+    bool isLaterSession = false;
+    for (const Progress::Milestone& m : run.GetProgress().Milestones()) {
+        isLaterSession = isLaterSession || m.time >= 720.0;
+        EXPECT_TRUE(m.time < 120.0 || (m.time >= 720.0 && m.time < 840.0) || m.time >= 1440.0) << m.event;
+    }
+    EXPECT_TRUE(isLaterSession);
+}
+
+TEST(SimulationTest, TheClockTextCountsFromTheRunsStart) {
+    EXPECT_EQ(Simulation::ClockText(0.0), "2026-12-23T06:00:00Z");
+    EXPECT_EQ(Simulation::ClockText(18.0 * 3600.0 + 61.5), "2026-12-24T00:01:01Z");
+}

@@ -1,0 +1,340 @@
+#include "Player.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <ostream>
+
+#include "Progress.h"
+#include "game/state/GameData.h"
+#include "platform/core/InputState.h"
+#include "platform/scene/Scene.h"
+
+namespace {
+
+constexpr double FRAMES_PER_SECOND = 60.0;
+// Frames a popup or message takes to answer a tap before the next look.
+constexpr int SETTLE_FRAMES = 8;
+constexpr const char* GROUND = "HUD/Button_TouchScreen";
+constexpr const char* TITLE_START = "Title/Button_Start";
+// Frames the title takes to answer its tap before it is tried again.
+constexpr int TITLE_FRAMES = 60;
+constexpr const char* SELL = "HUD/animSelling";
+constexpr const char* SELL_WORTH = "HUD/animSelling/text_sellGold";
+// A cargo whose worth has not grown for this long is full.
+constexpr double FULL_SECONDS = 3.0;
+// Seconds between two sales made before the cargo is full.
+constexpr double SALE_REST_SECONDS = 5.0;
+// Seconds between two looks at the free stars and the other offers.
+constexpr double OFFER_SECONDS = 300.0;
+// Seconds without a purchase after which the player tries another planet.
+constexpr double STUCK_SECONDS = 600.0;
+constexpr int MAX_ERRAND_LOOKS = 300;
+
+bool EndsWith(const std::string& path, std::string_view tail) {
+    return std::string_view(path).ends_with(tail);
+}
+
+} // namespace
+
+Player::Player(const Profile& profile, std::uint64_t seed) : m_profile(profile), m_random(seed) {
+    m_lookFrames = std::max(1, int(std::lround(profile.lookSeconds * FRAMES_PER_SECOND)));
+}
+
+void Player::Frame(const platform::Scene& scene, const GameData* data, platform::InputState& input,
+                   double time, Progress& progress) {
+    m_progress = &progress;
+    if (!m_hand.IsBusy() && --m_framesToLook <= 0) {
+        m_screen.Look(scene);
+        const std::string before = m_doing;
+        m_doing.clear();
+        m_time = time;
+        if (data) {
+            Decide(*data, time);
+        } else if (TapShown(TITLE_START, TITLE_FRAMES)) {
+            Doing("start from the title");
+        }
+        // Busy with a popup, a message or a purchase, the player looks again as soon as the
+        // screen has answered; otherwise at its usual pace.
+        const bool isBusy = m_errand != Errand::None || (!m_doing.empty() && m_doing != "tap the ground");
+        m_framesToLook = isBusy ? 1 : m_lookFrames;
+        if (m_doing.empty()) {
+            m_doing = before;
+        }
+    }
+    m_hand.Apply(input);
+}
+
+void Player::Leave(platform::InputState& input) {
+    m_hand.Clear(input);
+    m_errand = Errand::None;
+    m_framesToLook = 0;
+}
+
+bool Player::TapShown(const std::string& path, int settleFrames) {
+    const auto at = m_screen.Reachable(path);
+    if (!at) {
+        return false;
+    }
+    m_hand.Tap(*at);
+    m_hand.Wait(settleFrames);
+    Doing("tap " + path);
+    if (path == SELL && m_progress) {
+        m_progress->NoteSellTap(m_time);
+        m_worthAtLastSell = m_lastSellWorth;
+    }
+    return true;
+}
+
+bool Player::IsPopupOpen() const {
+    return m_screen.IsShown("Popups/panel_Popup");
+}
+
+bool Player::CloseOpenPopup() {
+    for (const Screen::Item* item : m_screen.Under("Popups/")) {
+        if (item->isButton && EndsWith(item->path, "/Button_Close")) {
+            return TapShown(item->path, SETTLE_FRAMES);
+        }
+    }
+    // A popup without a close button of its own closes with the back key.
+    m_hand.Key("Escape");
+    m_hand.Wait(SETTLE_FRAMES);
+    Doing("back key");
+    return true;
+}
+
+void Player::Doing(std::string what) {
+    m_doing = std::move(what);
+    if (m_trace) {
+        char stamp[32];
+        std::snprintf(stamp, sizeof stamp, "%.2f ", m_time);
+        *m_trace << stamp << m_doing << '\n';
+    }
+}
+
+void Player::Decide(const GameData& data, double time) {
+    m_time = time;
+    if (data.m_dUserGold < m_lastGold) {
+        m_lastPurchaseTime = time;
+    }
+    m_lastGold = data.m_dUserGold;
+    if (ClearCovers()) {
+        return;
+    }
+    if (m_errand != Errand::None) {
+        bool isGoing = false;
+        switch (m_errand) {
+        case Errand::Upgrades:
+            isGoing = RunUpgrades(data);
+            break;
+        case Errand::Labs:
+            isGoing = RunLabs(data);
+            break;
+        case Errand::Quests:
+            isGoing = RunQuests();
+            break;
+        case Errand::Travel:
+            isGoing = RunTravel(data);
+            break;
+        case Errand::None:
+            break;
+        }
+        ++m_errandStep;
+        if (isGoing && m_errandStep >= MAX_ERRAND_LOOKS) {
+            // A popup that keeps the player busy this long is a wall; leave it and play on.
+            CloseOpenPopup();
+            isGoing = false;
+        }
+        if (!isGoing) {
+            m_errand = Errand::None;
+        }
+        return;
+    }
+    if (IsPopupOpen()) {
+        CloseOpenPopup();
+        return;
+    }
+    if (KeepMinerals() || Sell(data, time) || (m_profile.isPlayingEvents && PlayEvents(time)) ||
+        StartErrand(data, time)) {
+        return;
+    }
+    if (m_profile.tapsPerSecond > 0.0 && time >= m_nextTapTime) {
+        TapGround();
+        m_nextTapTime = time + 1.0 / m_profile.tapsPerSecond;
+    }
+}
+
+bool Player::ClearCovers() {
+    if (TapShown("FullScreen/Panel_Op", 2) ||
+        TapShown("FullScreen/Panel_Ending/Button_EndingClose", SETTLE_FRAMES)) {
+        return true;
+    }
+    // The outside services' views (an advert, the achievements) close by their own buttons;
+    // an advert that counts down first is waited out.
+    for (const Screen::Item* item : m_screen.Under("ServiceViews/")) {
+        if (item->isButton &&
+            (EndsWith(item->path, "/Button_Close") || EndsWith(item->path, "/Button_Skip"))) {
+            return TapShown(item->path, SETTLE_FRAMES);
+        }
+    }
+    for (const Screen::Item* item : m_screen.Under("Messages/")) {
+        // Every message is answered by its own button, but the player never quits the game.
+        if (item->isButton && !EndsWith(item->path, "/Button_ExitOK")) {
+            return TapShown(item->path, SETTLE_FRAMES);
+        }
+    }
+    for (const Screen::Item* item : m_screen.Under("Overlay/")) {
+        if (item->isButton && EndsWith(item->path, "/Button_Next")) {
+            return TapShown(item->path, SETTLE_FRAMES);
+        }
+    }
+    return FollowTutorial();
+}
+
+bool Player::FollowTutorial() {
+    // The steps that ask for something on the main screen, each named by its panel's text.
+    struct Ask {
+        int step;
+        const char* button;
+    };
+    constexpr std::array<Ask, 3> ASKS{
+        {{9, SELL}, {10, "HUD/MineralBar/mineralCell[0]/buttonLock[0]"}, {12, "HUD/Button_Tip"}}};
+    for (const Ask& ask : ASKS) {
+        if (m_screen.IsShown("Overlay/tutorialStep[" + std::to_string(ask.step) + "]") &&
+            TapShown(ask.button, SETTLE_FRAMES)) {
+            Doing("tutorial: tap " + std::string(ask.button));
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Player::KeepMinerals() {
+    for (int cell = 0; cell < GameData::MINERAL_CNT; ++cell) {
+        const std::string at = MineralBarCell(cell);
+        const bool isKept = m_screen.IsShown(at + "/mineralsRock[" + std::to_string(cell) + "]");
+        const bool isWanted = std::find(m_keptCells.begin(), m_keptCells.end(), cell) != m_keptCells.end();
+        if (isKept != isWanted && TapShown(at + "/buttonLock[" + std::to_string(cell) + "]", 2)) {
+            Doing(std::string(isWanted ? "keep" : "release") + " mineral " + std::to_string(cell));
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Player::Sell(const GameData& data, double time) {
+    const double worth = Screen::ReadNumber(m_screen.TextOf(SELL_WORTH)).value_or(0.0);
+    if (worth != m_lastSellWorth) {
+        m_lastSellWorth = worth;
+        m_worthSince = time;
+    }
+    // A tap that sold nothing (every mineral kept) is not repeated until the cargo changes.
+    if (worth <= 0.0 || worth == m_worthAtLastSell) {
+        return false;
+    }
+    const bool isFull = time - m_worthSince >= FULL_SECONDS;
+    const bool isWorthIt = m_wantedGold && data.m_dUserGold < *m_wantedGold &&
+                           data.m_dUserGold + worth >= *m_wantedGold &&
+                           time - m_lastSellTime >= SALE_REST_SECONDS;
+    if (!(isFull || isWorthIt) || !TapShown(SELL, SETTLE_FRAMES)) {
+        return false;
+    }
+    m_worthSince = time;
+    m_lastSellTime = time;
+    if (isWorthIt) {
+        // With the gold in hand, the shop is worth a look at once.
+        m_nextUpgrades = std::min(m_nextUpgrades, time + 1.0);
+    }
+    Doing("sell the cargo");
+    return true;
+}
+
+bool Player::PlayEvents(double time) {
+    for (const Screen::Item* item : m_screen.Under("HUD/EventsShip/")) {
+        if (item->isButton) {
+            return TapShown(item->path, 2);
+        }
+    }
+    if (TapShown("World/UFO", 2) || TapShown("World/hero", 2)) {
+        return true;
+    }
+    // A skill whose icon shows its ready mark is used at once.
+    for (const char* skill : {"Gold", "Auto", "Speed"}) {
+        const std::string button = std::string("HUD/Skills/Button_Skill") + skill;
+        if (m_screen.IsShown(button + "/imageIcon" + skill + "2") && TapShown(button, SETTLE_FRAMES)) {
+            return true;
+        }
+    }
+    if (time >= m_nextEvents) {
+        m_nextEvents = time + OFFER_SECONDS;
+        return TapShown("HUD/freeStar1", SETTLE_FRAMES) || TapShown("HUD/freeStar2", SETTLE_FRAMES);
+    }
+    return false;
+}
+
+bool Player::StartErrand(const GameData& data, double time) {
+    const auto start = [this](Errand errand, const char* button) {
+        if (!TapShown(button, SETTLE_FRAMES)) {
+            return false;
+        }
+        m_errand = errand;
+        m_errandStep = 0;
+        return true;
+    };
+    if (m_profile.isTakingQuests &&
+        (m_screen.IsShown("HUD/Menu/Button_Quest/questMark") || time >= m_nextQuests)) {
+        m_nextQuests = time + 4.0 * m_profile.shopSeconds;
+        m_scrolls = 0;
+        if (start(Errand::Quests, "HUD/Menu/Button_Quest")) {
+            return true;
+        }
+    }
+    if (time >= m_nextUpgrades) {
+        m_nextUpgrades = time + m_profile.shopSeconds;
+        m_tab = 0;
+        m_scrolls = 0;
+        m_tappedRow.clear();
+        m_wantedGold.reset();
+        m_wantedCells.clear();
+        if (start(Errand::Upgrades, "HUD/Button_UpgradeShip")) {
+            return true;
+        }
+    }
+    if (m_profile.isBuyingLabs && time >= m_nextLabs) {
+        m_nextLabs = time + 4.0 * m_profile.shopSeconds;
+        m_labsSeen = 0;
+        isLabPicked = false;
+        if (start(Errand::Labs, "HUD/Menu/Button_Lab")) {
+            return true;
+        }
+    }
+    if (m_profile.isTravelling) {
+        if (m_wantedPlanet == -1 && time - m_lastPurchaseTime >= STUCK_SECONDS) {
+            // Nothing bought for a long while: the next open planet may pay better.
+            m_wantedPlanet = -2;
+            m_lastPurchaseTime = time;
+        }
+        if (m_wantedPlanet != -1 && m_wantedPlanet != data.m_iPlanetKind) {
+            return start(Errand::Travel, "HUD/Menu/Button_PlanetMove");
+        }
+        m_wantedPlanet = -1;
+    }
+    return false;
+}
+
+void Player::TapGround() {
+    const Screen::Item* ground = m_screen.Find(GROUND);
+    if (!ground) {
+        return;
+    }
+    // Somewhere on the ground around the drill, clear of the buttons over the field.
+    std::uniform_real_distribution<float> x(460.0f, 820.0f);
+    std::uniform_real_distribution<float> y(380.0f, 500.0f);
+    const platform::Vector2 at{x(m_random), y(m_random)};
+    if (!m_screen.Reaches(at, GROUND)) {
+        return;
+    }
+    m_hand.Tap(at);
+    Doing("tap the ground");
+}

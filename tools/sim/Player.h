@@ -1,0 +1,120 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "Hand.h"
+#include "Profile.h"
+#include "Screen.h"
+
+struct GameData;
+class Progress;
+namespace platform {
+class InputState;
+class Scene;
+} // namespace platform
+
+// A player at the screen: every few frames looks at what is shown, decides and acts through
+// the input only (taps on what it sees, the wheel over lists, keys). It reads the record for
+// what a player knows without looking (its gold, the planet it is on) and never writes it.
+class Player {
+public:
+    Player(const Profile& profile, std::uint64_t seed);
+
+    // Before each frame of the game: looks when it is time to, then feeds this frame's input.
+    // Without a record (the title, a scene loading) the player only taps its way on.
+    void Frame(const platform::Scene& scene, const GameData* data, platform::InputState& input, double time,
+               Progress& progress);
+    // The program closes: the finger is lifted and every errand forgotten.
+    void Leave(platform::InputState& input);
+
+    // Writes every action, with its time, to `out` (none: no trace).
+    void SetTrace(std::ostream* out) { m_trace = out; }
+    // The last thing the player was trying to do, for the stall report.
+    const std::string& Doing() const { return m_doing; }
+    // The quest board has shown rows of quests at least once.
+    bool IsQuestBoardSeen() const { return isQuestBoardSeen; }
+    // The lab popup has shown its list of labs at least once.
+    bool IsLabListSeen() const { return isLabListSeen; }
+
+private:
+    // The errands that take several looks, each in a popup of its own.
+    enum class Errand { None, Upgrades, Labs, Quests, Travel };
+
+    void Decide(const GameData& data, double time);
+    // Covers over the game that must go first: the opening, the tutorial, messages.
+    bool ClearCovers();
+    // Does what the tutorial's panel asks for when it has no button of its own.
+    bool FollowTutorial();
+    bool PlayEvents(double time);
+    bool Sell(const GameData& data, double time);
+    bool StartErrand(const GameData& data, double time);
+    void TapGround();
+
+    // One look's work inside the errand's popup; false when the errand is over.
+    bool RunUpgrades(const GameData& data);
+    bool RunLabs(const GameData& data);
+    bool RunQuests();
+    bool RunTravel(const GameData& data);
+    // Taps the open popup's close button; false when none is shown.
+    bool CloseOpenPopup();
+    bool TapShown(const std::string& path, int settleFrames = 0);
+    // The minerals kept out of the sales are the ones the next purchase needs: one lock
+    // turned a look until the bar shows that.
+    bool KeepMinerals();
+    // The mineral bar's cell showing that mineral picture; -1 when none does.
+    int MineralCell(const std::string& sprite) const;
+    double HeldMinerals(int cell) const;
+    static std::string MineralBarCell(int cell);
+    bool IsPopupOpen() const;
+
+    // Notes what the player does now.
+    void Doing(std::string what);
+
+    Profile m_profile;
+    std::ostream* m_trace = nullptr;
+    Progress* m_progress = nullptr;
+    double m_time = 0.0;
+    std::mt19937_64 m_random;
+    Screen m_screen;
+    Hand m_hand;
+    std::string m_doing;
+    int m_lookFrames = 1;
+    int m_framesToLook = 0;
+    double m_nextTapTime = 0.0;
+
+    Errand m_errand = Errand::None;
+    int m_errandStep = 0;
+    double m_nextUpgrades = 0.0;
+    double m_nextLabs = 0.0;
+    double m_nextQuests = 0.0;
+    double m_nextEvents = 0.0;
+    // Gold the cheapest wanted purchase costs; none until the shop has been seen.
+    std::optional<double> m_wantedGold;
+    // The mineral cells of the purchase saved for, while the shop is read and after.
+    std::vector<int> m_wantedCells;
+    std::vector<int> m_keptCells;
+    // The sale's worth at the last look and since when it has not changed: a cargo that stops
+    // filling is full.
+    double m_lastSellWorth = 0.0;
+    double m_worthSince = 0.0;
+    double m_worthAtLastSell = -1.0;
+    double m_lastSellTime = -1e9;
+    // The shop tab being read, and the wheel turns spent on it.
+    int m_tab = 0;
+    int m_scrolls = 0;
+    std::string m_tappedRow;
+    int m_lab = 0;
+    int m_labsSeen = 0;
+    bool isLabPicked = false;
+    bool isQuestBoardSeen = false;
+    bool isLabListSeen = false;
+    int m_wantedPlanet = -1;
+    double m_lastPurchaseTime = 0.0;
+    double m_lastGold = 0.0;
+};

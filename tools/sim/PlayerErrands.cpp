@@ -1,0 +1,295 @@
+// The errands the player runs inside the popups: the upgrade shop, the labs, the quest board
+// and the planet station. Each call is one look's work.
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+#include "Player.h"
+#include "game/state/GameData.h"
+
+namespace {
+
+constexpr int SETTLE_FRAMES = 8;
+// Looks a popup may take to open before the errand gives up on it.
+constexpr int OPEN_LOOKS = 4;
+// Wheel turns spent reading one list before moving on.
+constexpr int MAX_SCROLLS = 16;
+constexpr int MAX_BOARD_SCROLLS = 4;
+// Frames the reward of a claimed quest takes to fly home.
+constexpr int REWARD_FRAMES = 100;
+constexpr int LAB_CNT = GameData::LAB_CNT;
+
+constexpr const char* UPGRADES = "Popups/popups[1]";
+constexpr const char* PLANETS = "Popups/popups[0]";
+constexpr const char* LABS = "Popups/popups[3]";
+constexpr const char* QUESTS = "Popups/popups[4]";
+constexpr std::array<const char*, 5> TABS{"Drill", "Power", "Engine", "Factory", "Cargo"};
+// The lines whose bought levels wait to be put in use.
+constexpr std::size_t EQUIPPED_LINES = 3;
+
+std::string Parent(const std::string& path) {
+    return path.substr(0, path.rfind('/'));
+}
+
+std::string LastName(const std::string& path) {
+    return path.substr(path.rfind('/') + 1);
+}
+
+// "Drill_12" for the tab "Drill": the buy button of a shop row.
+bool IsRowButton(const std::string& name, std::string_view tab) {
+    if (!std::string_view(name).starts_with(tab) || name.size() <= tab.size() + 1 ||
+        name[tab.size()] != '_') {
+        return false;
+    }
+    return std::all_of(name.begin() + long(tab.size()) + 1, name.end(),
+                       [](char ch) { return std::isdigit(static_cast<unsigned char>(ch)); });
+}
+
+} // namespace
+
+bool Player::RunUpgrades(const GameData& data) {
+    if (!m_screen.IsShown(UPGRADES)) {
+        return m_errandStep < OPEN_LOOKS;
+    }
+    if (m_tab >= int(TABS.size())) {
+        m_keptCells = m_wantedCells;
+        CloseOpenPopup();
+        return false;
+    }
+    const std::string tab = TABS[std::size_t(m_tab)];
+    // The tab's list, wherever the popup keeps it.
+    std::string page;
+    for (const Screen::Item* item : m_screen.Under(std::string(UPGRADES) + "/")) {
+        if (LastName(item->path) == "page_" + tab) {
+            page = item->path + "/";
+            break;
+        }
+    }
+    if (page.empty()) {
+        TapShown(std::string(UPGRADES) + "/Tab_" + tab, SETTLE_FRAMES);
+        m_scrolls = 0;
+        return true;
+    }
+    struct Row {
+        std::string button;
+        std::optional<double> cost;
+        bool isInUse;
+        std::vector<int> cells;
+        bool isMineralShort;
+    };
+    std::vector<Row> rows;
+    for (const Screen::Item* item : m_screen.Under(page)) {
+        if (!item->isButton || !IsRowButton(LastName(item->path), tab)) {
+            continue;
+        }
+        const std::string row = Parent(item->path);
+        const std::string prefix = row + "/" + LastName(row);
+        Row entry{item->path,
+                  Screen::ReadNumber(m_screen.TextOf(prefix + ".textBuyCost")),
+                  m_screen.IsShown(prefix + ".imgSelect"),
+                  {},
+                  false};
+        // The minerals the level asks for, found on the mineral bar by their pictures.
+        for (int j = 0; entry.cost; ++j) {
+            const Screen::Item* icon = m_screen.Find(prefix + ".icon[" + std::to_string(j) + "]");
+            const auto count =
+                Screen::ReadNumber(m_screen.TextOf(prefix + ".textMineraCnt[" + std::to_string(j) + "]"));
+            if (!icon || !count) {
+                break;
+            }
+            const int cell = MineralCell(icon->sprite);
+            if (cell >= 0) {
+                entry.cells.push_back(cell);
+                entry.isMineralShort = entry.isMineralShort || HeldMinerals(cell) < *count;
+            }
+        }
+        rows.push_back(std::move(entry));
+    }
+    const auto next = [this] {
+        ++m_tab;
+        m_scrolls = 0;
+        m_tappedRow.clear();
+        return true;
+    };
+    const auto buyable =
+        std::find_if(rows.begin(), rows.end(), [](const Row& r) { return r.cost.has_value(); });
+    // The best level bought is put in use before anything else is bought.
+    if (m_profile.isEquipping && std::size_t(m_tab) < EQUIPPED_LINES && buyable != rows.begin()) {
+        const Row& best = *std::prev(buyable);
+        if (!best.isInUse && best.button != m_tappedRow) {
+            m_tappedRow = best.button;
+            TapShown(best.button, SETTLE_FRAMES);
+            Doing("equip " + LastName(best.button));
+            return true;
+        }
+    }
+    if (buyable == rows.end()) {
+        // The next level to buy is further down the list, or the line is complete.
+        if (rows.empty() || m_scrolls >= MAX_SCROLLS) {
+            return next();
+        }
+        ++m_scrolls;
+        const Screen::Item* view = m_screen.Find(page.substr(0, page.size() - 1));
+        m_hand.Wheel({view->rect.x + view->rect.w / 2, view->rect.y + view->rect.h / 2}, -3.0f);
+        m_hand.Wait(2);
+        Doing("scroll the " + tab + " list");
+        return true;
+    }
+    if (*buyable->cost > data.m_dUserGold || buyable->isMineralShort || buyable->button == m_tappedRow) {
+        // Too dear, minerals short, or the tap bought nothing (a level lock): the cheapest such
+        // level is the one to save for, keeping its minerals out of the sales.
+        if (buyable->button != m_tappedRow && (!m_wantedGold || *buyable->cost < *m_wantedGold)) {
+            m_wantedGold = *buyable->cost;
+            m_wantedCells = buyable->cells;
+        }
+        return next();
+    }
+    m_tappedRow = buyable->button;
+    TapShown(buyable->button, SETTLE_FRAMES);
+    Doing("buy " + LastName(buyable->button));
+    return true;
+}
+
+int Player::MineralCell(const std::string& sprite) const {
+    for (int i = 0; i < GameData::MINERAL_CNT && !sprite.empty(); ++i) {
+        if (m_screen.Find(MineralBarCell(i) + "/icon") &&
+            m_screen.Find(MineralBarCell(i) + "/icon")->sprite == sprite) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+double Player::HeldMinerals(int cell) const {
+    const std::string text =
+        m_screen.TextOf(MineralBarCell(cell) + "/textMinerals[" + std::to_string(cell) + "]");
+    return Screen::ReadNumber(text).value_or(0.0);
+}
+
+std::string Player::MineralBarCell(int cell) {
+    return "HUD/MineralBar/mineralCell[" + std::to_string(cell) + "]";
+}
+
+bool Player::RunLabs(const GameData& data) {
+    if (!m_screen.IsShown(LABS)) {
+        return m_errandStep < OPEN_LOOKS;
+    }
+    const std::string list = std::string(LABS) + "/labGrp[0]/";
+    const std::string detail = list + "detail/";
+    isLabListSeen = isLabListSeen || m_screen.IsShown(list + "imgBtn[0]");
+    if (m_labsSeen >= LAB_CNT || !m_screen.IsShown(list + "imgBtn[0]")) {
+        CloseOpenPopup();
+        return false;
+    }
+    // One look picks a lab from the list, the next reads its price and buys it if it can.
+    if (!isLabPicked) {
+        isLabPicked = TapShown(list + "imgBtn[" + std::to_string(m_lab) + "]", SETTLE_FRAMES);
+        if (!isLabPicked) {
+            m_lab = (m_lab + 1) % LAB_CNT;
+            ++m_labsSeen;
+        }
+        return true;
+    }
+    isLabPicked = false;
+    const auto price = [this, &detail](const char* button) {
+        return m_screen.IsShown(detail + button)
+                   ? Screen::ReadNumber(m_screen.TextOf(detail + button + "/caption"))
+                   : std::nullopt;
+    };
+    const auto gold = price("btnGold");
+    const auto stars = price("btnStar");
+    if (gold && *gold <= data.m_dUserGold) {
+        TapShown(detail + "btnGold", SETTLE_FRAMES);
+        Doing("buy lab " + std::to_string(m_lab));
+    } else if (stars && *stars <= data.m_dUserStar) {
+        TapShown(detail + "btnStar", SETTLE_FRAMES);
+        Doing("buy lab " + std::to_string(m_lab) + " with stars");
+    } else {
+        m_lab = (m_lab + 1) % LAB_CNT;
+        ++m_labsSeen;
+    }
+    return true;
+}
+
+bool Player::RunQuests() {
+    if (!m_screen.IsShown(QUESTS)) {
+        return m_errandStep < OPEN_LOOKS;
+    }
+    std::vector<std::string> rows;
+    for (const Screen::Item* item : m_screen.Under(std::string(QUESTS) + "/")) {
+        if (LastName(item->path).starts_with("questContentList[")) {
+            rows.push_back(item->path);
+        }
+    }
+    isQuestBoardSeen = isQuestBoardSeen || !rows.empty();
+    const auto slotOf = [](const std::string& row) {
+        return row.substr(row.rfind('[') + 1, row.rfind(']') - row.rfind('[') - 1);
+    };
+    for (const std::string& row : rows) {
+        const std::string slot = slotOf(row);
+        if (m_screen.IsShown(row + "/questGrp[" + slot + "].imageSelect[1]")) {
+            TapShown(row, REWARD_FRAMES);
+            Doing("claim the quest in row " + slot);
+            return true;
+        }
+    }
+    // The quest button's mark says a reward waits: it is further down the board.
+    const std::string board = std::string(QUESTS) + "/board";
+    if (m_screen.IsShown("HUD/Menu/Button_Quest/questMark") && m_screen.IsShown(board) &&
+        m_scrolls < MAX_BOARD_SCROLLS) {
+        ++m_scrolls;
+        const Screen::Item* view = m_screen.Find(board);
+        m_hand.Wheel({view->rect.x + view->rect.w / 2, view->rect.y + view->rect.h / 2}, -3.0f);
+        m_hand.Wait(2);
+        Doing("scroll the quest board");
+        return true;
+    }
+    // The lowest quest left names the planet it is played on.
+    if (!rows.empty()) {
+        const std::string slot = slotOf(rows.front());
+        for (int p = 0; p < GameData::PLANET_CNT; ++p) {
+            if (m_screen.IsShown(rows.front() + "/questGrp[" + slot + "].imagePlanet[" + std::to_string(p) +
+                                 "]")) {
+                m_wantedPlanet = p;
+            }
+        }
+    }
+    CloseOpenPopup();
+    return false;
+}
+
+bool Player::RunTravel(const GameData& data) {
+    if (!m_screen.IsShown(PLANETS)) {
+        return m_errandStep < OPEN_LOOKS;
+    }
+    const auto isOpen = [this](int p) {
+        const std::string button = std::string(PLANETS) + "/Button_Planet[" + std::to_string(p) + "]";
+        if (!m_screen.IsShown(button)) {
+            return false;
+        }
+        // A locked planet says what unlocks it.
+        for (const Screen::Item* item : m_screen.Under(button + "/")) {
+            if (LastName(item->path).starts_with("textPlanetRock")) {
+                return false;
+            }
+        }
+        return true;
+    };
+    int target = m_wantedPlanet;
+    if (target == -2) {
+        target = -1;
+        for (int p = GameData::PLANET_CNT - 1; p >= 0 && target < 0; --p) {
+            if (p != data.m_iPlanetKind && isOpen(p) && p > data.m_iPlanetKind) {
+                target = p;
+            }
+        }
+    }
+    m_wantedPlanet = -1;
+    if (target < 0 || target == data.m_iPlanetKind || !isOpen(target)) {
+        CloseOpenPopup();
+        return false;
+    }
+    TapShown(std::string(PLANETS) + "/Button_Planet[" + std::to_string(target) + "]", SETTLE_FRAMES);
+    Doing("travel to planet " + std::to_string(target));
+    return false;
+}

@@ -1,0 +1,56 @@
+#include "Profile.h"
+
+#include <array>
+
+namespace {
+
+Profile Active() {
+    Profile p;
+    p.name = "active";
+    p.tapsPerSecond = 4.0;
+    p.lookSeconds = 0.25;
+    p.shopSeconds = 15.0;
+    return p;
+}
+
+// About ten minutes every two hours, the app closed in between.
+Profile Casual() {
+    Profile p = Active();
+    p.name = "casual";
+    p.sessionSeconds = 600.0;
+    p.breakSeconds = 7200.0 - 600.0;
+    p.tapsPerSecond = 2.0;
+    p.lookSeconds = 0.5;
+    p.shopSeconds = 60.0;
+    p.stallSeconds = 24.0 * 3600.0;
+    return p;
+}
+
+// Twice a day, a couple of minutes to sell and buy; finished quests are claimed too, as the
+// chain moves on only through its rewards.
+Profile Idle() {
+    Profile p;
+    p.name = "idle";
+    p.sessionSeconds = 180.0;
+    p.breakSeconds = 12.0 * 3600.0 - 180.0;
+    p.tapsPerSecond = 0.0;
+    p.lookSeconds = 0.5;
+    p.shopSeconds = 30.0;
+    p.isEquipping = true;
+    p.isBuyingLabs = false;
+    p.isTravelling = false;
+    p.isPlayingEvents = false;
+    p.stallSeconds = 7.0 * 24.0 * 3600.0;
+    return p;
+}
+
+} // namespace
+
+std::optional<Profile> Profile::Named(std::string_view name) {
+    for (const Profile& p : std::array{Active(), Casual(), Idle()}) {
+        if (p.name == name) {
+            return p;
+        }
+    }
+    return std::nullopt;
+}
