@@ -297,7 +297,4 @@ private:
     // The mineral prices by kind, read once per load of their table: the cargo's worth is
     // summed every frame.
     mutable DataColumn mineralValue0{"value0"};
-
-    // The skill duration of lab idx as minutes and seconds.
-    std::array<int, 2> GetSkillMinSec(int idx) const;
 };
