@@ -68,6 +68,12 @@ public:
         m_services.input.PointerUp(point);
         m_runner->StepFrame(TestServices::DEFAULT_DT);
     }
+    // One frame: a finger lands on the point and stays there.
+    void Press(const platform::Vector2& point) {
+        m_services.BeginInput();
+        m_services.input.PointerDown(point);
+        m_runner->StepFrame(TestServices::DEFAULT_DT);
+    }
 
 private:
     TestServices m_services;

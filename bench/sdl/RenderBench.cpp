@@ -38,7 +38,16 @@ struct BenchServices {
     RecordingUrlOpener urls;
     Application app;
     MemoryClipboard clipboard;
-    Services services{&time, &clock, &random, &input, &audio, &system, &log, &urls, &app, nullptr, &clipboard};
+    Services services{.time = &time,
+                      .clock = &clock,
+                      .random = &random,
+                      .input = &input,
+                      .audio = &audio,
+                      .system = &system,
+                      .log = &log,
+                      .urls = &urls,
+                      .app = &app,
+                      .clipboard = &clipboard};
 };
 
 void RegisterSprites(SpriteRegistry& sprites) {

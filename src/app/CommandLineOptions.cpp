@@ -6,6 +6,8 @@
 #include <map>
 
 #include "platform/core/ManualClock.h"
+#include "platform/services/DesktopAdvertising.h"
+#include "platform/services/LocalSocialPlatform.h"
 
 namespace {
 
@@ -93,6 +95,24 @@ std::optional<CommandLineOptions> CommandLineOptions::Parse(const std::vector<st
         {"--input-script", text(o.inputScript, "--input-script")},
         {"--screenshot", text(o.screenshot, "--screenshot")},
         {"--dump-scene", text(o.dumpScene, "--dump-scene")},
+        {"--ads",
+         [&](const std::string& v) {
+             if (!platform::DesktopAdvertising::ParseMode(v)) {
+                 error = "--ads needs finish, skip, fail, unavailable or no-reward";
+                 return false;
+             }
+             o.ads = v;
+             return true;
+         }},
+        {"--game-services",
+         [&](const std::string& v) {
+             if (!platform::LocalSocialPlatform::ParseMode(v)) {
+                 error = "--game-services needs ok, fail, signed-out or sign-in-fails";
+                 return false;
+             }
+             o.gameServices = v;
+             return true;
+         }},
     };
     const std::map<std::string, bool*> flags = {{"--help", &o.isHelp},
                                                 {"-h", &o.isHelp},
@@ -173,5 +193,9 @@ std::string CommandLineOptions::Usage() {
            "  --dump-scene FILE         at the last frame, write every shown object: path, component\n"
            "                            kinds, rectangle 'x y w h' on the 1280x720 canvas, text\n"
            "  --check-data              check every data table and text table, then exit\n"
+           "  --ads MODE                adverts answer by themselves instead of showing the game's\n"
+           "                            cards: finish, skip, fail, unavailable or no-reward\n"
+           "  --game-services MODE      the local game services behave as: ok (the default), fail,\n"
+           "                            signed-out or sign-in-fails\n"
            "Values may also be given as --option=VALUE.\n";
 }

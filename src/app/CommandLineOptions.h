@@ -28,6 +28,10 @@ public:
     std::optional<std::string> screenshot;
     std::optional<std::int64_t> screenshotFrame;
     std::optional<std::string> dumpScene;
+    // A scripted advertising outcome: finish, skip, fail, unavailable or no-reward.
+    std::optional<std::string> ads;
+    // A scripted game-services platform: ok, fail, signed-out or sign-in-fails.
+    std::optional<std::string> gameServices;
 
     // Reads argv[1..]; on a fault returns nothing and describes it in `error`.
     static std::optional<CommandLineOptions> Parse(const std::vector<std::string>& args, std::string& error);

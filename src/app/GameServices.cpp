@@ -87,10 +87,23 @@ std::unique_ptr<GameServices> GameServices::Create(const CommandLineOptions& opt
     s->m_log = std::make_unique<platform::StderrLog>();
     s->m_urls = std::make_unique<platform::RecordingUrlOpener>();
     s->m_settings = std::make_unique<SettingsStore>(dataFolder / SETTINGS_FILE);
+    using AdMode = platform::DesktopAdvertising::Mode;
+    AdMode adMode = s->m_settings->GetInt(AD_CARDS_KEY, 1) != 0 ? AdMode::Cards : AdMode::Unavailable;
+    if (options.ads) {
+        adMode = *platform::DesktopAdvertising::ParseMode(*options.ads);
+    }
+    s->m_ads = std::make_unique<platform::DesktopAdvertising>(s->m_answers,
+                                                              platform::DesktopAdvertising::Settings{adMode});
+    const auto socialMode = options.gameServices
+                                ? *platform::LocalSocialPlatform::ParseMode(*options.gameServices)
+                                : platform::LocalSocialPlatform::Mode::Ok;
+    s->m_social = std::make_unique<platform::LocalSocialPlatform>(s->m_answers, *s->m_clock, *s->m_log,
+                                                                  socialMode, dataFolder / PROFILE_FILE);
     s->m_clipboard = std::make_unique<platform::MemoryClipboard>();
-    s->m_services = {&s->m_time,   s->m_clock.get(), s->m_random.get(), &s->m_input,
-                     s->m_audio.get(), &s->m_system, s->m_log.get(),   s->m_urls.get(),
-                     &s->m_app,   s->m_settings.get(), s->m_clipboard.get()};
+    s->m_services = {&s->m_time,       s->m_clock.get(),    s->m_random.get(),   &s->m_input,
+                     s->m_audio.get(), &s->m_system,        s->m_log.get(),      s->m_urls.get(),
+                     &s->m_app,        s->m_settings.get(), &s->m_answers,       s->m_ads.get(),
+                     s->m_ads.get(),   s->m_social.get(),   s->m_clipboard.get()};
     return s;
 }
 

@@ -19,15 +19,24 @@
 #include "platform/core/Services.h"
 #include "platform/core/SystemInfo.h"
 #include "platform/core/UrlOpener.h"
+#include "platform/services/DesktopAdvertising.h"
+#include "platform/services/LocalSocialPlatform.h"
+#include "platform/services/ServiceAnswers.h"
 #include "platform/storage/SettingsStore.h"
 
 // The services of one run of the program, set up from the options: seeded or random
 // chance, fixed or measured frame time, a fixed or the system clock, language override,
-// scripted input. The windowed build replaces the audio, URL opener and clipboard with its own.
+// scripted input, the game's own advert cards (or a scripted advert outcome) and the local
+// game services. The windowed build replaces the audio, URL
+// opener and clipboard with its own.
 class GameServices {
 public:
     // The key-value settings' file in the data folder.
     static constexpr const char* SETTINGS_FILE = "settings.txt";
+    // The local game-services profile's file in the data folder.
+    static constexpr const char* PROFILE_FILE = "game_services.txt";
+    // The setting that turns the game's own advert cards off (0): then no advert is ever ready.
+    static constexpr const char* AD_CARDS_KEY = "ad_cards";
 
     // Null, with a message, on an unreadable input script or clock text. The settings are
     // kept in `dataFolder`.
@@ -69,5 +78,8 @@ private:
     platform::Application m_app;
     std::optional<platform::InputScript> m_script;
     std::unique_ptr<SettingsStore> m_settings;
+    platform::ServiceAnswers m_answers;
+    std::unique_ptr<platform::DesktopAdvertising> m_ads;
+    std::unique_ptr<platform::LocalSocialPlatform> m_social;
     platform::Services m_services;
 };

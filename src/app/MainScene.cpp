@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "app/AdCardView.h"
 #include "app/EventsSceneBuilder.h"
 #include "app/HelpPopupBuilder.h"
 #include "app/LabSceneBuilder.h"
@@ -14,6 +15,8 @@
 #include "app/QuestSceneBuilder.h"
 #include "app/SaveTransferBuilder.h"
 #include "app/ShellSceneBuilder.h"
+#include "app/SkillsSceneBuilder.h"
+#include "app/SocialViews.h"
 #include "app/UiPalette.h"
 #include "app/UpgradePopupBuilder.h"
 #include "app/art/LevelLook.h"
@@ -124,6 +127,8 @@ private:
     void BuildNumberStyleRow(NumberStyleSetting* style);
     void BuildShell();
     void BuildEvents();
+    void BuildSkills();
+    void BuildServiceViews();
 
     platform::Scene& m_scene;
     MainSceneLayout m_layout;
@@ -146,6 +151,8 @@ private:
     ShellObjects m_shell;
     std::vector<platform::Text*> m_popupTitles;
     EventsObjects m_events;
+    SkillManager* m_skills = nullptr;
+    SkillOneTouchManager* m_oneTouch = nullptr;
 };
 
 GameManager& Builder::Build() {
@@ -165,6 +172,8 @@ GameManager& Builder::Build() {
     BuildQuests();
     BuildShell();
     BuildEvents();
+    BuildSkills();
+    BuildServiceViews();
     BuildInputAids();
     BuildSaveTransfer(
         m_scene, m_layout,
@@ -231,10 +240,13 @@ void Builder::BuildControllers() {
     m_labs = m_scene.CreateObject("LabManager")->AddComponent<LabManager>();
     m_quests = m_scene.CreateObject("QuestManager")->AddComponent<QuestManager>();
     m_quests->textQuestData = assets.Read(ContentFiles::QUEST).value_or(std::string());
-    m_scene.CreateObject("SocialManager")->AddComponent<SocialManager>();
-    m_scene.CreateObject("SkillManager")->AddComponent<SkillManager>();
-    m_scene.CreateObject("SkillOneTouchManager")->AddComponent<SkillOneTouchManager>();
-    // The advertising controller outlives the scene; the title makes it when the game starts there.
+    // The achievements and advertising controllers outlive their scene: one made earlier
+    // (by the title scene or a previous main scene) goes on serving.
+    if (!SocialManager::instance) {
+        m_scene.CreateObject("SocialManager", &m_scene.PersistentRoot())->AddComponent<SocialManager>();
+    }
+    m_skills = m_scene.CreateObject("SkillManager")->AddComponent<SkillManager>();
+    m_oneTouch = m_scene.CreateObject("SkillOneTouchManager")->AddComponent<SkillOneTouchManager>();
     if (!ADMananger::instance) {
         m_scene.CreateObject("ADMananger", &m_scene.PersistentRoot())->AddComponent<ADMananger>();
     }
@@ -668,6 +680,26 @@ void Builder::BuildEvents() {
     m_messages->drawOrder = 2;
     parents.captions = m_captions;
     m_events = BuildEventsScene(m_scene, *m_gm, parents);
+}
+
+void Builder::BuildSkills() {
+    SkillsParents parents;
+    parents.hud = m_hud;
+    parents.touchSkillPopup = m_gm->popups[GameManager::POPUP_TOUCHSKILL];
+    parents.touchSkillTitle = m_popupTitles[GameManager::POPUP_TOUCHSKILL];
+    parents.captions = m_captions;
+    parents.skills = m_skills;
+    parents.oneTouch = m_oneTouch;
+    BuildSkillsScene(m_scene, parents);
+}
+
+// The desktop services' own views, over everything: the achievements and leaderboard views
+// of the game services, and the advert card above them.
+void Builder::BuildServiceViews() {
+    SceneObject* layer = m_layout.Object("ServiceViews", nullptr, {0, 0, 1280, 720});
+    layer->drawOrder = 3;
+    SocialViews::Attach(m_scene, layer);
+    AdCardView::Attach(m_scene, layer);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,12 +17,17 @@
 #include "platform/core/SilentAudio.h"
 #include "platform/core/SystemInfo.h"
 #include "platform/core/UrlOpener.h"
+#include "platform/services/DesktopAdvertising.h"
+#include "platform/services/LocalSocialPlatform.h"
+#include "platform/services/ServiceAnswers.h"
 #include "platform/storage/SettingsStore.h"
 
 // Deterministic services for headless tests: fixed frame time, a manual clock starting at
 // 2026-12-23 06:00 UTC (local time UTC+9), a scripted random source, recorded audio, log
-// and URLs, settings kept in memory until a file is given, and a clipboard in memory. Later
-// TestWorld fixtures build a scene runner over Get() and step frames.
+// and URLs, settings kept in memory until a file is given, adverts that play to their end
+// and game services that accept everything (both answering on later frames; other modes
+// may be chosen before a scene is built). Later TestWorld fixtures build a scene runner
+// over Get() and step frames.
 class TestServices {
 public:
     static constexpr float DEFAULT_DT = 1.0f / 60.0f;
@@ -29,7 +35,20 @@ public:
     explicit TestServices(float fixedDt = DEFAULT_DT)
         : clock(platform::ManualClock::ParseUtc("2026-12-23T06:00:00Z").value(), std::chrono::hours{9}) {
         time.SetFixedDelta(fixedDt);
-        m_services = {&time, &clock, &random, &input, &audio, &system, &log, &urls, &app, &settings, &clipboard};
+        m_services = {.time = &time,
+                      .clock = &clock,
+                      .random = &random,
+                      .input = &input,
+                      .audio = &audio,
+                      .system = &system,
+                      .log = &log,
+                      .urls = &urls,
+                      .app = &app,
+                      .settings = &settings,
+                      .answers = &answers,
+                      .clipboard = &clipboard};
+        UseAds(platform::DesktopAdvertising::Mode::Finish);
+        UseGameServices(platform::LocalSocialPlatform::Mode::Ok);
     }
     TestServices(const TestServices&) = delete;
     TestServices& operator=(const TestServices&) = delete;
@@ -53,6 +72,19 @@ public:
         return effects;
     }
     void ClearSounds() { audio.ClearRequests(); }
+    // Fresh advertising services that behave as `mode`.
+    void UseAds(platform::DesktopAdvertising::Mode mode) {
+        ads = std::make_unique<platform::DesktopAdvertising>(answers,
+                                                             platform::DesktopAdvertising::Settings{mode});
+        m_services.videoAds = ads.get();
+        m_services.adNetwork = ads.get();
+    }
+    // A fresh game-services platform that behaves as `mode`, its profile in `profile` (none: in memory).
+    void UseGameServices(platform::LocalSocialPlatform::Mode mode,
+                         const std::filesystem::path& profile = {}) {
+        social = std::make_unique<platform::LocalSocialPlatform>(answers, clock, log, mode, profile);
+        m_services.social = social.get();
+    }
 
     platform::FrameTime time;
     platform::ManualClock clock;
@@ -64,6 +96,9 @@ public:
     platform::RecordingUrlOpener urls;
     platform::Application app;
     SettingsStore settings{std::filesystem::path()};
+    platform::ServiceAnswers answers;
+    std::unique_ptr<platform::DesktopAdvertising> ads;
+    std::unique_ptr<platform::LocalSocialPlatform> social;
     platform::MemoryClipboard clipboard;
 
 private:

@@ -61,6 +61,8 @@ TestWorld::TestWorld(Options options) : services(options.fixedDt), m_options(std
     }
     // After the data folder's edits, which may plant settings.
     services.UseSettingsFile(m_dataFolder / GameServices::SETTINGS_FILE);
+    services.UseAds(m_options.ads);
+    services.UseGameServices(m_options.gameServices, m_dataFolder / GameServices::PROFILE_FILE);
     Build();
 }
 
@@ -135,6 +137,20 @@ void TestWorld::Wheel(const platform::Vector2& at, float notches) {
     services.BeginInput();
     services.input.SetMousePosition(at);
     services.input.SetScrollDelta(notches);
+    m_runner->StepFrame(TestServices::DEFAULT_DT);
+    services.AdvanceClock();
+}
+
+void TestWorld::Press(const platform::Vector2& at) {
+    services.BeginInput();
+    services.input.PointerDown(at);
+    m_runner->StepFrame(TestServices::DEFAULT_DT);
+    services.AdvanceClock();
+}
+
+void TestWorld::Release(const platform::Vector2& at) {
+    services.BeginInput();
+    services.input.PointerUp(at);
     m_runner->StepFrame(TestServices::DEFAULT_DT);
     services.AdvanceClock();
 }

@@ -33,6 +33,9 @@ public:
         // The shipped text tables instead of the fixture's, for messages that carry values.
         bool isShippedTexts = false;
         float fixedDt = TestServices::DEFAULT_DT;
+        // How the outside services behave; the game-services profile lives in the data folder.
+        platform::DesktopAdvertising::Mode ads = platform::DesktopAdvertising::Mode::Finish;
+        platform::LocalSocialPlatform::Mode gameServices = platform::LocalSocialPlatform::Mode::Ok;
     };
 
     TestWorld() : TestWorld(Options{}) {}
@@ -47,6 +50,9 @@ public:
     void Tap(platform::SceneObject* object);
     // The mouse wheel turned by `notches` with the mouse at a canvas point (one frame).
     void Wheel(const platform::Vector2& at, float notches);
+    // The pointer goes down at a canvas point and stays down; it goes up (one frame each).
+    void Press(const platform::Vector2& at);
+    void Release(const platform::Vector2& at);
     // A file dropped on the window (one frame).
     void DropFile(const std::filesystem::path& path);
     void PressBack();

@@ -14,7 +14,7 @@ constexpr int SETTLE_FRAMES = 8;
 constexpr int OPEN_LOOKS = 4;
 // Wheel turns spent reading one list before moving on.
 constexpr int MAX_SCROLLS = 16;
-constexpr int MAX_BOARD_SCROLLS = 4;
+constexpr int MAX_BOARD_SCROLLS = 5;
 // Frames the reward of a claimed quest takes to fly home.
 constexpr int REWARD_FRAMES = 100;
 constexpr int LAB_CNT = GameData::LAB_CNT;
@@ -237,11 +237,14 @@ bool Player::RunQuests() {
     const std::string board = std::string(QUESTS) + "/board";
     if (m_screen.IsShown("HUD/Menu/Button_Quest/questMark") && m_screen.IsShown(board) &&
         m_scrolls < MAX_BOARD_SCROLLS) {
+        // The board keeps where it was scrolled to: look from its top first, then downwards.
+        const bool isFirst = m_scrolls == 0;
         ++m_scrolls;
         const Screen::Item* view = m_screen.Find(board);
-        m_hand.Wheel({view->rect.x + view->rect.w / 2, view->rect.y + view->rect.h / 2}, -3.0f);
+        m_hand.Wheel({view->rect.x + view->rect.w / 2, view->rect.y + view->rect.h / 2},
+                     isFirst ? 30.0f : -3.0f);
         m_hand.Wait(2);
-        Doing("scroll the quest board");
+        Doing(isFirst ? "scroll the quest board to its top" : "scroll the quest board");
         return true;
     }
     // The lowest quest left names the planet it is played on.

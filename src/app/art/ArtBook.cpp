@@ -6,6 +6,7 @@
 #include "app/art/MachineArt.h"
 #include "app/art/QuestArt.h"
 #include "app/art/SceneryArt.h"
+#include "app/art/SkillArt.h"
 #include "app/art/UiArt.h"
 
 void ArtBook::Register(platform::SpriteRegistry& sprites) {
@@ -16,4 +17,5 @@ void ArtBook::Register(platform::SpriteRegistry& sprites) {
     EventArt::Register(sprites);
     UiArt::Register(sprites);
     QuestArt::Register(sprites);
+    SkillArt::Register(sprites);
 }

@@ -105,4 +105,13 @@ constexpr const char* POPUP = "ui/popup";
 constexpr const char* PANEL = "ui/panel";
 constexpr const char* TAB = "ui/tab";
 
+// Skills: the icons of the three timed skills and the one-touch skill, the ready mark.
+constexpr const char* SKILL_DRILL = "skill/drill";
+constexpr const char* SKILL_AUTO = "skill/auto";
+constexpr const char* SKILL_CARGO = "skill/cargo";
+constexpr const char* SKILL_ONE_TOUCH = "skill/onetouch";
+constexpr const char* SKILL_READY = "skill/ready";
+// The backdrop of the game's own advert cards.
+constexpr const char* AD_CARD = "ad/card";
+
 } // namespace SpriteIds

@@ -27,6 +27,7 @@ void GameDataManager::OnCreate() {
     Load();
     GameDataRepair::RepairOneSkillLevel(gameData);
     LabStateClamp::Apply(gameData, LabCatalogue(xmlResarchData));
+    GameDataRepair::RepairSkillUseStates(gameData);
     GameDataRepair::RepairQuestIndexes(gameData);
     SetUI_Drill();
     SetUI_Power();

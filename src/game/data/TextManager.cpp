@@ -7,6 +7,7 @@
 #include "game/data/GameDataManager.h"
 #include "game/quests/QuestManager.h"
 #include "game/shell/HelpManager.h"
+#include "game/skills/SkillManager.h"
 #include "platform/core/Services.h"
 #include "platform/core/SystemInfo.h"
 #include "platform/scene/Text.h"
@@ -38,6 +39,13 @@ void TextManager::LoadTexts(DataTable& table, std::string_view xml) {
 std::string TextManager::ConvertMarkup(std::string text) {
     std::replace(text.begin(), text.end(), '[', '<');
     std::replace(text.begin(), text.end(), ']', '>');
+    return text;
+}
+
+std::string TextManager::Replace(std::string text, std::string_view key, std::string_view value) {
+    for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size())) {
+        text.replace(at, key.size(), value);
+    }
     return text;
 }
 
@@ -86,7 +94,6 @@ void TextManager::OnFirstFrame() {
             SetLabel(row.textStarRefinery, 98);
         }
     }
-    // The skill charging labels belong to a controller that writes them once it exists.
     SetLabel(textPlanetTab, 45);
     SetText(textPlanetName, 419);
     SetText(textPlanetInfo, 47);
@@ -125,4 +132,10 @@ void TextManager::OnFirstFrame() {
     SetText(textTutorial, 430);
     SetLabel(textReivew, 0, 175);
     SetLabel(textReivew, 1, 176);
+    if (SkillManager::instance) {
+        for (platform::Text* label : SkillManager::instance->textCharging) {
+            SetLabel(label, 79);
+        }
+    }
 }
+

@@ -77,6 +77,8 @@ public:
 
     // "[" → "<" and "]" → ">".
     static std::string ConvertMarkup(std::string text);
+    // `text` with every `key` (a placeholder such as "%d" or "%e1") replaced by `value`.
+    static std::string Replace(std::string text, std::string_view key, std::string_view value);
     // Reads a text table's rows (this one's or the title's, of the same form) with their
     // mark-up converted; a text that is not a table leaves it empty.
     static void LoadTexts(DataTable& table, std::string_view xml);

@@ -5,7 +5,6 @@
 
 #include "game/data/NumberManager.h"
 #include "game/data/TextManager.h"
-#include "game/data/TextReplace.h"
 #include "game/labs/DefaultText.h"
 #include "game/labs/LabArithmetic.h"
 
@@ -55,9 +54,9 @@ GameHistoryData Compose(int hKind, int mKind, double val, const Context& context
         entry.textMineral = number;
         entry.m_iMineralIcon = mKind;
         entry.m_iMineralCnt = LabArithmetic::TruncateToInt(val);
-        info =
-            TextReplace::All(std::move(info), "%s", texts.GetTextValue(mKind >= 0 ? mKind + 401 : TEXT_GOLD));
-        info = TextReplace::All(std::move(info), "%d", number);
+        info = TextManager::Replace(std::move(info), "%s",
+                                    texts.GetTextValue(mKind >= 0 ? mKind + 401 : TEXT_GOLD));
+        info = TextManager::Replace(std::move(info), "%d", number);
         break;
     case 8:
     case 9:
@@ -72,10 +71,10 @@ GameHistoryData Compose(int hKind, int mKind, double val, const Context& context
         break;
     case 13:
     case 14:
-        info = TextReplace::All(std::move(info), "%s", texts.GetTextValue(TEXT_PLANET_FIRST + mKind));
+        info = TextManager::Replace(std::move(info), "%s", texts.GetTextValue(TEXT_PLANET_FIRST + mKind));
         break;
     case 15:
-        info = TextReplace::All(std::move(info), "%d", context.questCount);
+        info = TextManager::Replace(std::move(info), "%d", context.questCount);
         break;
     case 18:
         entry.textMineral = number;
@@ -83,14 +82,14 @@ GameHistoryData Compose(int hKind, int mKind, double val, const Context& context
         entry.m_iMineralCnt = LabArithmetic::TruncateToInt(val);
         break;
     case 19:
-        info = TextReplace::All(std::move(info), "%s", texts.GetTextValue(TEXT_PLANET_FIRST + mKind));
-        info = TextReplace::All(std::move(info), "%d", DefaultText::Of(val));
+        info = TextManager::Replace(std::move(info), "%s", texts.GetTextValue(TEXT_PLANET_FIRST + mKind));
+        info = TextManager::Replace(std::move(info), "%d", DefaultText::Of(val));
         break;
     case 20:
         if (touchIdx < 0 || touchIdx >= TOUCH_TEXT_CNT) {
             touchIdx = 0;
         }
-        info = TextReplace::All(texts.GetTextValue(TEXT_TOUCH_FIRST + touchIdx), "%d", number);
+        info = TextManager::Replace(texts.GetTextValue(TEXT_TOUCH_FIRST + touchIdx), "%d", number);
         touchIdx = (touchIdx + 1) % TOUCH_TEXT_CNT;
         break;
     default:

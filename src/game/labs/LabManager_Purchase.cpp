@@ -3,7 +3,6 @@
 #include "game/data/GameDataManager.h"
 #include "game/data/NumberManager.h"
 #include "game/data/TextManager.h"
-#include "game/data/TextReplace.h"
 #include "game/labs/DefaultText.h"
 #include "game/labs/LabCatalogue.h"
 #include "game/labs/LabManager.h"
@@ -66,22 +65,22 @@ void LabManager::OnClickLabBase(int idx) {
     std::string info = texts.GetTextValue(TEXT_INFO_FIRST + idx);
     switch (idx) {
     case 1:
-        info = TextReplace::All(std::move(info), "%d",
-                                NumberManager::instance->GetNumber(GetLab1_GoldMax(), true));
+        info = TextManager::Replace(std::move(info), "%d",
+                                    NumberManager::instance->GetNumber(GetLab1_GoldMax(), true));
         break;
     case 7:
     case 8:
     case 9: {
         const auto [minutes, seconds] = owner.GetSkillMinSec(idx);
-        info = TextReplace::All(std::move(info), "%e", std::to_string(minutes));
-        info = TextReplace::All(std::move(info), "%d", std::to_string(seconds));
+        info = TextManager::Replace(std::move(info), "%e", std::to_string(minutes));
+        info = TextManager::Replace(std::move(info), "%d", std::to_string(seconds));
         break;
     }
     case 10:
-        info = TextReplace::All(std::move(info), "%d", std::to_string(GetLab10Val()));
+        info = TextManager::Replace(std::move(info), "%d", std::to_string(GetLab10Val()));
         break;
     case 11:
-        info = TextReplace::All(std::move(info), "%d", DefaultText::Of(GetLab11_Time()));
+        info = TextManager::Replace(std::move(info), "%d", DefaultText::Of(GetLab11_Time()));
         break;
     default:
         break;

@@ -1,5 +1,6 @@
 #include "game/state/GameDataRepair.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <type_traits>
@@ -7,9 +8,22 @@
 #include "game/state/GameDataFields.h"
 #include "game/state/RecordClamp.h"
 
+namespace {
+
+// The one-touch skill's highest level.
+constexpr int ONE_SKILL_MAX_LEVEL = 50;
+
+} // namespace
+
 void GameDataRepair::RepairOneSkillLevel(GameData& data) {
-    if (data.m_iOneSkillLevel <= 0) {
-        data.m_iOneSkillLevel = 1;
+    data.m_iOneSkillLevel = std::clamp(data.m_iOneSkillLevel, 1, ONE_SKILL_MAX_LEVEL);
+}
+
+void GameDataRepair::RepairSkillUseStates(GameData& data) {
+    for (int* state : {&data.m_iUseStateLab7, &data.m_iUseStateLab8, &data.m_iUseStateLab9}) {
+        if (*state < 0 || *state > 2) {
+            *state = 0;
+        }
     }
 }
 

@@ -6,8 +6,11 @@
 
 // Mending a record read from a file before the game uses it.
 struct GameDataRepair {
-    // Files written before the one-touch skill had levels read 0; the skill starts at 1.
+    // Files written before the one-touch skill had levels read 0; the skill starts at 1. A
+    // level above the highest, 50, is lowered to it.
     static void RepairOneSkillLevel(GameData& data);
+    // A skill use state other than ready (0), active (1) or recharging (2) becomes ready.
+    static void RepairSkillUseStates(GameData& data);
     // A bought lab among 15..18 opens the next one when that one is still locked. One
     // ascending pass: it opens the lab after each bought one and does not cascade further.
     static void RepairLabChain(GameData& data);

@@ -5,7 +5,6 @@
 #include "game/data/GameDataManager.h"
 #include "game/data/NumberManager.h"
 #include "game/data/TextManager.h"
-#include "game/data/TextReplace.h"
 #include "game/economy/EquipKind.h"
 #include "game/labs/LabManager.h"
 #include "game/preview/PreviewManager.h"
@@ -145,9 +144,10 @@ void GameManager::OpenSubPopup(const std::string& name) {
     }
     m_sCurSubPopupName = name;
     const double offer = n == 0 ? m_dStoreGold1 : m_dStoreGold2;
-    textSubPopup->SetText(TextReplace::All(TextReplace::All(TextValue(TEXT_STORE_CONFIRM), "%d",
-                                                            NumberManager::instance->GetNumber(offer, true)),
-                                           "%s", n == 0 ? "50" : "100"));
+    textSubPopup->SetText(
+        TextManager::Replace(TextManager::Replace(TextValue(TEXT_STORE_CONFIRM), "%d",
+                                                  NumberManager::instance->GetNumber(offer, true)),
+                             "%s", n == 0 ? "50" : "100"));
     subPopups[SUB_POPUP_BUYOK]->SetActive(true);
     Effect(0);
 }
@@ -191,12 +191,12 @@ void GameManager::ShowAlarm(int idx) {
 
 void GameManager::ShowAlarmText(int idx, std::string_view s, std::string_view e) {
     ShowAlarmPopupCommon();
-    textAlarm->SetText(TextReplace::All(TextReplace::All(TextValue(idx), "%s", s), "%e", e));
+    textAlarm->SetText(TextManager::Replace(TextManager::Replace(TextValue(idx), "%s", s), "%e", e));
 }
 
 void GameManager::ShowAlarm9(int cnt) {
     ShowAlarmPopupCommon();
-    textAlarm->SetText(TextReplace::All(TextValue(9), "%d", std::to_string(cnt)));
+    textAlarm->SetText(TextManager::Replace(TextValue(9), "%d", std::to_string(cnt)));
     GameData& data = Data();
     data.m_dUserStar += cnt;
     if (data.m_iAchievement[24] == 0 && data.m_dUserStar >= 200) {
@@ -206,8 +206,9 @@ void GameManager::ShowAlarm9(int cnt) {
 
 void GameManager::ShowAlarm10(int mKind, int cnt) {
     ShowAlarmPopupCommon();
-    std::string text = TextReplace::All(TextValue(10), "%s", TextManager::instance->GetMineralName(mKind));
-    textAlarm->SetText(TextReplace::All(std::move(text), "%d", std::to_string(cnt)));
+    std::string text =
+        TextManager::Replace(TextValue(10), "%s", TextManager::instance->GetMineralName(mKind));
+    textAlarm->SetText(TextManager::Replace(std::move(text), "%d", std::to_string(cnt)));
     if (mKind >= 0 && mKind < MINERAL_CNT) {
         Data().arMineralState[m_iNowPlanet].state[mKind] += cnt;
     }
@@ -215,7 +216,8 @@ void GameManager::ShowAlarm10(int mKind, int cnt) {
 
 void GameManager::ShowAlarm11(double gold) {
     ShowAlarmPopupCommon();
-    textAlarm->SetText(TextReplace::All(TextValue(11), "%d", NumberManager::instance->GetNumber(gold, true)));
+    textAlarm->SetText(
+        TextManager::Replace(TextValue(11), "%d", NumberManager::instance->GetNumber(gold, true)));
     Data().m_dUserGold += gold;
 }
 
@@ -223,7 +225,7 @@ void GameManager::ShowAlarmBuyGoldStar(int idx, double val) {
     ShowAlarmPopupCommon();
     std::string text = TextValue(idx);
     if (idx == 4 || idx == 5) {
-        text = TextReplace::All(std::move(text), "%d", NumberManager::instance->GetNumber(val, true));
+        text = TextManager::Replace(std::move(text), "%d", NumberManager::instance->GetNumber(val, true));
     }
     textAlarm->SetText(text);
     Save();
@@ -231,9 +233,10 @@ void GameManager::ShowAlarmBuyGoldStar(int idx, double val) {
 
 void GameManager::ShowAlarmBuyStarMinearl(int mKind, int cnt) {
     ShowAlarmPopupCommon();
-    std::string text = TextReplace::All(TextValue(88), "%s", TextManager::instance->GetMineralName(mKind));
+    std::string text =
+        TextManager::Replace(TextValue(88), "%s", TextManager::instance->GetMineralName(mKind));
     textAlarm->SetText(
-        TextReplace::All(std::move(text), "%d", NumberManager::instance->GetNumber(cnt, true)));
+        TextManager::Replace(std::move(text), "%d", NumberManager::instance->GetNumber(cnt, true)));
 }
 
 void GameManager::CheckAlarmPopup() {

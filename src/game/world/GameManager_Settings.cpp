@@ -119,7 +119,13 @@ void GameManager::ShowRank() {
     for (const float km : Data().m_fKMeter) {
         s += km;
     }
-    const float c = QuestManager::instance ? QuestManager::instance->GetCompleteCount() : 0.0f;
+    // The finished quests are counted in the record, not read back from the board's label.
+    float c = 0;
+    for (const GameDataQuestState& quest : Data().arQuestState) {
+        if (quest.state.size() > 2 && quest.state[2] == QuestManager::QUEST_COMPLETE_END) {
+            c += 1;
+        }
+    }
     const float score = s * (c < 1 ? 0.0f : c);
     if (SocialManager::instance) {
         SocialManager::instance->ReportScore(static_cast<std::int64_t>(score));

@@ -6,7 +6,6 @@
 #include "game/data/GameDataManager.h"
 #include "game/data/NumberManager.h"
 #include "game/data/TextManager.h"
-#include "game/data/TextReplace.h"
 #include "game/shell/SoundManager.h"
 #include "game/state/SaveFile.h"
 #include "game/state/SaveText.h"
@@ -37,7 +36,7 @@ std::string TextValue(int idx) {
 }
 
 std::string TextWith(int idx, std::string_view value) {
-    return TextReplace::All(TextValue(idx), "%s", value);
+    return TextManager::Replace(TextValue(idx), "%s", value);
 }
 
 void ClickSound() {
@@ -119,8 +118,8 @@ void SaveTransferManager::Offer(std::string_view text) {
     const double kilometres = std::accumulate(data.m_fKMeter.begin(), data.m_fKMeter.end(), 0.0);
     const NumberManager& numbers = *NumberManager::instance;
     std::string question =
-        TextReplace::All(TextValue(TEXT_ASK_IMPORT), "%s", numbers.GetNumber(data.m_dUserGold, true));
-    question = TextReplace::All(std::move(question), "%d", numbers.GetThousandCommaText(kilometres));
+        TextManager::Replace(TextValue(TEXT_ASK_IMPORT), "%s", numbers.GetNumber(data.m_dUserGold, true));
+    question = TextManager::Replace(std::move(question), "%d", numbers.GetThousandCommaText(kilometres));
     m_pending = std::move(read.data);
     ShowPanel(true, question);
 }

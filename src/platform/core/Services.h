@@ -4,6 +4,7 @@ class SettingsStore;
 
 namespace platform {
 
+class AdNetwork;
 class Application;
 class AudioOutput;
 class Clipboard;
@@ -12,7 +13,10 @@ class FrameTime;
 class InputState;
 class Log;
 class Random;
+class ServiceAnswers;
+class SocialPlatform;
 class UrlOpener;
+class VideoAdService;
 struct SystemInfo;
 
 // Every source of time, chance, input and outside effect the game may use. The owner
@@ -30,10 +34,16 @@ struct Services {
     Application* app = nullptr;
     // This installation's key-value settings.
     SettingsStore* settings = nullptr;
+    // The outside services and the queue that delivers their answers on later frames.
+    ServiceAnswers* answers = nullptr;
+    VideoAdService* videoAds = nullptr;
+    AdNetwork* adNetwork = nullptr;
+    SocialPlatform* social = nullptr;
     Clipboard* clipboard = nullptr;
 
     bool IsComplete() const {
-        return time && clock && random && input && audio && system && log && urls && app && settings && clipboard;
+        return time && clock && random && input && audio && system && log && urls && app && settings &&
+               answers && videoAds && adNetwork && social && clipboard;
     }
 };
 

@@ -53,6 +53,8 @@ public:
 
     float speed = 1.0f;
     UpdateMode updateMode = UpdateMode::Normal;
+    // A disabled animator stands still where it is.
+    bool enabled = true;
 
     // What tests and controllers ask: the state and clip playing on a layer, and how far
     // into the clip it is (0..1, counting whole loops above 1 for looping clips).

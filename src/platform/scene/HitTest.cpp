@@ -58,9 +58,32 @@ bool CatchesPointer(const SceneObject& object) {
            object.GetComponent<ScrollView>();
 }
 
+// Whether any shown touch area could contain the point, seen through any of the cameras or
+// none: most points hit no area, and those need no drawing order.
+bool MayHit(const Scene& scene, const Vector2& point) {
+    for (const TouchArea* area : scene.TouchAreas()) {
+        const SceneObject& object = area->Owner();
+        if (!area->enabled || !object.ActiveInHierarchy() || object.IsDestroyed()) {
+            continue;
+        }
+        if (Contains(object, *area, nullptr, point)) {
+            return true;
+        }
+        for (const Camera* camera : scene.Cameras()) {
+            if (Contains(object, *area, camera, point)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 SceneObject* HitTest::OverlapCanvasPoint(const Scene& scene, const Vector2& canvasPoint) {
+    if (!MayHit(scene, canvasPoint)) {
+        return nullptr;
+    }
     std::vector<DrawList::Item> items;
     DrawList::Build(scene, items);
     for (auto it = items.rbegin(); it != items.rend(); ++it) {

@@ -11,6 +11,7 @@
 #include "platform/scene/Routine.h"
 #include "platform/scene/SceneRunner.h"
 #include "platform/scene/ScrollView.h"
+#include "platform/scene/TouchArea.h"
 
 namespace platform {
 
@@ -289,6 +290,9 @@ void Scene::Register(Component* component) {
     if (auto* camera = dynamic_cast<Camera*>(component)) {
         m_cameras.push_back(camera);
     }
+    if (auto* area = dynamic_cast<TouchArea*>(component)) {
+        m_touchAreas.push_back(area);
+    }
     if (component->m_owner->isActiveInHierarchy) {
         component->isPending = true;
         // Its notices wait for the end of the walk, or the next frame: whoever adds it
@@ -422,6 +426,7 @@ void Scene::CompactLists() {
     std::erase_if(m_unstarted, gone);
     std::erase_if(m_animators, gone);
     std::erase_if(m_cameras, gone);
+    std::erase_if(m_touchAreas, gone);
     std::erase_if(m_pendingCreation, gone);
     std::erase_if(m_routines, [](const RoutineEntry& e) { return e.owner->Owner().isDestroyed; });
     for (Camera* camera : m_cameras) {

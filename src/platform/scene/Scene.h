@@ -19,6 +19,7 @@ class PointerRouter;
 class Routine;
 class SceneLoadOperation;
 class SceneRunner;
+class TouchArea;
 class ScrollView;
 
 // The live scene tree: the current scene's objects under Root() and the objects kept
@@ -70,6 +71,8 @@ public:
     // contains it, else the main camera.
     Camera* CameraFor(const SceneObject& object) const;
     const std::vector<Camera*>& Cameras() const { return m_cameras; }
+    // Every touch area of the scene's objects, active or not.
+    const std::vector<TouchArea*>& TouchAreas() const { return m_touchAreas; }
 
     // Drawing layers of sprite renderers, back to front; unknown names draw after all of them.
     void SetSortingLayers(std::vector<std::string> names) { m_sortingLayers = std::move(names); }
@@ -158,6 +161,7 @@ private:
     std::vector<Component*> m_pendingCreation; // on active objects, waiting for their first notices
     std::vector<Animator*> m_animators;
     std::vector<Camera*> m_cameras;
+    std::vector<TouchArea*> m_touchAreas;
     std::vector<RoutineEntry> m_routines;
     std::vector<PendingCreate> m_pendingCreates;
     std::vector<PendingMove> m_pendingMoves;

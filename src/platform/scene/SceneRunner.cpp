@@ -9,6 +9,7 @@
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/PointerRouter.h"
 #include "platform/scene/Routine.h"
+#include "platform/services/ServiceAnswers.h"
 
 namespace platform {
 
@@ -67,6 +68,7 @@ void SceneRunner::StepFrame(float measuredSeconds) {
         Scene::WalkGuard guard(m_scene);
         m_scene.RunPendingCreation();
         PointerRouter::Step(m_scene, *m_services.input);
+        m_services.answers->Deliver();
         // Only behaviours that have not had their first frame are looked at for it, in
         // registration order, those registered meanwhile included.
         auto& unstarted = m_scene.m_unstarted;
@@ -88,7 +90,7 @@ void SceneRunner::StepFrame(float measuredSeconds) {
         auto& animators = m_scene.m_animators;
         for (std::size_t i = 0; i < animators.size(); ++i) {
             Animator* a = animators[i];
-            if (Runs(a)) {
+            if (Runs(a) && a->enabled) {
                 a->Advance(a->updateMode == Animator::UpdateMode::UnscaledTime ? time.UnscaledDeltaTime()
                                                                                : time.DeltaTime());
             }

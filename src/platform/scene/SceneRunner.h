@@ -14,7 +14,8 @@ namespace platform {
 //   1. the frame time advances;
 //   2. creation steps of objects that became active since the last frame;
 //   3. the pointer step (see PointerRouter): presses select controls, releases over the
-//      pressed button click, drags and the mouse wheel scroll scroll views;
+//      pressed button click, drags and the mouse wheel scroll scroll views; then the outside
+//      services' answers that are due arrive;
 //   4. first-frame steps of every active controller that has not had one, then the
 //      per-frame steps of every active controller, in registration order;
 //   5. animators advance (scaled or unscaled time) and raise their events;

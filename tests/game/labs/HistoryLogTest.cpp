@@ -5,7 +5,6 @@
 #include "game/data/AssetStore.h"
 #include "game/data/NumberManager.h"
 #include "game/data/TextManager.h"
-#include "game/data/TextReplace.h"
 #include "game/labs/HistoryLog.h"
 #include "platform/core/ManualClock.h"
 
@@ -83,11 +82,11 @@ TEST_F(HistoryLogTest, AUfoLootEntryNamesGoldOrTheMineralAndSaturatesItsCount) {
 TEST_F(HistoryLogTest, TouchMilestonesRotateThroughThreeTexts) {
     const std::string texts[] = {Text(166), Text(167), Text(168), Text(166)};
     for (const std::string& text : texts) {
-        EXPECT_EQ(Compose(20, -1, 5000).textInfo, TextReplace::All(text, "%d", "5.00K"));
+        EXPECT_EQ(Compose(20, -1, 5000).textInfo, TextManager::Replace(text, "%d", "5.00K"));
     }
     EXPECT_EQ(touchIdx, 1);
     touchIdx = 7; // from a damaged save
-    EXPECT_EQ(Compose(20, -1, 10000).textInfo, TextReplace::All(Text(166), "%d", "10.00K"));
+    EXPECT_EQ(Compose(20, -1, 10000).textInfo, TextManager::Replace(Text(166), "%d", "10.00K"));
     EXPECT_EQ(touchIdx, 1);
 }
 

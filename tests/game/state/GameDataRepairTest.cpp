@@ -7,12 +7,24 @@
 
 namespace {
 
-TEST(GameDataRepairTest, OneSkillLevelIsAtLeastOne) {
-    for (const auto& [stored, repaired] : {std::pair{0, 1}, {-3, 1}, {1, 1}, {6, 6}}) {
+TEST(GameDataRepairTest, OneSkillLevelIsBetweenOneAndFifty) {
+    for (const auto& [stored, repaired] :
+         {std::pair{0, 1}, {-3, 1}, {1, 1}, {6, 6}, {50, 50}, {51, 50}, {2147483647, 50}}) {
         GameData data;
         data.m_iOneSkillLevel = stored;
         GameDataRepair::RepairOneSkillLevel(data);
         EXPECT_EQ(data.m_iOneSkillLevel, repaired) << stored;
+    }
+}
+
+TEST(GameDataRepairTest, ASkillUseStateOutsideReadyActiveRechargingBecomesReady) {
+    for (const auto& [stored, repaired] : {std::pair{0, 0}, {1, 1}, {2, 2}, {3, 0}, {-1, 0}, {99, 0}}) {
+        GameData data;
+        data.m_iUseStateLab7 = data.m_iUseStateLab8 = data.m_iUseStateLab9 = stored;
+        GameDataRepair::RepairSkillUseStates(data);
+        EXPECT_EQ(data.m_iUseStateLab7, repaired) << stored;
+        EXPECT_EQ(data.m_iUseStateLab8, repaired) << stored;
+        EXPECT_EQ(data.m_iUseStateLab9, repaired) << stored;
     }
 }
 

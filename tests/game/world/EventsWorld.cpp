@@ -15,7 +15,6 @@
 #include "game/shell/TipManager.h"
 #include "game/shell/TutorialManager.h"
 #include "game/skills/ADMananger.h"
-#include "game/skills/SkillOneTouchManager.h"
 #include "game/state/GameData.h"
 #include "game/world/GameManager.h"
 #include "platform/scene/Animator.h"
@@ -142,7 +141,6 @@ EventsParents EventsWorld::BuildStandIns(platform::Scene& scene) {
         CanvasObject(scene, "textCompleteCount", popups, {0, 0, 100, 30})->AddComponent<platform::Text>();
     scene.CreateObject("SocialManager")->AddComponent<SocialManager>();
     scene.CreateObject("ADMananger")->AddComponent<ADMananger>();
-    scene.CreateObject("SkillOneTouchManager")->AddComponent<SkillOneTouchManager>();
     scene.CreateObject("PreviewManager")->AddComponent<PreviewManager>();
     EventsParents parents;
     parents.world = world;

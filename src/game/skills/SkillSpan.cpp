@@ -1,0 +1,20 @@
+#include "game/skills/SkillSpan.h"
+
+#include <chrono>
+
+#include "platform/core/DateTimeText.h"
+
+SkillSpan SkillSpan::Until(std::string_view endText, platform::TimePoint now) {
+    const auto end = DateTimeText::Parse(endText);
+    if (!end) {
+        return {};
+    }
+    const std::int64_t total = std::chrono::duration_cast<std::chrono::seconds>(*end - now).count();
+    return {total, int(total / 86400), int(total / 3600 % 24), int(total / 60 % 60), int(total % 60)};
+}
+
+std::string SkillSpan::Text(int minutes, int seconds, int hours) {
+    const int m = hours >= 1 ? minutes + 60 * hours : minutes;
+    return (m <= 9 ? "0" : "") + std::to_string(m) + ":" + (seconds <= 9 ? "0" : "") +
+           std::to_string(seconds);
+}
