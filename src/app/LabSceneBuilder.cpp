@@ -5,9 +5,11 @@
 
 #include "app/MainSceneCaptions.h"
 #include "app/MainSceneLayout.h"
+#include "app/UiPalette.h"
 #include "app/art/SpriteIds.h"
 #include "game/labs/GoldSaveAni.h"
 #include "game/labs/LabManager.h"
+#include "game/state/GameData.h"
 #include "game/world/GameManager.h"
 #include "platform/scene/AnimationClip.h"
 #include "platform/scene/Animator.h"
@@ -28,17 +30,18 @@ using platform::SceneObject;
 using HAlign = platform::Text::HAlign;
 using VAlign = platform::Text::VAlign;
 
-const Color PANEL_DARK = Color::FromRgba(0x1B2230F0);
+using UiPalette::BUTTON_BLUE;
+using UiPalette::BUTTON_GREEN;
+using UiPalette::GOLD;
+using UiPalette::PANEL_DARK;
+using UiPalette::WHITE;
+
 const Color ROW_LIGHT = Color::FromRgba(0x232C3EFF);
-const Color BUTTON_BLUE = Color::FromRgba(0x3A6EA5FF);
-const Color BUTTON_GREEN = Color::FromRgba(0x3F9B5AFF);
-const Color GOLD = Color::FromRgba(0xE8B93AFF);
 const Color COMPLETE = Color::FromRgba(0x2F6B44FF);
-const Color WHITE = Color::FromRgba(0xFFFFFFFF);
 const Color YELLOW = Color::FromRgba(0xFFE45AFF);
 
-constexpr int PLANET_CNT = 5;
-constexpr int MINERAL_CNT = 18;
+constexpr int PLANET_CNT = GameData::PLANET_CNT;
+constexpr int MINERAL_CNT = GameData::MINERAL_CNT;
 constexpr int HISTORY_ROWS = 50;
 // The page tabs: their popup names and captions.
 constexpr std::array<const char*, LabManager::PAGE_CNT> PAGE_NAMES{"lab", "labInfo", "labMineral",

@@ -5,6 +5,7 @@
 #include "app/MainSceneCaptions.h"
 #include "app/MainSceneLayout.h"
 #include "app/QuestSceneClips.h"
+#include "app/UiPalette.h"
 #include "app/art/SpriteIds.h"
 #include "game/data/TextManager.h"
 #include "game/quests/EndingPanel.h"
@@ -30,12 +31,12 @@ using platform::SceneObject;
 using HAlign = platform::Text::HAlign;
 using VAlign = platform::Text::VAlign;
 
-constexpr Color WHITE = Color::FromRgba(0xFFFFFFFF);
-constexpr Color CLEAR = Color::FromRgba(0x00000000);
+using UiPalette::CLEAR;
+using UiPalette::WHITE;
 constexpr Color ROW = Color::FromRgba(0x2A3340FF);
 constexpr Color ROW_COMPLETE = Color::FromRgba(0xE8B93A48);
 constexpr Color REWARD_BACK = Color::FromRgba(0x1E2530FF);
-constexpr Color BUTTON_BLUE = Color::FromRgba(0x3A6EA5FF);
+using UiPalette::BUTTON_BLUE;
 constexpr Color GOLD = Color::FromRgba(0xFFD54AFF);
 constexpr Color PROGRESS = Color::FromRgba(0x9FD8FFFF);
 constexpr Color MARK_RED = Color::FromRgba(0xE8413AFF);
@@ -196,9 +197,9 @@ private:
                  ->Owner();
         grp.imageSelect.push_back(highlight);
         highlight->SetActive(false);
-        Caption(Label(id + ".textClaim", highlight, {REWARD_X + 8, ROW_H - 36, 160, 28}, 20, HAlign::Left,
-                      GOLD),
-                TEXT_CLAIM);
+        Caption(
+            Label(id + ".textClaim", highlight, {REWARD_X + 8, ROW_H - 36, 160, 28}, 20, HAlign::Left, GOLD),
+            TEXT_CLAIM);
 
         grp.imageMineral = Picture(id + ".imageMineral", row, {16, 18, 64, 64}, "");
         for (int p = 0; p < GameManager::PLANET_CNT; ++p) {
