@@ -23,10 +23,13 @@ rows[2] = re.sub(r"<upgradeRequire(\d+)>\d+</", r"<upgradeRequire\1>0</", rows[2
 open(path, "w", encoding="utf-8").write("<data>".join(rows))
 PY
 
+# As many checks at once as there are cores, so that no run meets its time limit on a small machine.
+limit=$(nproc)
 declare -A pid
 for check in scripts/test.d/frontend/*.sh; do
   name=$(basename "$check" .sh)
   [ "$name" = common ] && continue
+  while [ "$(jobs -rp | wc -l)" -ge "$limit" ]; do wait -n || true; done
   bash "$check" > "$FRONTEND_WORK/$name.log" 2>&1 &
   pid[$name]=$!
 done
