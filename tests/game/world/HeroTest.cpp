@@ -4,6 +4,7 @@
 #include "game/state/GameData.h"
 #include "game/world/GameManager.h"
 #include "game/world/HeroManager.h"
+#include "game/world/WorldFixture.h"
 #include "platform/scene/SceneObject.h"
 
 namespace {
@@ -80,6 +81,18 @@ TEST_P(HeroRewardTest, PaysByTheNumberOfTaps) {
     EXPECT_DOUBLE_EQ(w.Data().m_dUserGold, gold);
     EXPECT_EQ(w.Data().m_iAchievement[27], 1);
     EXPECT_DOUBLE_EQ(w.Data().arQuestState[7].state[1], 1.0);
+    ASSERT_EQ(worldtest::HistoryKinds(w.Data()), std::vector<int>{8});
+    const GameHistoryData& entry = w.Data().arLabHistoryData[0];
+    if (c.minerals > 0) {
+        EXPECT_EQ(entry.m_iMineralIcon, 17);
+        EXPECT_EQ(worldtest::RewardAmount(entry), std::to_string(c.minerals));
+    } else if (c.stars > 0) {
+        EXPECT_EQ(entry.m_iMineralIcon, -2);
+        EXPECT_EQ(worldtest::RewardAmount(entry), std::to_string(c.stars));
+    } else {
+        EXPECT_EQ(entry.m_iMineralIcon, -1);
+        EXPECT_EQ(worldtest::RewardAmount(entry), w.numbers.GetNumber(gold, true));
+    }
     EXPECT_TRUE(w.IsSaved());
 }
 
@@ -98,6 +111,7 @@ TEST(HeroTest, AHeroWithoutTapsLeavesWithNothing) {
     EXPECT_EQ(w.Alarm(), "");
     EXPECT_FALSE(w.IsSaved());
     EXPECT_EQ(w.Data().m_iAchievement[27], 0);
+    EXPECT_TRUE(w.Data().arLabHistoryData.empty());
 }
 
 TEST(HeroTest, TapsCountOnlyWhileItWalksAndTurnItEveryFifty) {
@@ -128,6 +142,9 @@ TEST(HeroTest, TheCreditsHeroPaysGoldOnceWhenTapped) {
     w.Run(1.0f);
     EXPECT_FALSE(w.IsShown("Popups/heroUI"));
     EXPECT_DOUBLE_EQ(w.Data().m_dUserGold, 30.0f / 3 * 200);
+    ASSERT_EQ(worldtest::HistoryKinds(w.Data()), std::vector<int>{8});
+    EXPECT_EQ(w.Data().arLabHistoryData[0].m_iMineralIcon, -1);
+    EXPECT_EQ(w.Data().arLabHistoryData[0].textGold, w.numbers.GetNumber(30.0f / 3 * 200, true));
 
     w.services.random.Push(30);
     gm.OnClickGameSetting(GameManager::SETTING_CREDITS);

@@ -3,6 +3,7 @@
 #include "game/data/GameDataManager.h"
 #include "game/skills/SkillOneTouchManager.h"
 #include "game/world/GameManager.h"
+#include "game/world/WorldFixture.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -35,6 +36,7 @@ TEST(PopupsTest, StarsBuyGoldOnlyWhenThereAreEnough) {
     EXPECT_EQ(world.EffectCount(25), 1);
     EXPECT_DOUBLE_EQ(world.Data().m_dUserStar, 49);
     EXPECT_DOUBLE_EQ(world.Data().m_dUserGold, 0);
+    EXPECT_TRUE(world.Data().arLabHistoryData.empty());
 
     world.Data().m_dUserStar = 150;
     world.Tap("Popups/popups[6]/storeOffer[1]/BuyOK_1");
@@ -42,6 +44,8 @@ TEST(PopupsTest, StarsBuyGoldOnlyWhenThereAreEnough) {
     EXPECT_DOUBLE_EQ(world.Data().m_dUserStar, 50);
     EXPECT_NEAR(world.Data().m_dUserGold, 300000.0, 1e-6);
     EXPECT_EQ(world.TextOf("Messages/alarmPopup/textAlarm"), "Text 4");
+    ASSERT_EQ(worldtest::HistoryKinds(world.Data()), std::vector<int>{17});
+    EXPECT_EQ(world.Data().arLabHistoryData[0].textGold, "300.00K");
 }
 
 TEST(PopupsTest, AnOfferIsBoughtOnlyThroughItsConfirmation) {
