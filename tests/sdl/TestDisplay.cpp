@@ -37,8 +37,11 @@ struct PrivateXvfb {
             dup2(devnull, STDERR_FILENO);
             const std::string fd = std::to_string(fds[1]);
             // -displayfd lets Xvfb pick a free display number and tell us once it is ready.
+            // -noreset keeps the server up between the tests' windows: by default it resets
+            // when its last client leaves, and the next window opened while it resets finds
+            // no display.
             execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1920x1200x24", "-nolisten",
-                   "tcp", static_cast<char*>(nullptr));
+                   "tcp", "-noreset", static_cast<char*>(nullptr));
             _exit(127);
         }
         close(fds[1]);
@@ -53,6 +56,9 @@ struct PrivateXvfb {
             return false;
         }
         setenv("DISPLAY", (":" + number).c_str(), 1);
+        // Should the display ever be missing, a window fails to open rather than quietly
+        // opening on SDL's offscreen driver, whose screen is not the test screen.
+        setenv("SDL_VIDEODRIVER", "x11", 1);
         return true;
     }
 };
