@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <limits>
 
 #include "game/data/GameDataManager.h"
 #include "game/skills/SkillOneTouchManager.h"
@@ -110,6 +111,10 @@ TEST(PopupsTest, AlarmsGrantWhatTheyAnnounce) {
     EXPECT_DOUBLE_EQ(world.Data().m_dUserStar, 200);
     world.Gm().ShowAlarm10(4, 7);
     EXPECT_EQ(world.Data().arMineralState[0].state[4], 7);
+    // A gift fills a stock up to the int range it is saved in and no further.
+    world.Data().arMineralState[0].state[5] = std::numeric_limits<int>::max() - 3;
+    world.Gm().ShowAlarm10(5, 7);
+    EXPECT_EQ(world.Data().arMineralState[0].state[5], std::numeric_limits<int>::max());
     world.Gm().ShowAlarm11(2500);
     EXPECT_DOUBLE_EQ(world.Data().m_dUserGold, 2500);
 }
