@@ -130,12 +130,17 @@ TEST(HeroTest, TapsCountOnlyWhileItWalksAndTurnItEveryFifty) {
     EXPECT_EQ(gm.m_iHeroTouchCount, 50);
 }
 
+// Opens the credits on a roll that brings the hero along.
+void ShowCreditsHero(EventsWorld& w) {
+    w.services.random.Push(29);
+    w.Gm().OnClickGameSetting(GameManager::SETTING_CREDITS);
+}
+
 TEST(HeroTest, TheCreditsHeroPaysGoldOnceWhenTapped) {
     EventsWorld w;
     GameManager& gm = w.Gm();
     gm.m_fKMeter = 30;
-    w.services.random.Push(29);
-    gm.OnClickGameSetting(GameManager::SETTING_CREDITS);
+    ShowCreditsHero(w);
     ASSERT_TRUE(w.IsShown("Popups/heroUI"));
     w.services.random.Push(3);
     w.Tap(w.Find("Popups/heroUI"));
@@ -155,8 +160,7 @@ TEST(HeroTest, TheCreditsHeroPaysOnlyForATapOfThisShowing) {
     EventsWorld w;
     GameManager& gm = w.Gm();
     gm.m_fKMeter = 30;
-    w.services.random.Push(29);
-    gm.OnClickGameSetting(GameManager::SETTING_CREDITS);
+    ShowCreditsHero(w);
     w.services.random.Push(3);
     w.Tap(w.Find("Popups/heroUI"));
     w.Tap(w.Find("Popups/heroUI")); // a double tap: the second is left over
@@ -165,8 +169,7 @@ TEST(HeroTest, TheCreditsHeroPaysOnlyForATapOfThisShowing) {
     EXPECT_DOUBLE_EQ(paid, 30.0f / 3 * 200);
 
     gm.Panel_Credit->SetActive(false);
-    w.services.random.Push(29);
-    gm.OnClickGameSetting(GameManager::SETTING_CREDITS);
+    ShowCreditsHero(w);
     ASSERT_TRUE(w.IsShown("Popups/heroUI"));
     w.services.random.Push(3);
     w.Run(1.0f);

@@ -9,6 +9,12 @@
 
 namespace {
 
+TestWorld::Options WithStars(double stars) {
+    TestWorld::Options options;
+    options.prepare = [stars](GameData& data) { data.m_dUserStar = stars; };
+    return options;
+}
+
 TEST(PopupsTest, TheStoreOffersGrowWithTheTotalDepth) {
     TestWorld world;
     world.Step(1);
@@ -25,9 +31,7 @@ TEST(PopupsTest, TheStoreOffersGrowWithTheTotalDepth) {
 }
 
 TEST(PopupsTest, StarsBuyGoldOnlyWhenThereAreEnough) {
-    TestWorld::Options options;
-    options.prepare = [](GameData& data) { data.m_dUserStar = 49; };
-    TestWorld world(options);
+    TestWorld world(WithStars(49));
     world.Step(1);
     world.Gm().ShowPopup("store");
     world.ClearSounds();
@@ -50,9 +54,7 @@ TEST(PopupsTest, StarsBuyGoldOnlyWhenThereAreEnough) {
 }
 
 TEST(PopupsTest, AnOfferIsBoughtOnlyThroughItsConfirmation) {
-    TestWorld::Options options;
-    options.prepare = [](GameData& data) { data.m_dUserStar = 500; };
-    TestWorld world(options);
+    TestWorld world(WithStars(500));
     world.Step(1);
     world.Gm().ShowPopup("store");
     world.Tap("Popups/popups[6]/storeOffer[0]/BuyOK_0");
@@ -73,9 +75,7 @@ TEST(PopupsTest, AnOfferIsBoughtOnlyThroughItsConfirmation) {
 }
 
 TEST(PopupsTest, PurchaseNamesOtherThanTheTwoOffersDoNothing) {
-    TestWorld::Options options;
-    options.prepare = [](GameData& data) { data.m_dUserStar = 500; };
-    TestWorld world(options);
+    TestWorld world(WithStars(500));
     world.Step(1);
     world.Gm().ShowPopup("store");
     for (const char* name : {"BuyOK_2", "BuyOK_", "Buy_0", "BuyOK", "BuyOK_1x", ""}) {
