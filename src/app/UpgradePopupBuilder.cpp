@@ -186,6 +186,8 @@ platform::Animator* Builder::BuildWorldStage(const std::string& name, const std:
     const platform::Vector2 popupAt{m_popup.localPosition.x, m_popup.localPosition.y};
     camera->viewport = {popupAt.x + STAGE.x, popupAt.y + STAGE.y, STAGE.w, STAGE.h};
     camera->depth = 1;
+    // Right after the popup, under the messages shown over it.
+    camera->drawAfter = &m_popup;
     camera->renderRoot = stage;
     // Higher levels build wider and taller: the camera draws back a little with each level
     // and rises to keep the building centred.

@@ -43,7 +43,7 @@ TEST_F(SdlFrontEndTest, ScreenshotIsWrittenAtItsFrameOnly) {
     const std::filesystem::path shot = folder / "shot.png";
     options.screenshotPath = shot.string();
     options.screenshotFrame = 3;
-    Open();
+    ASSERT_NO_FATAL_FAILURE(Open());
     AddRedSquare();
 
     DrawFrames(1, 2);
@@ -59,7 +59,7 @@ TEST_F(SdlFrontEndTest, ScreenshotIsWrittenAtItsFrameOnly) {
     // An unwritable path is reported, not fatal.
     options.screenshotPath = "/nonexistent-dir/shot.png";
     options.screenshotFrame = 1;
-    Open();
+    ASSERT_NO_FATAL_FAILURE(Open());
     std::string error;
     EXPECT_FALSE(front->DrawFrame(*scene, 1, services.input, 0.016f, error));
     EXPECT_NE(error.find("/nonexistent-dir/shot.png"), std::string::npos);
@@ -130,14 +130,14 @@ TEST_F(SdlFrontEndTest, VibrationShakesThePictureBriefly) {
 
 TEST_F(SdlFrontEndTest, MissingFontsFallBackOrLeaveTheGameWithoutText) {
     options.fontFamily = "NoSuchFontFamilyAtAll";
-    Open();
+    ASSERT_NO_FATAL_FAILURE(Open());
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_NE(log.lines[0].find("NoSuchFontFamilyAtAll is missing"), std::string::npos);
     EXPECT_TRUE(front->Fonts().IsAvailable());
 
     log.lines.clear();
     options.fallbackFont = "";
-    Open();
+    ASSERT_NO_FATAL_FAILURE(Open());
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_NE(log.lines[0].find("no text"), std::string::npos);
     EXPECT_FALSE(front->Fonts().IsAvailable());
@@ -183,7 +183,7 @@ TEST_F(SdlFrontEndTest, AWindowOpenedLargerThanTheScreenIsFittedToIt) {
     // A size stored on a larger screen: twice the 1920x1200 test screen's width.
     options.window.width = 3840;
     options.window.height = 2160;
-    Open();
+    ASSERT_NO_FATAL_FAILURE(Open());
     int w = 0;
     int h = 0;
     for (int i = 0; i < 50 && std::pair(w, h) != std::pair(1920, 1080); ++i) {

@@ -54,7 +54,11 @@ void HoverHint::OnFirstFrame() {
             continue; // the whole ground is a button; a hint there would cover the game
         }
         m_targets.push_back({button, [&s, &root] {
-                                 const std::string key = "[" + KeyboardShortcuts::KeyName(s) + "]";
+                                 // Appended piece by piece: a text put before a temporary
+                                 // string makes GCC 12 warn of overlapping copies.
+                                 std::string key = "[";
+                                 key += KeyboardShortcuts::KeyName(s);
+                                 key += ']';
                                  const std::string name = KeyboardShortcuts::ButtonName(s, root);
                                  return name.empty() ? key : name + "  " + key;
                              }});

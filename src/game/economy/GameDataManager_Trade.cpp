@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "game/data/GameDataManager.h"
 #include "game/labs/LabManager.h"
 #include "game/shell/SoundManager.h"
@@ -17,6 +19,7 @@ constexpr int HISTORY_SELL_LAB = 1;
 constexpr int HISTORY_BUY_MINERAL = 18;
 
 constexpr int ALARM_NO_STAR = 7;
+constexpr int ALARM_STOCK_FULL = 141;
 constexpr int ALARM_ONLY_LOCKED = 105;
 
 } // namespace
@@ -87,8 +90,17 @@ void GameDataManager::BuyingMineral(int idx) {
         }
         return;
     }
+    int& stock = gameData.arMineralState[NowPlanet()].state[idx];
+    // A stock is an int in the save: a batch that would pass its range is refused, not
+    // wrapped round to a negative count (which a load would then empty).
+    if (batch > std::numeric_limits<int>::max() - stock) {
+        if (GameManager::instance) {
+            GameManager::instance->ShowAlarm(ALARM_STOCK_FULL);
+        }
+        return;
+    }
     gameData.m_dUserStar -= price;
-    gameData.arMineralState[NowPlanet()].state[idx] += batch;
+    stock += batch;
     if (LabManager::instance) {
         LabManager::instance->AddHistory(HISTORY_BUY_MINERAL, idx, static_cast<double>(batch));
     }

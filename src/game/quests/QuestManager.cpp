@@ -113,10 +113,6 @@ void QuestManager::CheckQuestCompleteCnt() {
     }
 }
 
-float QuestManager::GetCompleteCount() const {
-    return textCompleteCount ? std::strtof(textCompleteCount->GetText().c_str(), nullptr) : 0.0f;
-}
-
 bool QuestManager::IsQuestPopupShown() const {
     const GameManager* gm = GameManager::instance;
     return gm && gm->popups.size() > size_t(GameManager::POPUP_QUEST) &&

@@ -101,8 +101,6 @@ public:
     void SetQuestReardImage(int langKind);
     void CheckQuestMakr();
     void CheckQuestCompleteCnt();
-    // The number of finished quests the board shows.
-    float GetCompleteCount() const;
 
     // Checks: every frame over the shown quests, and one quest by its kind.
     void CheckQuestComplete();

@@ -1,6 +1,7 @@
 #include "game/quests/QuestManager.h"
 
 #include <algorithm>
+#include <string>
 
 #include "game/data/GameDataManager.h"
 #include "game/labs/LabManager.h"
@@ -11,6 +12,7 @@
 #include "game/world/GameManager.h"
 #include "platform/scene/Animator.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Text.h"
 
 namespace {
 
@@ -110,6 +112,11 @@ void QuestManager::TakeReward(int questIdx) {
     }
     if (data.m_iAchievement[ACHIEVEMENT_QUESTS] >= 0) {
         CheckQuestCntAchievement();
+    }
+    // The count goes up with the reward, so that the log entry, which names the label's
+    // count, counts this quest too.
+    if (textCompleteCount) {
+        textCompleteCount->SetText(std::to_string(QuestBoard::Choose(data.arQuestState).finished));
     }
     if (LabManager::instance) {
         LabManager::instance->AddHistory(HISTORY_QUEST, -1, -1);

@@ -50,7 +50,9 @@ void SkillManager::OnCreate() {
 }
 
 void SkillManager::OnFirstFrame() {
-    const std::string price = "-" + DoubleText(m_dDelayStar);
+    // Appended: a text put before a temporary string makes GCC 12 warn of overlapping copies.
+    std::string price = "-";
+    price += DoubleText(m_dDelayStar);
     for (platform::Text* text : {textGoldStar, textAutoStar, textSpeedStar}) {
         text->SetText(price);
     }

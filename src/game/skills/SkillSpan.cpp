@@ -15,6 +15,12 @@ SkillSpan SkillSpan::Until(std::string_view endText, platform::TimePoint now) {
 
 std::string SkillSpan::Text(int minutes, int seconds, int hours) {
     const int m = hours >= 1 ? minutes + 60 * hours : minutes;
-    return (m <= 9 ? "0" : "") + std::to_string(m) + ":" + (seconds <= 9 ? "0" : "") +
-           std::to_string(seconds);
+    // Appended: a text put before a temporary string makes GCC 12 warn of overlapping copies.
+    std::string text;
+    text += m <= 9 ? "0" : "";
+    text += std::to_string(m);
+    text += ':';
+    text += seconds <= 9 ? "0" : "";
+    text += std::to_string(seconds);
+    return text;
 }

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <limits>
 #include <numeric>
 
 #include "game/data/GameDataManager.h"
@@ -210,7 +212,10 @@ void GameManager::ShowAlarm10(int mKind, int cnt) {
         TextManager::Replace(TextValue(10), "%s", TextManager::instance->GetMineralName(mKind));
     textAlarm->SetText(TextManager::Replace(std::move(text), "%d", std::to_string(cnt)));
     if (mKind >= 0 && mKind < MINERAL_CNT) {
-        Data().arMineralState[m_iNowPlanet].state[mKind] += cnt;
+        // Saved as an int: a gift fills the stock up to the int range and no further.
+        int& stock = Data().arMineralState[m_iNowPlanet].state[mKind];
+        stock = static_cast<int>(
+            std::min<std::int64_t>(std::int64_t{stock} + cnt, std::numeric_limits<int>::max()));
     }
 }
 

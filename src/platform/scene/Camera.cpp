@@ -7,6 +7,7 @@ namespace platform {
 
 void Camera::RemapReferences(const CloneMap& map) {
     renderRoot = map.Remap(renderRoot);
+    drawAfter = map.Remap(drawAfter);
 }
 
 Vector2 Camera::WorldToCanvas(const Vector2& world) const {

@@ -20,6 +20,10 @@ public:
     // Cameras of depth 0 or less draw before the canvas-space objects, higher ones after
     // them (a preview inside a popup); equal depths in order of creation.
     int depth = 0;
+    // With a depth above 0: the canvas-space object right after whose subtree the picture
+    // is drawn, so that what the canvas draws later (messages over a popup) covers it; null
+    // (or that object not shown) draws it after the whole canvas.
+    SceneObject* drawAfter = nullptr;
     bool isMain = false;
     // The world-space subtree this camera shows; null shows every world-space object
     // that no other camera claims.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 #include "platform/scene/Camera.h"
 #include "platform/scene/Scene.h"
@@ -21,10 +22,18 @@ struct WorldEntry {
     std::size_t treeIndex;
 };
 
+// Where the picture of a camera drawn after a canvas object goes: after the canvas items
+// up to and with that object's subtree.
+struct Anchor {
+    const SceneObject* object;
+    std::optional<std::size_t> canvasEnd;
+};
+
 struct Collector {
     const Scene& scene;
     std::vector<DrawList::Item>& canvas;
     std::vector<WorldEntry>& world;
+    std::vector<Anchor>& anchors;
     std::size_t treeIndex = 0;
 
     int CameraIndex(const Camera* camera) const {
@@ -58,6 +67,13 @@ struct Collector {
         } else {
             VisitChildren(object, inWorld, clip);
         }
+        if (isShown && !inWorld) {
+            for (Anchor& anchor : anchors) {
+                if (anchor.object == &object) {
+                    anchor.canvasEnd = canvas.size();
+                }
+            }
+        }
     }
 
     void VisitChildren(SceneObject& object, bool inWorld, const std::optional<Rect>& clip) {
@@ -89,7 +105,13 @@ void DrawList::Build(const Scene& scene, std::vector<Item>& out) {
     out.clear();
     std::vector<Item> canvas;
     std::vector<WorldEntry> world;
-    Collector collector{scene, canvas, world};
+    std::vector<Anchor> anchors;
+    for (const Camera* camera : scene.Cameras()) {
+        if (camera->depth > 0 && camera->drawAfter != nullptr) {
+            anchors.push_back({camera->drawAfter, std::nullopt});
+        }
+    }
+    Collector collector{scene, canvas, world, anchors};
     collector.VisitChildren(scene.Root(), false, std::nullopt);
     collector.VisitChildren(scene.PersistentRoot(), false, std::nullopt);
     std::stable_sort(world.begin(), world.end(), [](const WorldEntry& a, const WorldEntry& b) {
@@ -112,10 +134,32 @@ void DrawList::Build(const Scene& scene, std::vector<Item>& out) {
     for (auto it = world.begin(); it != split; ++it) {
         out.push_back(it->item);
     }
-    out.insert(out.end(), canvas.begin(), canvas.end());
+    // The pictures drawn after a canvas object, by where they go; the rest follow the canvas.
+    std::vector<std::pair<std::size_t, Item>> anchored;
+    std::vector<Item> last;
     for (auto it = split; it != world.end(); ++it) {
-        out.push_back(it->item);
+        const Camera* camera = it->item.camera;
+        const auto anchor = std::find_if(anchors.begin(), anchors.end(), [&](const Anchor& a) {
+            return camera != nullptr && a.object == camera->drawAfter && a.canvasEnd;
+        });
+        if (anchor != anchors.end()) {
+            anchored.push_back({*anchor->canvasEnd, it->item});
+        } else {
+            last.push_back(it->item);
+        }
     }
+    std::stable_sort(anchored.begin(), anchored.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    auto next = anchored.begin();
+    for (std::size_t i = 0; i <= canvas.size(); ++i) {
+        for (; next != anchored.end() && next->first == i; ++next) {
+            out.push_back(next->second);
+        }
+        if (i < canvas.size()) {
+            out.push_back(canvas[i]);
+        }
+    }
+    out.insert(out.end(), last.begin(), last.end());
 }
 
 } // namespace platform

@@ -14,8 +14,9 @@ class SceneObject;
 // The objects that are active in the hierarchy in the order they are drawn, back to front:
 // world-space objects of the cameras of depth <= 0 (by sorting layer, then order, then
 // tree order), the canvas-space objects in tree order (siblings by drawOrder), then the
-// world-space objects of the cameras of higher depth. An object inside scroll views comes with
-// the part of the canvas they leave visible, and is left out when its rectangle lies wholly
+// world-space objects of the cameras of higher depth; a camera of higher depth that names a
+// shown canvas object to draw after comes right after that object's subtree instead. An object inside scroll
+// views comes with the part of the canvas they leave visible, and is left out when its rectangle lies wholly
 // outside that part (its children are judged on their own). The renderer and the hit tests use it.
 class DrawList {
 public:

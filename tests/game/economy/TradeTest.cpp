@@ -1,5 +1,7 @@
 #include "EconomyFixture.h"
 
+#include <limits>
+
 namespace {
 
 class TradeTest : public EconomyFixture {
@@ -93,21 +95,25 @@ TEST_F(TradeTest, LabSaleTakesTheKindFromEveryPlanetLockedOrNot) {
 }
 
 TEST_F(TradeTest, MineralBatchForStarsGoesToTheCurrentPlanet) {
+    constexpr int MOST = std::numeric_limits<int>::max();
     struct Case {
         double stars;
-        bool bought;
+        int stock;
+        int refusal; // the alarm's text, 0 when bought
     };
-    for (const Case& c : {Case{12, true}, Case{30, true}, Case{11.99, false}}) {
+    for (const Case& c : {Case{12, 3, 0}, Case{30, 3, 0}, Case{11.99, 3, 7},
+                          // The stock holds up to the int range: a batch that would pass it is refused.
+                          Case{12, MOST - 40, 0}, Case{12, MOST - 39, 141}, Case{12, MOST, 141}}) {
         ResetRecord();
         planet = 2;
         data.gameData.m_dUserStar = c.stars;
-        Stock(2)[6] = 3;
+        Stock(2)[6] = c.stock;
 
         data.BuyingMineral(6);
 
-        if (c.bought) {
+        if (c.refusal == 0) {
             EXPECT_EQ(data.gameData.m_dUserStar, c.stars - 12);
-            EXPECT_EQ(Stock(2)[6], 43);
+            EXPECT_EQ(Stock(2)[6], c.stock + 40);
             // The alarm names the batch: text 88 with the mineral and the count.
             EXPECT_NE(Alarm().find(texts.GetMineralName(6)), std::string::npos);
             EXPECT_NE(Alarm().find("40"), std::string::npos);
@@ -115,8 +121,8 @@ TEST_F(TradeTest, MineralBatchForStarsGoesToTheCurrentPlanet) {
             EXPECT_TRUE(IsSaved());
         } else {
             EXPECT_EQ(data.gameData.m_dUserStar, c.stars);
-            EXPECT_EQ(Stock(2)[6], 3);
-            EXPECT_EQ(Alarm(), texts.GetTextValue(7));
+            EXPECT_EQ(Stock(2)[6], c.stock);
+            EXPECT_EQ(Alarm(), texts.GetTextValue(c.refusal));
             EXPECT_FALSE(IsSaved());
         }
         EXPECT_EQ(Stock(0)[6], 0);

@@ -354,13 +354,13 @@ TEST(LabManagerTest, TheTouchMilestoneTextsRotateOnAfterARestart) {
     TestWorld world;
     world.Step(1);
     LabManager::instance->AddHistory(20, -1, 5000);
-    EXPECT_EQ(world.Data().arLabHistoryData[0].textInfo, "Text 166");
+    EXPECT_EQ(world.Data().arLabHistoryData[0].textInfo, "Text 166 5.00K");
     world.Owner().Save();
     world.Restart();
     world.Step(1);
     LabManager::instance->AddHistory(20, -1, 10000);
-    EXPECT_EQ(world.Data().arLabHistoryData[0].textInfo, "Text 167");
-    EXPECT_EQ(world.Data().arLabHistoryData[1].textInfo, "Text 166");
+    EXPECT_EQ(world.Data().arLabHistoryData[0].textInfo, "Text 167 10.00K");
+    EXPECT_EQ(world.Data().arLabHistoryData[1].textInfo, "Text 166 5.00K");
 }
 
 TEST(LabManagerTest, TheDrillLabUnlocksDrillLevelsFromFive) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "app/ShopListBuilder.h"
@@ -8,6 +9,7 @@
 #include "game/world/GameManager.h"
 #include "platform/scene/Animator.h"
 #include "platform/scene/Camera.h"
+#include "platform/scene/DrawList.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/ScrollContent.h"
 #include "platform/scene/Text.h"
@@ -192,6 +194,25 @@ TEST(PreviewManagerTest, APreviewShowsTheLevelsLookCameraAndComparison) {
         EXPECT_FLOAT_EQ(preview.animCargo->GetLayerWeight(7), 1.0f) << name;
         EXPECT_EQ(preview.textPoint[4]->GetText(), line) << name;
     }
+}
+
+TEST(PreviewManagerTest, TheStagePictureLiesOverThePopupAndUnderTheMessagesAboveIt) {
+    TestWorld world;
+    world.Step(1);
+    world.Gm().ShowPopup("upgradeFactory");
+    world.Gm().ShowAlarm(2);
+    platform::SceneObject* alarm = world.Find("Messages/alarmPopup");
+    std::vector<platform::DrawList::Item> items;
+    platform::DrawList::Build(alarm->GetScene(), items);
+    const auto drawn = [&items](const platform::SceneObject* object) {
+        return std::find_if(items.begin(), items.end(),
+                            [&](const auto& item) { return item.object == object; }) -
+               items.begin();
+    };
+    const auto building = drawn(&Preview().animFactory->Owner());
+    ASSERT_LT(building, static_cast<std::ptrdiff_t>(items.size())) << "the stage is not drawn";
+    EXPECT_GT(building, drawn(world.Find("Popups/popups[1]")));
+    EXPECT_LT(building, drawn(alarm));
 }
 
 TEST(PreviewManagerTest, TheOpenPagesListIsRefreshedEveryFrame) {

@@ -163,6 +163,10 @@ TEST(QuestManagerTest, TheTapPaysFinishesRewardsAndSavesAtOnce) {
     ASSERT_EQ(saved.status, SaveFile::LoadResult::Status::Loaded);
     EXPECT_EQ(saved.data.arQuestState[5].state[2], 2.0);
     EXPECT_DOUBLE_EQ(saved.data.m_dUserGold, 2000 - 1500.5);
+    // The log counts the quest just finished: five before it, six with it.
+    ASSERT_FALSE(saved.data.arLabHistoryData.empty());
+    EXPECT_EQ(saved.data.arLabHistoryData[0].m_iKind, 15);
+    EXPECT_EQ(saved.data.arLabHistoryData[0].textInfo, "Text 161 6");
 
     // The animations run out and only show it: the next quest moves up.
     world.Step(80);

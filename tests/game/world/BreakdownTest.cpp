@@ -3,6 +3,7 @@
 #include "EventsWorld.h"
 #include "game/state/GameData.h"
 #include "game/world/GameManager.h"
+#include "game/world/WorldFixture.h"
 #include "platform/scene/SceneObject.h"
 
 namespace {
@@ -28,6 +29,7 @@ TEST_P(BreakdownStartTest, StartsOnlyAtSixKmWithTheCargoUnderHalf) {
     gm.CheckRepair();
     EXPECT_EQ(gm.m_fRepairTime, c.breaks ? 1800.0f : 0.0f);
     EXPECT_EQ(w.IsShown("HUD/Ship/labRepair"), c.breaks);
+    EXPECT_EQ(worldtest::HistoryKinds(w.Data()), c.breaks ? std::vector<int>{2} : std::vector<int>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -55,6 +57,7 @@ TEST(BreakdownTest, TappingTheSignRepairsSavesAndCounts) {
     EXPECT_EQ(w.Alarm(), w.Text(149));
     EXPECT_EQ(w.Data().m_iAchievement[28], 1);
     EXPECT_DOUBLE_EQ(w.Data().arQuestState[2].state[1], 1.0);
+    EXPECT_EQ(worldtest::HistoryKinds(w.Data()), (std::vector<int>{3, 2}));
     EXPECT_TRUE(w.IsSaved());
 }
 
@@ -81,6 +84,7 @@ TEST(BreakdownTest, RepairKitsFixTheNextFrameUntilTheLastIsUsed) {
         EXPECT_FLOAT_EQ(w.Gm().m_fRepairTime, 0.0f);
         EXPECT_EQ(w.Data().arLabState[0].state[13], kitsLeft);
         EXPECT_EQ(w.Alarm(), w.Text(149));
+        EXPECT_EQ(w.Data().arLabHistoryData.front().m_iKind, 3) << "a kit's repair is logged";
     }
     BreakDown(w);
     w.Frame();
@@ -98,6 +102,7 @@ TEST(BreakdownTest, LastsHalfAnHourUnrepaired) {
     EXPECT_FALSE(w.IsShown("HUD/Ship/labRepair"));
     // A breakdown that runs out is not a repair.
     EXPECT_EQ(w.Data().m_iAchievement[28], 0);
+    EXPECT_EQ(worldtest::HistoryKinds(w.Data()), std::vector<int>{2});
 }
 
 } // namespace

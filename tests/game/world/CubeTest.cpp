@@ -3,6 +3,7 @@
 #include "EventsWorld.h"
 #include "game/state/GameData.h"
 #include "game/world/GameManager.h"
+#include "game/world/WorldFixture.h"
 #include "platform/scene/Animator.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/SceneObject.h"
@@ -81,6 +82,7 @@ TEST(CubeTest, ACubeLeftAloneFadesAfterAMinuteAndGivesNothing) {
     EXPECT_EQ(w.EventTip(), -1);
     EXPECT_EQ(w.Alarm(), "");
     EXPECT_DOUBLE_EQ(w.Data().m_dUserGold, gold);
+    EXPECT_TRUE(w.Data().arLabHistoryData.empty());
 }
 
 TEST(CubeTest, AShakeTakesTheCubeClosestToFading) {
@@ -132,6 +134,19 @@ TEST_P(CubeRewardTest, TheOpeningPaysStarsGoldOrMinerals) {
     EXPECT_DOUBLE_EQ(w.Data().m_dUserStar, c.stars);
     EXPECT_DOUBLE_EQ(w.Data().m_dUserGold, c.gold);
     EXPECT_EQ(w.Data().arMineralState[c.planet].state[12 + c.planet], c.minerals);
+    // The log names the reward and its amount.
+    ASSERT_EQ(worldtest::HistoryKinds(w.Data()), std::vector<int>{9});
+    const GameHistoryData& entry = w.Data().arLabHistoryData.front();
+    if (c.stars > 0) {
+        EXPECT_EQ(entry.m_iMineralIcon, -2);
+        EXPECT_EQ(worldtest::RewardAmount(entry), std::to_string(c.stars));
+    } else if (c.gold > 0) {
+        EXPECT_EQ(entry.m_iMineralIcon, -1);
+        EXPECT_EQ(worldtest::RewardAmount(entry), w.numbers.GetNumber(c.gold, true));
+    } else {
+        EXPECT_EQ(entry.m_iMineralIcon, 12 + c.planet);
+        EXPECT_EQ(worldtest::RewardAmount(entry), std::to_string(c.minerals));
+    }
     EXPECT_TRUE(w.IsSaved());
 }
 

@@ -53,6 +53,18 @@ TEST(DepthTest, DepthStopsAtTheCapAfterOneLastRollOver) {
     EXPECT_EQ(world.TextOf("HUD/TopBar/textMeter"), "99,999 Km\n<size=18>0 m</size>");
 }
 
+TEST(DepthTest, EveryHundredthKilometreIsLoggedWithPlanetAndDepth) {
+    TestWorld world(FastDrillWorld());
+    world.Step(1);
+    world.Gm().m_fKMeter = 99.0f;
+    world.Gm().m_fMeter1000 = 990.0f;
+    world.Step(1);
+    ASSERT_EQ(worldtest::HistoryKinds(world.Data()), std::vector<int>{19});
+    EXPECT_EQ(world.Data().arLabHistoryData[0].textInfo, "Text 165 100 Text 419");
+    world.Step(20); // kilometre 101
+    EXPECT_EQ(worldtest::HistoryKinds(world.Data()), std::vector<int>{19});
+}
+
 TEST(DepthTest, ABrokenDrillStandsStillButTheDisplayStillRefreshes) {
     TestWorld world(FastDrillWorld());
     world.Step(1);

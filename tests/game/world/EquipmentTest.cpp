@@ -3,6 +3,7 @@
 #include "game/data/GameDataManager.h"
 #include "game/data/TextManager.h"
 #include "game/world/GameManager.h"
+#include "game/world/WorldFixture.h"
 #include "platform/scene/Animator.h"
 #include "platform/scene/AnimatorController.h"
 #include "platform/scene/Text.h"
@@ -44,7 +45,39 @@ TEST(EquipmentTest, ABoughtLevelIsPaidAtOnceAndEquippedWhenTheCelebrationEnds) {
     EXPECT_EQ(world.EffectCount(4), 1); // the purchase already played it
 }
 
-TEST(EquipmentTest, AnOwnedLevelIsReEquippedAtOnceWithoutCelebration) {
+struct LoggedPurchase {
+    const char* button;
+    int kind;
+    const char* info; // factory and cargo name the planet they were bought on
+};
+
+class PurchaseHistoryTest : public ::testing::TestWithParam<LoggedPurchase> {};
+
+TEST_P(PurchaseHistoryTest, APurchaseIsLoggedByItsLine) {
+    const LoggedPurchase c = GetParam();
+    TestWorld::Options options;
+    options.prepare = [](GameData& data) {
+        data.m_dUserGold = 1e9;
+        data.m_iPlanetKind = 1;
+        for (GameDataState& stock : data.arMineralState) {
+            stock.state.assign(GameData::MINERAL_CNT, 1000);
+        }
+    };
+    TestWorld world(options);
+    world.Step(1);
+    world.Gm().BuyBtn(c.button);
+    ASSERT_EQ(worldtest::HistoryKinds(world.Data()), std::vector<int>{c.kind});
+    EXPECT_EQ(world.Data().arLabHistoryData[0].textInfo, c.info);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, PurchaseHistoryTest,
+                         ::testing::Values(LoggedPurchase{"Drill_1", 10, "Text 156"},
+                                           LoggedPurchase{"Power_1", 11, "Text 157"},
+                                           LoggedPurchase{"Engine_1", 12, "Text 158"},
+                                           LoggedPurchase{"Factory_1", 13, "Text 159 Text 420"},
+                                           LoggedPurchase{"Cargo_1", 14, "Text 160 Text 420"}));
+
+TEST(EquipmentTest, AnOwnedLevelIsReEquippedAtOnceWithoutCelebrationOrHistory) {
     TestWorld world(Rich());
     world.Step(1);
     world.Gm().BuyBtn("Factory_1");
@@ -53,8 +86,10 @@ TEST(EquipmentTest, AnOwnedLevelIsReEquippedAtOnceWithoutCelebration) {
     world.Step(CELEBRATION_FRAMES);
     ASSERT_EQ(world.Gm().m_iFactoryLv, 2);
     const double gold = world.Data().m_dUserGold;
+    const std::vector<int> logged = worldtest::HistoryKinds(world.Data());
     world.ClearSounds();
     world.Gm().BuyBtn("Factory_1");
+    EXPECT_EQ(worldtest::HistoryKinds(world.Data()), logged);
     EXPECT_EQ(world.Gm().m_iFactoryLv, 1);
     EXPECT_EQ(world.Data().m_iFactoryLv[0], 1);
     EXPECT_DOUBLE_EQ(world.Data().m_dUserGold, gold);

@@ -4,6 +4,7 @@
 #include "game/state/GameData.h"
 #include "game/world/GameManager.h"
 #include "game/world/HeroManager.h"
+#include "game/world/WorldFixture.h"
 #include "platform/scene/SceneObject.h"
 
 namespace {
@@ -80,6 +81,18 @@ TEST_P(HeroRewardTest, PaysByTheNumberOfTaps) {
     EXPECT_DOUBLE_EQ(w.Data().m_dUserGold, gold);
     EXPECT_EQ(w.Data().m_iAchievement[27], 1);
     EXPECT_DOUBLE_EQ(w.Data().arQuestState[7].state[1], 1.0);
+    ASSERT_EQ(worldtest::HistoryKinds(w.Data()), std::vector<int>{8});
+    const GameHistoryData& entry = w.Data().arLabHistoryData[0];
+    if (c.minerals > 0) {
+        EXPECT_EQ(entry.m_iMineralIcon, 17);
+        EXPECT_EQ(worldtest::RewardAmount(entry), std::to_string(c.minerals));
+    } else if (c.stars > 0) {
+        EXPECT_EQ(entry.m_iMineralIcon, -2);
+        EXPECT_EQ(worldtest::RewardAmount(entry), std::to_string(c.stars));
+    } else {
+        EXPECT_EQ(entry.m_iMineralIcon, -1);
+        EXPECT_EQ(worldtest::RewardAmount(entry), w.numbers.GetNumber(gold, true));
+    }
     EXPECT_TRUE(w.IsSaved());
 }
 
@@ -98,6 +111,7 @@ TEST(HeroTest, AHeroWithoutTapsLeavesWithNothing) {
     EXPECT_EQ(w.Alarm(), "");
     EXPECT_FALSE(w.IsSaved());
     EXPECT_EQ(w.Data().m_iAchievement[27], 0);
+    EXPECT_TRUE(w.Data().arLabHistoryData.empty());
 }
 
 TEST(HeroTest, TapsCountOnlyWhileItWalksAndTurnItEveryFifty) {
@@ -116,18 +130,26 @@ TEST(HeroTest, TapsCountOnlyWhileItWalksAndTurnItEveryFifty) {
     EXPECT_EQ(gm.m_iHeroTouchCount, 50);
 }
 
+// Opens the credits on a roll that brings the hero along.
+void ShowCreditsHero(EventsWorld& w) {
+    w.services.random.Push(29);
+    w.Gm().OnClickGameSetting(GameManager::SETTING_CREDITS);
+}
+
 TEST(HeroTest, TheCreditsHeroPaysGoldOnceWhenTapped) {
     EventsWorld w;
     GameManager& gm = w.Gm();
     gm.m_fKMeter = 30;
-    w.services.random.Push(29);
-    gm.OnClickGameSetting(GameManager::SETTING_CREDITS);
+    ShowCreditsHero(w);
     ASSERT_TRUE(w.IsShown("Popups/heroUI"));
     w.services.random.Push(3);
     w.Tap(w.Find("Popups/heroUI"));
     w.Run(1.0f);
     EXPECT_FALSE(w.IsShown("Popups/heroUI"));
     EXPECT_DOUBLE_EQ(w.Data().m_dUserGold, 30.0f / 3 * 200);
+    ASSERT_EQ(worldtest::HistoryKinds(w.Data()), std::vector<int>{8});
+    EXPECT_EQ(w.Data().arLabHistoryData[0].m_iMineralIcon, -1);
+    EXPECT_EQ(w.Data().arLabHistoryData[0].textGold, w.numbers.GetNumber(30.0f / 3 * 200, true));
 
     w.services.random.Push(30);
     gm.OnClickGameSetting(GameManager::SETTING_CREDITS);
@@ -138,8 +160,7 @@ TEST(HeroTest, TheCreditsHeroPaysOnlyForATapOfThisShowing) {
     EventsWorld w;
     GameManager& gm = w.Gm();
     gm.m_fKMeter = 30;
-    w.services.random.Push(29);
-    gm.OnClickGameSetting(GameManager::SETTING_CREDITS);
+    ShowCreditsHero(w);
     w.services.random.Push(3);
     w.Tap(w.Find("Popups/heroUI"));
     w.Tap(w.Find("Popups/heroUI")); // a double tap: the second is left over
@@ -148,8 +169,7 @@ TEST(HeroTest, TheCreditsHeroPaysOnlyForATapOfThisShowing) {
     EXPECT_DOUBLE_EQ(paid, 30.0f / 3 * 200);
 
     gm.Panel_Credit->SetActive(false);
-    w.services.random.Push(29);
-    gm.OnClickGameSetting(GameManager::SETTING_CREDITS);
+    ShowCreditsHero(w);
     ASSERT_TRUE(w.IsShown("Popups/heroUI"));
     w.services.random.Push(3);
     w.Run(1.0f);

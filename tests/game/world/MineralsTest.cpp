@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/data/GameDataManager.h"
+#include "game/data/NumberManager.h"
 #include "game/shell/TipManager.h"
 #include "game/shell/WorkerGrpManager.h"
 #include "game/shell/WorkerManager.h"
@@ -134,6 +135,9 @@ TEST(MineralsTest, SellingAFullCargoPaysHalfAgainAndKeepsLockedKinds) {
     const double goldBefore = w.world.Data().m_dUserGold;
     w.world.Tap("HUD/animSelling");
     EXPECT_DOUBLE_EQ(w.world.Data().m_dUserGold - goldBefore, 6 * price0 * 1.5);
+    ASSERT_EQ(worldtest::HistoryKinds(w.world.Data()), std::vector<int>{0});
+    EXPECT_EQ(w.world.Data().arLabHistoryData[0].textGold,
+              NumberManager::instance->GetNumber(6 * price0 * 1.5, true));
     EXPECT_EQ(w.Stock()[0], 0);
     EXPECT_EQ(w.Stock()[1], 4);
     EXPECT_EQ(w.world.Owner().GetMineralTotalCnt1(0), 4.0f);
@@ -148,6 +152,17 @@ TEST(MineralsTest, TheLockButtonTogglesTheMarkAndTheRecord) {
     w.world.Gm().SetLock(5);
     EXPECT_FALSE(w.world.IsShown("HUD/MineralBar/mineralCell[5]/mineralsRock[5]"));
     EXPECT_EQ(w.world.Data().arMineralRock[0].state[5], 0);
+}
+
+TEST(MineralsTest, EveryFiveThousandthTouchIsLoggedWithTheCount) {
+    GatherWorld w({100});
+    TestWorld& world = w.world;
+    world.Data().m_dTouchCount = 4999;
+    world.Gm().TouchScreenGetMinerals();
+    ASSERT_EQ(worldtest::HistoryKinds(world.Data()), std::vector<int>{20});
+    EXPECT_EQ(world.Data().arLabHistoryData[0].textInfo, "Text 166 5.00K");
+    world.Gm().TouchScreenGetMinerals();
+    EXPECT_EQ(worldtest::HistoryKinds(world.Data()), std::vector<int>{20});
 }
 
 TEST(MineralsTest, TouchesAskForTheAchievementFromFiftyThousandUntilItIsGranted) {

@@ -1,11 +1,19 @@
 #include <gtest/gtest.h>
+#include <limits>
 
 #include "game/data/GameDataManager.h"
 #include "game/skills/SkillOneTouchManager.h"
 #include "game/world/GameManager.h"
+#include "game/world/WorldFixture.h"
 #include "support/TestWorld.h"
 
 namespace {
+
+TestWorld::Options WithStars(double stars) {
+    TestWorld::Options options;
+    options.prepare = [stars](GameData& data) { data.m_dUserStar = stars; };
+    return options;
+}
 
 TEST(PopupsTest, TheStoreOffersGrowWithTheTotalDepth) {
     TestWorld world;
@@ -23,9 +31,7 @@ TEST(PopupsTest, TheStoreOffersGrowWithTheTotalDepth) {
 }
 
 TEST(PopupsTest, StarsBuyGoldOnlyWhenThereAreEnough) {
-    TestWorld::Options options;
-    options.prepare = [](GameData& data) { data.m_dUserStar = 49; };
-    TestWorld world(options);
+    TestWorld world(WithStars(49));
     world.Step(1);
     world.Gm().ShowPopup("store");
     world.ClearSounds();
@@ -35,6 +41,7 @@ TEST(PopupsTest, StarsBuyGoldOnlyWhenThereAreEnough) {
     EXPECT_EQ(world.EffectCount(25), 1);
     EXPECT_DOUBLE_EQ(world.Data().m_dUserStar, 49);
     EXPECT_DOUBLE_EQ(world.Data().m_dUserGold, 0);
+    EXPECT_TRUE(world.Data().arLabHistoryData.empty());
 
     world.Data().m_dUserStar = 150;
     world.Tap("Popups/popups[6]/storeOffer[1]/BuyOK_1");
@@ -42,12 +49,12 @@ TEST(PopupsTest, StarsBuyGoldOnlyWhenThereAreEnough) {
     EXPECT_DOUBLE_EQ(world.Data().m_dUserStar, 50);
     EXPECT_NEAR(world.Data().m_dUserGold, 300000.0, 1e-6);
     EXPECT_EQ(world.TextOf("Messages/alarmPopup/textAlarm"), "Text 4");
+    ASSERT_EQ(worldtest::HistoryKinds(world.Data()), std::vector<int>{17});
+    EXPECT_EQ(world.Data().arLabHistoryData[0].textGold, "300.00K");
 }
 
 TEST(PopupsTest, AnOfferIsBoughtOnlyThroughItsConfirmation) {
-    TestWorld::Options options;
-    options.prepare = [](GameData& data) { data.m_dUserStar = 500; };
-    TestWorld world(options);
+    TestWorld world(WithStars(500));
     world.Step(1);
     world.Gm().ShowPopup("store");
     world.Tap("Popups/popups[6]/storeOffer[0]/BuyOK_0");
@@ -68,9 +75,7 @@ TEST(PopupsTest, AnOfferIsBoughtOnlyThroughItsConfirmation) {
 }
 
 TEST(PopupsTest, PurchaseNamesOtherThanTheTwoOffersDoNothing) {
-    TestWorld::Options options;
-    options.prepare = [](GameData& data) { data.m_dUserStar = 500; };
-    TestWorld world(options);
+    TestWorld world(WithStars(500));
     world.Step(1);
     world.Gm().ShowPopup("store");
     for (const char* name : {"BuyOK_2", "BuyOK_", "Buy_0", "BuyOK", "BuyOK_1x", ""}) {
@@ -106,6 +111,10 @@ TEST(PopupsTest, AlarmsGrantWhatTheyAnnounce) {
     EXPECT_DOUBLE_EQ(world.Data().m_dUserStar, 200);
     world.Gm().ShowAlarm10(4, 7);
     EXPECT_EQ(world.Data().arMineralState[0].state[4], 7);
+    // A gift fills a stock up to the int range it is saved in and no further.
+    world.Data().arMineralState[0].state[5] = std::numeric_limits<int>::max() - 3;
+    world.Gm().ShowAlarm10(5, 7);
+    EXPECT_EQ(world.Data().arMineralState[0].state[5], std::numeric_limits<int>::max());
     world.Gm().ShowAlarm11(2500);
     EXPECT_DOUBLE_EQ(world.Data().m_dUserGold, 2500);
 }

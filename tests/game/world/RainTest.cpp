@@ -3,6 +3,7 @@
 #include "EventsWorld.h"
 #include "game/state/GameData.h"
 #include "game/world/GameManager.h"
+#include "game/world/WorldFixture.h"
 #include "platform/scene/Animator.h"
 
 namespace {
@@ -97,9 +98,10 @@ TEST(RainTest, ATouchWithTheRainLabIsReportedOnlyAfterTheEndingClip) {
     EXPECT_EQ(w.Alarm(), w.Text(3));
     EXPECT_DOUBLE_EQ(w.Data().arQuestState[4].state[1], 1.0);
     EXPECT_FALSE(gm.isTouchRain);
-    // Reported once.
+    // Reported and logged once.
     w.Run(4.0f);
     EXPECT_DOUBLE_EQ(w.Data().arQuestState[4].state[1], 1.0);
+    EXPECT_EQ(worldtest::HistoryKinds(w.Data()), std::vector<int>{4});
 }
 
 } // namespace

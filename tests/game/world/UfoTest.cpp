@@ -5,6 +5,7 @@
 #include "EventsWorld.h"
 #include "game/state/GameData.h"
 #include "game/world/GameManager.h"
+#include "game/world/WorldFixture.h"
 #include "platform/scene/SceneObject.h"
 
 namespace {
@@ -70,6 +71,7 @@ TEST(UfoTest, ATapShootsItDownOnceAndItsFallPays) {
     EXPECT_NEAR(w.Data().m_dUserGold, 1e5 + FallReward(7), 1e-6);
     EXPECT_DOUBLE_EQ(w.Data().arQuestState[1].state[1], 1.0);
     EXPECT_EQ(w.Data().m_iAchievement[30], 1);
+    EXPECT_EQ(worldtest::HistoryKinds(w.Data()), std::vector<int>{5}) << "logged once";
     EXPECT_TRUE(w.IsSaved());
 }
 
@@ -83,6 +85,7 @@ TEST(UfoTest, AUfoHitJustBeforeItsTimeFallsWithoutStealing) {
     EXPECT_FALSE(w.IsShown("World/UFO"));
     EXPECT_GT(w.Data().m_dUserGold, 1e5);
     EXPECT_EQ(w.Alarm().find(w.Text(400)), std::string::npos) << "it stole: " << w.Alarm();
+    EXPECT_EQ(worldtest::HistoryKinds(w.Data()), std::vector<int>{5});
 }
 
 TEST(UfoTest, ALeavingUfoCanStillBeShotDownAndThenStealsNothing) {
@@ -98,6 +101,7 @@ TEST(UfoTest, ALeavingUfoCanStillBeShotDownAndThenStealsNothing) {
     EXPECT_FALSE(w.IsShown("World/UFO"));
     EXPECT_NEAR(w.Data().m_dUserGold, 1e5 + FallReward(7), 1e-6);
     EXPECT_EQ(w.Alarm().find(w.Text(400)), std::string::npos) << "it stole: " << w.Alarm();
+    EXPECT_EQ(worldtest::HistoryKinds(w.Data()), std::vector<int>{5});
 }
 
 TEST(UfoTest, LeavingWithGoldTakesAFifthAndReportsWhatItTook) {
@@ -110,6 +114,11 @@ TEST(UfoTest, LeavingWithGoldTakesAFifthAndReportsWhatItTook) {
     EXPECT_DOUBLE_EQ(w.Data().m_dUserGold, left);
     EXPECT_NE(w.Alarm().find(w.numbers.GetNumber(1e6 - left, true)), std::string::npos) << w.Alarm();
     EXPECT_NE(w.Alarm().find(w.Text(400)), std::string::npos);
+    ASSERT_EQ(worldtest::HistoryKinds(w.Data()), std::vector<int>{7});
+    const GameHistoryData& entry = w.Data().arLabHistoryData[0];
+    EXPECT_EQ(entry.m_iMineralIcon, -1);
+    EXPECT_EQ(entry.textGold, w.numbers.GetNumber(1e6 - left, true));
+    EXPECT_EQ(entry.m_iMineralCnt, static_cast<int>(1e6 - left));
     EXPECT_TRUE(w.IsSaved());
 }
 
@@ -124,6 +133,11 @@ TEST(UfoTest, LeavingWithMineralsTakesFromTheLargestStockHigherKindOnATie) {
     w.Run(11.0f);
     EXPECT_EQ(stock[9], 7);
     EXPECT_EQ(stock[3], 10);
+    ASSERT_EQ(worldtest::HistoryKinds(w.Data()), std::vector<int>{7});
+    const GameHistoryData& entry = w.Data().arLabHistoryData[0];
+    EXPECT_EQ(entry.m_iMineralIcon, 9);
+    EXPECT_EQ(entry.textMineral, "3");
+    EXPECT_EQ(entry.m_iMineralCnt, 3);
 }
 
 TEST(UfoTest, LeavingWithMineralsFromAnEmptyCargoTakesAndReportsNothing) {
@@ -135,6 +149,8 @@ TEST(UfoTest, LeavingWithMineralsFromAnEmptyCargoTakesAndReportsNothing) {
         EXPECT_EQ(count, 0);
     }
     EXPECT_DOUBLE_EQ(w.Data().m_dUserGold, 1e5);
+    ASSERT_EQ(worldtest::HistoryKinds(w.Data()), std::vector<int>{7});
+    EXPECT_EQ(w.Data().arLabHistoryData[0].m_iMineralCnt, 0);
 }
 
 TEST(UfoTest, TheCannonShootsOnArrivalAndIsPutAwayAfterItsLastShell) {
@@ -149,6 +165,7 @@ TEST(UfoTest, TheCannonShootsOnArrivalAndIsPutAwayAfterItsLastShell) {
     w.Run(2.0f);
     EXPECT_FALSE(w.IsShown("World/UFO"));
     EXPECT_GT(w.Data().m_dUserGold, 1e5);
+    EXPECT_EQ(worldtest::HistoryKinds(w.Data()), std::vector<int>{6});
 }
 
 TEST(UfoTest, BuyingTheCannonWhileAUfoHoversFiresAtOnce) {
