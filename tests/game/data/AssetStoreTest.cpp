@@ -6,6 +6,7 @@
 
 #include "game/data/AssetStore.h"
 #include "game/data/EmbeddedAssets.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -45,12 +46,12 @@ TEST(AssetStoreTest, AFolderServesItsFilesByRelativePath) {
 }
 
 TEST(AssetStoreTest, AnOversizedFileIsRefused) {
-    const fs::path dir = fs::path(testing::TempDir()) / "oversized_assets";
+    const TempFolder folder;
+    const fs::path& dir = folder.Path();
     fs::create_directories(dir / "tables");
     std::ofstream(dir / "tables/drill.xml").put('<');
     fs::resize_file(dir / "tables/drill.xml", AssetStore::MAX_FILE_SIZE + 1);
     EXPECT_EQ(AssetStore::FromFolder(dir).Read("tables/drill.xml"), std::nullopt);
-    fs::remove_all(dir);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include "game/data/AssetStore.h"
 #include "game/data/ContentCheck.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -17,15 +18,13 @@ const fs::path FIXTURES = STRATOVEX_SOURCE_DIR "/tests/fixtures/tables";
 // A private copy of the fixture content that a test may break.
 class ContentCheckTest : public testing::Test {
 protected:
+    // Also called again by a test to mend what it broke.
     void SetUp() override {
-        dir = fs::path(testing::TempDir()) /
-              ("content_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        fs::remove_all(dir / "tables");
+        fs::remove_all(dir / "texts");
         fs::copy(FIXTURES / "tables", dir / "tables");
         fs::copy(FIXTURES / "texts", dir / "texts");
     }
-    void TearDown() override { fs::remove_all(dir); }
 
     std::vector<std::string> ReadLines(const std::string& file) const {
         std::ifstream in(dir / file);
@@ -54,7 +53,9 @@ protected:
 
     std::optional<std::string> Check() const { return CheckContent(AssetStore::FromFolder(dir)); }
 
-    fs::path dir;
+    // A folder of this test's own: runs of the suite side by side never share one.
+    TempFolder folder;
+    const fs::path& dir = folder.Path();
 };
 
 TEST_F(ContentCheckTest, FixtureAndShippedContentAreSound) {
