@@ -189,22 +189,18 @@ def band_at(planet, km):
 
 # --- upgrade requirements -----------------------------------------------------
 # Shared lines ask for the two commonest kinds of the planet the player is likely
-# on when buying that level; factory and cargo ask for their own planet's kinds,
+# on when buying that level (minerals stay in the cargo of the planet they came from); factory and cargo ask for their own planet's kinds,
 # rarer with the level, plus a few cube minerals at the top levels.
 LINE_REQUIRE_START, LINE_REQUIRE_GROWTH = 10.0, 1.22
 PLANET_REQUIRE_START, PLANET_REQUIRE_GROWTH = 6.0, 1.17
 CUBE_REQUIRE_FROM = 30  # factory and cargo levels from here on need cube minerals
 
 
-def line_planet(level):
-    """Planet whose minerals pay for a shared line level."""
-    return min(PLANET_CNT - 1, (level - 1) // 4)
-
-
-def line_requirements(line, level):
+def line_requirements(line, level, planet):
+    """Minerals of a shared line level, drilled on `planet`: where the player stands when the
+    quest chain calls for that level (the plan in quests.py says which)."""
     if level == 0:
         return []
-    planet = line_planet(level)
     kinds = planet_kinds(planet)
     count = nice_int(LINE_REQUIRE_START * LINE_REQUIRE_GROWTH ** level)
     shift = {"drill": 0, "power": 1, "engine": 0}[line]

@@ -5,6 +5,7 @@ which planet they are on and what they earn; quest targets and rewards are read
 off it, so a level quest never asks for a level the locks still hold back.
 """
 
+import functools
 import math
 
 import curves as c
@@ -128,6 +129,15 @@ def likely_planet(q):
     return FIXED[max(i for i in FIXED if i <= q)][1]
 
 
+def line_planet(line, level):
+    """Planet whose minerals pay for a shared line level: the one the player stands on while
+    the chain's next quest for that line, at or above the level, is the lowest left."""
+    kind = list(LINE_PLAN).index(line)
+    asked = [q for q, quest in enumerate(chain()) if quest.kind == kind and quest.target >= level]
+    planned = next((q for q in range(QUEST_CNT) if line_level(line, q) >= level), FINAL_QUEST)
+    return likely_planet(asked[0] if asked else planned)
+
+
 def depth_reached(planet, q):
     """Whole km a player has drilled on a planet by quest q."""
     start = PLANET_ARRIVAL[planet]
@@ -175,6 +185,11 @@ def mineral_target(q, variant):
     kind = ranked[variant % 2]
     capacity = c.cargo_capacity(cargo_level(planet, q))
     return kind, max(5, c.nice_int(capacity * 0.5 * chances[kind] / 100))
+
+
+@functools.cache
+def chain():
+    return build_chain()
 
 
 def build_chain():
