@@ -31,6 +31,9 @@ constexpr double OFFER_SECONDS = 300.0;
 // Seconds without a purchase after which the player tries another planet.
 constexpr double STUCK_SECONDS = 600.0;
 constexpr int MAX_ERRAND_LOOKS = 300;
+constexpr int KIND_FIRST_COUNTED = 8;
+constexpr int KIND_LAST_COUNTED = 12;
+constexpr double QUEST_TAPS_PER_SECOND = 2.0;
 
 bool EndsWith(const std::string& path, std::string_view tail) {
     return std::string_view(path).ends_with(tail);
@@ -39,6 +42,7 @@ bool EndsWith(const std::string& path, std::string_view tail) {
 } // namespace
 
 Player::Player(const Profile& profile, std::uint64_t seed) : m_profile(profile), m_random(seed) {
+    m_mineralPlanet.fill(-1);
     m_lookFrames = std::max(1, int(std::lround(profile.lookSeconds * FRAMES_PER_SECOND)));
 }
 
@@ -137,6 +141,9 @@ void Player::Decide(const GameData& data, double time) {
         case Errand::Travel:
             isGoing = RunTravel(data);
             break;
+        case Errand::Settings:
+            isGoing = RunSettings();
+            break;
         case Errand::None:
             break;
         }
@@ -155,13 +162,18 @@ void Player::Decide(const GameData& data, double time) {
         CloseOpenPopup();
         return;
     }
-    if (KeepMinerals() || Sell(data, time) || (m_profile.isPlayingEvents && PlayEvents(time)) ||
-        StartErrand(data, time)) {
+    if (KeepMinerals() || Sell(data, time) || WorkGoals(data, time) ||
+        (m_profile.isPlayingEvents && PlayEvents(time)) || StartErrand(data, time)) {
         return;
     }
-    if (m_profile.tapsPerSecond > 0.0 && time >= m_nextTapTime) {
+    // A player who never taps for itself still taps when the board asks for touches, or for
+    // what touches bring about (repairs, UFOs, heroes, rain).
+    const double taps = m_profile.tapsPerSecond > 0.0                    ? m_profile.tapsPerSecond
+                        : HasGoal(KIND_FIRST_COUNTED, KIND_LAST_COUNTED) ? QUEST_TAPS_PER_SECOND
+                                                                         : 0.0;
+    if (taps > 0.0 && time >= m_nextTapTime) {
         TapGround();
-        m_nextTapTime = time + 1.0 / m_profile.tapsPerSecond;
+        m_nextTapTime = time + 1.0 / taps;
     }
 }
 
@@ -214,7 +226,8 @@ bool Player::KeepMinerals() {
     for (int cell = 0; cell < GameData::MINERAL_CNT; ++cell) {
         const std::string at = MineralBarCell(cell);
         const bool isKept = m_screen.IsShown(at + "/mineralsRock[" + std::to_string(cell) + "]");
-        const bool isWanted = std::find(m_keptCells.begin(), m_keptCells.end(), cell) != m_keptCells.end();
+        const bool isWanted = std::find(m_keptCells.begin(), m_keptCells.end(), cell) != m_keptCells.end() ||
+                              GoalMineralReserve(cell) > 0.0;
         if (isKept != isWanted && TapShown(at + "/buttonLock[" + std::to_string(cell) + "]", 2)) {
             Doing(std::string(isWanted ? "keep" : "release") + " mineral " + std::to_string(cell));
             return true;
@@ -301,15 +314,19 @@ bool Player::StartErrand(const GameData& data, double time) {
             return true;
         }
     }
-    if (m_profile.isBuyingLabs && time >= m_nextLabs) {
+    if ((m_profile.isBuyingLabs || GoalLab() >= 0) && time >= m_nextLabs) {
         m_nextLabs = time + 4.0 * m_profile.shopSeconds;
         m_labsSeen = 0;
         isLabPicked = false;
+        // The lab a quest asks for is looked at first.
+        if (GoalLab() >= 0) {
+            m_lab = GoalLab();
+        }
         if (start(Errand::Labs, "HUD/Menu/Button_Lab")) {
             return true;
         }
     }
-    if (m_profile.isTravelling) {
+    if (m_profile.isTravelling && GoalPlanet(data) < 0) {
         if (m_wantedPlanet == -1 && time - m_lastPurchaseTime >= STUCK_SECONDS) {
             // Nothing bought for a long while: the next open planet may pay better.
             m_wantedPlanet = -2;

@@ -6,13 +6,15 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "Hand.h"
 #include "Profile.h"
 #include "Screen.h"
 
-struct GameData;
+#include "game/state/GameData.h"
+
 class Progress;
 namespace platform {
 class InputState;
@@ -44,7 +46,17 @@ public:
 
 private:
     // The errands that take several looks, each in a popup of its own.
-    enum class Errand { None, Upgrades, Labs, Quests, Travel };
+    enum class Errand { None, Upgrades, Labs, Quests, Travel, Settings };
+
+    // What a quest on the board asks for, as its description says: the kind of task, its
+    // parameter (a mineral kind or a planet), its target, and the planet its badge shows.
+    struct QuestGoal {
+        int quest = 0;
+        int kind = 0;
+        int param = 0;
+        double target = 0.0;
+        int planet = -1;
+    };
 
     void Decide(const GameData& data, double time);
     // Covers over the game that must go first: the opening, the tutorial, messages.
@@ -72,6 +84,28 @@ private:
     double HeldMinerals(int cell) const;
     static std::string MineralBarCell(int cell);
     bool IsPopupOpen() const;
+
+    // The board's rows read so far on this visit; a row's description names its quest.
+    void ReadQuestRow(const std::string& row, const std::string& slot);
+    std::optional<int> QuestOfDescription(const std::string& text);
+    // The planet the lowest quest that needs one is played on; -1 for none.
+    int GoalPlanet(const GameData& data) const;
+    // The owned level of drill, power or engine a level quest wants in use, if any.
+    std::optional<int> GoalEquipLevel(int line, int ownedTop) const;
+    // The highest factory or cargo level worth buying on this planet while a quest asks for
+    // exactly one level there.
+    std::optional<int> GoalLevelCap(int line, int planet) const;
+    // Gold kept for a delivery of gold and, but for the lab itself, for the lab the board
+    // asks for.
+    double GoalGoldReserve(bool isForGoalLab) const;
+    // Units of each mineral kind kept for the deliveries on the board.
+    double GoalMineralReserve(int mineral) const;
+    // The lab the lowest lab quest names; -1 for none.
+    int GoalLab() const;
+    bool HasGoal(int firstKind, int lastKind) const;
+    bool WorkGoals(const GameData& data, double time);
+    // Turns on the setting `m_setting` in the settings popup.
+    bool RunSettings();
 
     // Notes what the player does now.
     void Doing(std::string what);
@@ -115,6 +149,24 @@ private:
     bool isQuestBoardSeen = false;
     bool isLabListSeen = false;
     int m_wantedPlanet = -1;
+    // The unfinished quests on the board at the last visit, in quest order, and those read on
+    // the visit under way.
+    std::vector<QuestGoal> m_goals;
+    std::vector<QuestGoal> m_boardGoals;
+    std::unordered_map<std::string, int> m_questByText;
+    int m_lastBoardSlot = -1;
+    // The price of the lab a quest asks for, once read in the lab popup.
+    std::optional<double> m_goalLabPrice;
+    // Planets each mineral kind has been seen coming in on.
+    std::array<int, GameData::MINERAL_CNT> m_mineralPlanet{};
+    std::array<double, GameData::MINERAL_CNT> m_lastHeld{};
+    double m_nextTravel = 0.0;
+    // The highest level of each line seen owned in the upgrade lists.
+    std::array<int, 5> m_ownedTop{};
+    double m_nextShake = 0.0;
+    // The settings seen turned on, and the one being turned on.
+    std::array<bool, 6> isSettingOn{};
+    int m_setting = 0;
     double m_lastPurchaseTime = 0.0;
     double m_lastGold = 0.0;
 };

@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "Player.h"
+#include "game/quests/QuestManager.h"
 #include "game/state/GameData.h"
 
 namespace {
@@ -14,7 +15,7 @@ constexpr int SETTLE_FRAMES = 8;
 constexpr int OPEN_LOOKS = 4;
 // Wheel turns spent reading one list before moving on.
 constexpr int MAX_SCROLLS = 16;
-constexpr int MAX_BOARD_SCROLLS = 5;
+constexpr int MAX_BOARD_SCROLLS = 12;
 // Frames the reward of a claimed quest takes to fly home.
 constexpr int REWARD_FRAMES = 100;
 constexpr int LAB_CNT = GameData::LAB_CNT;
@@ -72,6 +73,7 @@ bool Player::RunUpgrades(const GameData& data) {
     }
     struct Row {
         std::string button;
+        int level;
         std::optional<double> cost;
         bool isInUse;
         std::vector<int> cells;
@@ -84,7 +86,9 @@ bool Player::RunUpgrades(const GameData& data) {
         }
         const std::string row = Parent(item->path);
         const std::string prefix = row + "/" + LastName(row);
+        const std::string name = LastName(item->path);
         Row entry{item->path,
+                  std::stoi(name.substr(name.rfind('_') + 1)),
                   Screen::ReadNumber(m_screen.TextOf(prefix + ".textBuyCost")),
                   m_screen.IsShown(prefix + ".imgSelect"),
                   {},
@@ -100,7 +104,8 @@ bool Player::RunUpgrades(const GameData& data) {
             const int cell = MineralCell(icon->sprite);
             if (cell >= 0) {
                 entry.cells.push_back(cell);
-                entry.isMineralShort = entry.isMineralShort || HeldMinerals(cell) < *count;
+                entry.isMineralShort =
+                    entry.isMineralShort || HeldMinerals(cell) - GoalMineralReserve(cell) < *count;
             }
         }
         rows.push_back(std::move(entry));
@@ -113,8 +118,38 @@ bool Player::RunUpgrades(const GameData& data) {
     };
     const auto buyable =
         std::find_if(rows.begin(), rows.end(), [](const Row& r) { return r.cost.has_value(); });
+    const std::size_t line = std::size_t(m_tab);
+    for (const Row& r : rows) {
+        if (!r.cost) {
+            m_ownedTop[line] = std::max(m_ownedTop[line], r.level);
+        }
+    }
+    const Screen::Item* view = m_screen.Find(page.substr(0, page.size() - 1));
+    const auto scroll = [this, view, &tab](float notches) {
+        ++m_scrolls;
+        m_hand.Wheel({view->rect.x + view->rect.w / 2, view->rect.y + view->rect.h / 2}, notches);
+        m_hand.Wait(2);
+        Doing("scroll the " + tab + " list");
+        return true;
+    };
+    // A quest that wants an owned level in use has it put in use, and nothing is bought on
+    // that line meanwhile: a purchase would put the new level in use.
+    const auto wanted = line < EQUIPPED_LINES ? GoalEquipLevel(m_tab, m_ownedTop[line]) : std::nullopt;
+    if (wanted && !rows.empty()) {
+        const auto row = std::find_if(rows.begin(), rows.end(), [&](const Row& r) { return r.level == *wanted; });
+        if (row == rows.end()) {
+            return m_scrolls < MAX_SCROLLS ? scroll(rows.front().level > *wanted ? 3.0f : -3.0f) : next();
+        }
+        if (!row->isInUse && row->button != m_tappedRow) {
+            m_tappedRow = row->button;
+            TapShown(row->button, SETTLE_FRAMES);
+            Doing("equip " + LastName(row->button) + " for a quest");
+            return true;
+        }
+        return next();
+    }
     // The best level bought is put in use before anything else is bought.
-    if (m_profile.isEquipping && std::size_t(m_tab) < EQUIPPED_LINES && buyable != rows.begin()) {
+    if (m_profile.isEquipping && line < EQUIPPED_LINES && buyable != rows.begin()) {
         const Row& best = *std::prev(buyable);
         if (!best.isInUse && best.button != m_tappedRow) {
             m_tappedRow = best.button;
@@ -123,19 +158,19 @@ bool Player::RunUpgrades(const GameData& data) {
             return true;
         }
     }
+    // A quest that wants exactly one factory or cargo level here: none above it is bought.
+    const auto cap = GoalLevelCap(m_tab, data.m_iPlanetKind);
+    if (buyable != rows.end() && cap && buyable->level > *cap) {
+        return next();
+    }
     if (buyable == rows.end()) {
         // The next level to buy is further down the list, or the line is complete.
         if (rows.empty() || m_scrolls >= MAX_SCROLLS) {
             return next();
         }
-        ++m_scrolls;
-        const Screen::Item* view = m_screen.Find(page.substr(0, page.size() - 1));
-        m_hand.Wheel({view->rect.x + view->rect.w / 2, view->rect.y + view->rect.h / 2}, -3.0f);
-        m_hand.Wait(2);
-        Doing("scroll the " + tab + " list");
-        return true;
+        return scroll(-3.0f);
     }
-    if (*buyable->cost > data.m_dUserGold || buyable->isMineralShort || buyable->button == m_tappedRow) {
+    if (*buyable->cost > data.m_dUserGold - GoalGoldReserve(false) || buyable->isMineralShort || buyable->button == m_tappedRow) {
         // Too dear, minerals short, or the tap bought nothing (a level lock): the cheapest such
         // level is the one to save for, keeping its minerals out of the sales.
         if (buyable->button != m_tappedRow && (!m_wantedGold || *buyable->cost < *m_wantedGold)) {
@@ -198,7 +233,15 @@ bool Player::RunLabs(const GameData& data) {
     };
     const auto gold = price("btnGold");
     const auto stars = price("btnStar");
-    if (gold && *gold <= data.m_dUserGold) {
+    const bool isGoalLab = m_lab == GoalLab();
+    if (isGoalLab) {
+        m_goalLabPrice = gold;
+    }
+    const double spendable = data.m_dUserGold - GoalGoldReserve(isGoalLab);
+    if (!isGoalLab && !m_profile.isBuyingLabs) {
+        m_lab = (m_lab + 1) % LAB_CNT;
+        ++m_labsSeen;
+    } else if (gold && *gold <= spendable) {
         TapShown(detail + "btnGold", SETTLE_FRAMES);
         Doing("buy lab " + std::to_string(m_lab));
     } else if (stars && *stars <= data.m_dUserStar) {
@@ -225,38 +268,52 @@ bool Player::RunQuests() {
     const auto slotOf = [](const std::string& row) {
         return row.substr(row.rfind('[') + 1, row.rfind(']') - row.rfind('[') - 1);
     };
+    const std::string board = std::string(QUESTS) + "/board";
+    const Screen::Item* view = m_screen.Find(board);
+    if (m_scrolls == 0 && view) {
+        // The board keeps where it was scrolled to: it is read from its top down.
+        m_scrolls = 1;
+        m_boardGoals.clear();
+        m_lastBoardSlot = -1;
+        m_hand.Wheel({view->rect.x + view->rect.w / 2, view->rect.y + view->rect.h / 2}, 30.0f);
+        m_hand.Wait(2);
+        Doing("scroll the quest board to its top");
+        return true;
+    }
+    int lastSlot = -1;
     for (const std::string& row : rows) {
         const std::string slot = slotOf(row);
         if (m_screen.IsShown(row + "/questGrp[" + slot + "].imageSelect[1]")) {
             TapShown(row, REWARD_FRAMES);
             Doing("claim the quest in row " + slot);
+            // The board moves up once the reward is paid: read it again from the top.
+            m_scrolls = 0;
             return true;
         }
+        ReadQuestRow(row, slot);
+        lastSlot = std::max(lastSlot, std::stoi(slot));
     }
-    // The quest button's mark says a reward waits: it is further down the board.
-    const std::string board = std::string(QUESTS) + "/board";
-    if (m_screen.IsShown("HUD/Menu/Button_Quest/questMark") && m_screen.IsShown(board) &&
+    if (view && lastSlot > m_lastBoardSlot && lastSlot < QuestManager::SLOT_CNT - 1 &&
         m_scrolls < MAX_BOARD_SCROLLS) {
-        // The board keeps where it was scrolled to: look from its top first, then downwards.
-        const bool isFirst = m_scrolls == 0;
+        m_lastBoardSlot = lastSlot;
         ++m_scrolls;
-        const Screen::Item* view = m_screen.Find(board);
-        m_hand.Wheel({view->rect.x + view->rect.w / 2, view->rect.y + view->rect.h / 2},
-                     isFirst ? 30.0f : -3.0f);
+        m_hand.Wheel({view->rect.x + view->rect.w / 2, view->rect.y + view->rect.h / 2}, -3.0f);
         m_hand.Wait(2);
-        Doing(isFirst ? "scroll the quest board to its top" : "scroll the quest board");
+        Doing("scroll the quest board");
         return true;
     }
-    // The lowest quest left names the planet it is played on.
-    if (!rows.empty()) {
-        const std::string slot = slotOf(rows.front());
-        for (int p = 0; p < GameData::PLANET_CNT; ++p) {
-            if (m_screen.IsShown(rows.front() + "/questGrp[" + slot + "].imagePlanet[" + std::to_string(p) +
-                                 "]")) {
-                m_wantedPlanet = p;
-            }
-        }
+    std::sort(m_boardGoals.begin(), m_boardGoals.end(),
+              [](const QuestGoal& a, const QuestGoal& b) { return a.quest < b.quest; });
+    const int labBefore = GoalLab();
+    m_goals = m_boardGoals;
+    if (GoalLab() != labBefore) {
+        m_goalLabPrice.reset();
     }
+    std::string read = "read the board:";
+    for (const QuestGoal& g : m_goals) {
+        read += " quest " + std::to_string(g.quest) + " kind " + std::to_string(g.kind) + ",";
+    }
+    Doing(read);
     CloseOpenPopup();
     return false;
 }
