@@ -188,25 +188,25 @@ def band_at(planet, km):
 
 
 # --- upgrade requirements -----------------------------------------------------
-# Shared lines ask for the two commonest kinds of the planet the player is likely
-# on when buying that level (minerals stay in the cargo of the planet they came from); factory and cargo ask for their own planet's kinds,
+# Shared lines ask for the kinds most often drilled at the planned depth of the planet the
+# player is likely on when buying that level (minerals stay in the cargo of the planet
+# they came from); factory and cargo ask for their own planet's kinds,
 # rarer with the level, plus a few cube minerals at the top levels.
 LINE_REQUIRE_START, LINE_REQUIRE_GROWTH = 10.0, 1.22
 PLANET_REQUIRE_START, PLANET_REQUIRE_GROWTH = 6.0, 1.17
 CUBE_REQUIRE_FROM = 30  # factory and cargo levels from here on need cube minerals
 
 
-def line_requirements(line, level, planet):
-    """Minerals of a shared line level, drilled on `planet`: where the player stands when the
-    quest chain calls for that level (the plan in quests.py says which)."""
+def line_requirements(level, chances):
+    """Minerals of a shared line level: the kinds with the best `chances` (in percent, by kind)
+    where the player is likely to stand when buying it (quests.py works them out)."""
     if level == 0:
         return []
-    kinds = planet_kinds(planet)
+    ranked = sorted((k for k in range(MINERAL_CNT) if chances[k] > 0), key=lambda k: (-chances[k], k))
     count = nice_int(LINE_REQUIRE_START * LINE_REQUIRE_GROWTH ** level)
-    shift = {"drill": 0, "power": 1, "engine": 0}[line]
-    req = [(kinds[shift], count), (kinds[shift + 1], nice_int(count * 0.5))]
+    req = [(ranked[0], count), (ranked[1], nice_int(count * 0.5))]
     if level >= 12:
-        req.append((kinds[shift + 2], nice_int(count * 0.25)))
+        req.append((ranked[2], nice_int(count * 0.25)))
     if level == LINE_LEVELS:
         req.append((17, 1))  # the top level of every line needs a hero's mineral
     return req

@@ -129,13 +129,19 @@ def likely_planet(q):
     return FIXED[max(i for i in FIXED if i <= q)][1]
 
 
-def line_planet(line, level):
-    """Planet whose minerals pay for a shared line level: the one the player stands on while
-    the chain's next quest for that line, at or above the level, is the lowest left."""
+def line_purchase(line, level):
+    """Quest index by which the player buys a shared line level: the chain's next quest for
+    that line at or above the level, or else the plan's."""
     kind = list(LINE_PLAN).index(line)
     asked = [q for q, quest in enumerate(chain()) if quest.kind == kind and quest.target >= level]
     planned = next((q for q in range(QUEST_CNT) if line_level(line, q) >= level), FINAL_QUEST)
-    return likely_planet(asked[0] if asked else planned)
+    return asked[0] if asked else planned
+
+
+def drilled_chances(q):
+    """Chances by kind at the planned depth of the planet the player is likely on at quest q."""
+    planet = likely_planet(q)
+    return c.band_chances(planet, c.band_at(planet, depth_reached(planet, q)))
 
 
 def depth_reached(planet, q):
