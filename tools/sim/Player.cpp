@@ -20,6 +20,8 @@ constexpr const char* GROUND = "HUD/Button_TouchScreen";
 constexpr const char* TITLE_START = "Title/Button_Start";
 // Frames the title takes to answer its tap before it is tried again.
 constexpr int TITLE_FRAMES = 60;
+// Frames between two looks at an advert that is being watched to its end.
+constexpr int AD_WAIT_FRAMES = 30;
 constexpr const char* SELL = "HUD/animSelling";
 constexpr const char* SELL_WORTH = "HUD/animSelling/text_sellGold";
 // A cargo whose worth has not grown for this long is full.
@@ -29,7 +31,6 @@ constexpr double SALE_REST_SECONDS = 5.0;
 // Seconds between two looks at the free stars and the other offers.
 constexpr double OFFER_SECONDS = 300.0;
 // Seconds without a purchase after which the player tries another planet.
-constexpr double STUCK_SECONDS = 600.0;
 constexpr int MAX_ERRAND_LOOKS = 300;
 constexpr int KIND_FIRST_COUNTED = 8;
 constexpr int KIND_LAST_COUNTED = 12;
@@ -121,6 +122,7 @@ void Player::Decide(const GameData& data, double time) {
     m_time = time;
     if (data.m_dUserGold < m_lastGold) {
         m_lastPurchaseTime = time;
+        m_tripPlanet = -1;
     }
     m_lastGold = data.m_dUserGold;
     if (ClearCovers()) {
@@ -163,7 +165,7 @@ void Player::Decide(const GameData& data, double time) {
         return;
     }
     if (KeepMinerals() || Sell(data, time) || WorkGoals(data, time) ||
-        (m_profile.isPlayingEvents && PlayEvents(time)) || StartErrand(data, time)) {
+        (m_profile.isPlayingEvents && PlayEvents(time)) || StartErrand(time)) {
         return;
     }
     // A player who never taps for itself still taps when the board asks for touches, or for
@@ -182,13 +184,20 @@ bool Player::ClearCovers() {
         TapShown("FullScreen/Panel_Ending/Button_EndingClose", SETTLE_FRAMES)) {
         return true;
     }
-    // The outside services' views (an advert, the achievements) close by their own buttons;
-    // an advert that counts down first is waited out.
+    // The outside services' views (an advert, the achievements) close by their own buttons.
+    // An advert that pays a reward says so and is watched to its end; others are skipped.
+    const std::string& adNote = m_screen.TextOf("ServiceViews/AdCard/note");
+    const bool isRewardedAd = adNote.find_first_not_of(' ') != std::string::npos;
     for (const Screen::Item* item : m_screen.Under("ServiceViews/")) {
-        if (item->isButton &&
-            (EndsWith(item->path, "/Button_Close") || EndsWith(item->path, "/Button_Skip"))) {
+        if (item->isButton && (EndsWith(item->path, "/Button_Close") ||
+                               (EndsWith(item->path, "/Button_Skip") && !isRewardedAd))) {
             return TapShown(item->path, SETTLE_FRAMES);
         }
+    }
+    if (isRewardedAd) {
+        m_hand.Wait(AD_WAIT_FRAMES);
+        Doing("watch the advert");
+        return true;
     }
     for (const Screen::Item* item : m_screen.Under("Messages/")) {
         // Every message is answered by its own button, but the player never quits the game.
@@ -286,7 +295,7 @@ bool Player::PlayEvents(double time) {
     return false;
 }
 
-bool Player::StartErrand(const GameData& data, double time) {
+bool Player::StartErrand(double time) {
     const auto start = [this](Errand errand, const char* button) {
         if (!TapShown(button, SETTLE_FRAMES)) {
             return false;
@@ -325,17 +334,6 @@ bool Player::StartErrand(const GameData& data, double time) {
         if (start(Errand::Labs, "HUD/Menu/Button_Lab")) {
             return true;
         }
-    }
-    if (m_profile.isTravelling && GoalPlanet(data) < 0) {
-        if (m_wantedPlanet == -1 && time - m_lastPurchaseTime >= STUCK_SECONDS) {
-            // Nothing bought for a long while: the next open planet may pay better.
-            m_wantedPlanet = -2;
-            m_lastPurchaseTime = time;
-        }
-        if (m_wantedPlanet != -1 && m_wantedPlanet != data.m_iPlanetKind) {
-            return start(Errand::Travel, "HUD/Menu/Button_PlanetMove");
-        }
-        m_wantedPlanet = -1;
     }
     return false;
 }

@@ -65,7 +65,7 @@ private:
     bool FollowTutorial();
     bool PlayEvents(double time);
     bool Sell(const GameData& data, double time);
-    bool StartErrand(const GameData& data, double time);
+    bool StartErrand(double time);
     void TapGround();
 
     // One look's work inside the errand's popup; false when the errand is over.
@@ -90,6 +90,9 @@ private:
     std::optional<int> QuestOfDescription(const std::string& text);
     // The planet the lowest quest that needs one is played on; -1 for none.
     int GoalPlanet(const GameData& data) const;
+    // The planet to be on: the one a trip for minerals goes to, else the quests' one.
+    int ChosenPlanet(const GameData& data, double time);
+    bool IsKnownLocked(int planet) const;
     // The owned level of drill, power or engine a level quest wants in use, if any.
     std::optional<int> GoalEquipLevel(int line, int ownedTop) const;
     // The highest factory or cargo level worth buying on this planet while a quest asks for
@@ -98,9 +101,13 @@ private:
     // Gold kept for a delivery of gold and, but for the lab itself, for the lab the board
     // asks for.
     double GoalGoldReserve(bool isForGoalLab) const;
+    // The gold can go on a purchase of that cost: small ones always, others only when the
+    // gold kept stays.
+    bool CanSpend(double cost, double gold, bool isForGoalLab) const;
     // Units of each mineral kind kept for the deliveries on the board.
     double GoalMineralReserve(int mineral) const;
-    // The lab the lowest lab quest names; -1 for none.
+    // The lowest lab quest not yet served, and the lab it names (-1 for none).
+    const QuestGoal* LabGoal() const;
     int GoalLab() const;
     bool HasGoal(int firstKind, int lastKind) const;
     bool WorkGoals(const GameData& data, double time);
@@ -157,10 +164,17 @@ private:
     int m_lastBoardSlot = -1;
     // The price of the lab a quest asks for, once read in the lab popup.
     std::optional<double> m_goalLabPrice;
+    // The quest a set of charges was last bought for: one set is all it asks.
+    int m_labQuestServed = -1;
     // Planets each mineral kind has been seen coming in on.
     std::array<int, GameData::MINERAL_CNT> m_mineralPlanet{};
     std::array<double, GameData::MINERAL_CNT> m_lastHeld{};
     double m_nextTravel = 0.0;
+    // The planet visited for the minerals the next purchase lacks (-2: the next open planet
+    // up), until a purchase is made; the mineral it lacks; when each planet was seen locked.
+    int m_tripPlanet = -1;
+    int m_shortMineral = -1;
+    std::array<double, GameData::PLANET_CNT> m_lockedUntil{};
     // The highest level of each line seen owned in the upgrade lists.
     std::array<int, 5> m_ownedTop{};
     double m_nextShake = 0.0;

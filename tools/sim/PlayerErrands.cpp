@@ -16,9 +16,12 @@ constexpr int OPEN_LOOKS = 4;
 // Wheel turns spent reading one list before moving on.
 constexpr int MAX_SCROLLS = 16;
 constexpr int MAX_BOARD_SCROLLS = 12;
+constexpr double LOCK_RECHECK_SECONDS = 600.0;
 // Frames the reward of a claimed quest takes to fly home.
 constexpr int REWARD_FRAMES = 100;
 constexpr int LAB_CNT = GameData::LAB_CNT;
+// The labs that sell sets of charges (repair kits, cannon shells) rather than research.
+constexpr std::array<int, 2> CHARGE_LABS{13, 14};
 
 constexpr const char* UPGRADES = "Popups/popups[1]";
 constexpr const char* PLANETS = "Popups/popups[0]";
@@ -78,6 +81,7 @@ bool Player::RunUpgrades(const GameData& data) {
         bool isInUse;
         std::vector<int> cells;
         bool isMineralShort;
+        int shortCell;
     };
     std::vector<Row> rows;
     for (const Screen::Item* item : m_screen.Under(page)) {
@@ -92,7 +96,8 @@ bool Player::RunUpgrades(const GameData& data) {
                   Screen::ReadNumber(m_screen.TextOf(prefix + ".textBuyCost")),
                   m_screen.IsShown(prefix + ".imgSelect"),
                   {},
-                  false};
+                  false,
+                  -1};
         // The minerals the level asks for, found on the mineral bar by their pictures.
         for (int j = 0; entry.cost; ++j) {
             const Screen::Item* icon = m_screen.Find(prefix + ".icon[" + std::to_string(j) + "]");
@@ -104,8 +109,10 @@ bool Player::RunUpgrades(const GameData& data) {
             const int cell = MineralCell(icon->sprite);
             if (cell >= 0) {
                 entry.cells.push_back(cell);
-                entry.isMineralShort =
-                    entry.isMineralShort || HeldMinerals(cell) - GoalMineralReserve(cell) < *count;
+                if (HeldMinerals(cell) - GoalMineralReserve(cell) < *count) {
+                    entry.isMineralShort = true;
+                    entry.shortCell = entry.shortCell < 0 ? cell : entry.shortCell;
+                }
             }
         }
         rows.push_back(std::move(entry));
@@ -170,13 +177,20 @@ bool Player::RunUpgrades(const GameData& data) {
         }
         return scroll(-3.0f);
     }
-    if (*buyable->cost > data.m_dUserGold - GoalGoldReserve(false) || buyable->isMineralShort || buyable->button == m_tappedRow) {
+    if (!CanSpend(*buyable->cost, data.m_dUserGold, false) || buyable->isMineralShort ||
+        buyable->button == m_tappedRow) {
         // Too dear, minerals short, or the tap bought nothing (a level lock): the cheapest such
         // level is the one to save for, keeping its minerals out of the sales.
         if (buyable->button != m_tappedRow && (!m_wantedGold || *buyable->cost < *m_wantedGold)) {
             m_wantedGold = *buyable->cost;
             m_wantedCells = buyable->cells;
+            m_shortMineral = buyable->shortCell;
         }
+        std::string why = "save for " + LastName(buyable->button);
+        for (int cell : buyable->cells) {
+            why += " mineral " + std::to_string(cell) + " held " + std::to_string(int(HeldMinerals(cell)));
+        }
+        Doing(why);
         return next();
     }
     m_tappedRow = buyable->button;
@@ -234,19 +248,25 @@ bool Player::RunLabs(const GameData& data) {
     const auto gold = price("btnGold");
     const auto stars = price("btnStar");
     const bool isGoalLab = m_lab == GoalLab();
+    const bool isChargeLab = std::find(CHARGE_LABS.begin(), CHARGE_LABS.end(), m_lab) != CHARGE_LABS.end();
     if (isGoalLab) {
         m_goalLabPrice = gold;
     }
-    const double spendable = data.m_dUserGold - GoalGoldReserve(isGoalLab);
-    if (!isGoalLab && !m_profile.isBuyingLabs) {
+    const auto buy = [&](const char* button, const std::string& what) {
+        if (isGoalLab && isChargeLab) {
+            m_labQuestServed = LabGoal()->quest;
+        }
+        TapShown(detail + button, SETTLE_FRAMES);
+        Doing(what);
+    };
+    // Sets of charges are spent as they are used; they are bought only when a quest asks.
+    if (!isGoalLab && (!m_profile.isBuyingLabs || isChargeLab)) {
         m_lab = (m_lab + 1) % LAB_CNT;
         ++m_labsSeen;
-    } else if (gold && *gold <= spendable) {
-        TapShown(detail + "btnGold", SETTLE_FRAMES);
-        Doing("buy lab " + std::to_string(m_lab));
+    } else if (gold && CanSpend(*gold, data.m_dUserGold, isGoalLab)) {
+        buy("btnGold", "buy lab " + std::to_string(m_lab));
     } else if (stars && *stars <= data.m_dUserStar) {
-        TapShown(detail + "btnStar", SETTLE_FRAMES);
-        Doing("buy lab " + std::to_string(m_lab) + " with stars");
+        buy("btnStar", "buy lab " + std::to_string(m_lab) + " with stars");
     } else {
         m_lab = (m_lab + 1) % LAB_CNT;
         ++m_labsSeen;
@@ -338,13 +358,21 @@ bool Player::RunTravel(const GameData& data) {
     int target = m_wantedPlanet;
     if (target == -2) {
         target = -1;
-        for (int p = GameData::PLANET_CNT - 1; p >= 0 && target < 0; --p) {
-            if (p != data.m_iPlanetKind && isOpen(p) && p > data.m_iPlanetKind) {
+        for (int p = GameData::PLANET_CNT - 1; p > data.m_iPlanetKind && target < 0; --p) {
+            if (isOpen(p)) {
                 target = p;
             }
         }
+        m_tripPlanet = target;
     }
     m_wantedPlanet = -1;
+    if (target >= 0 && !isOpen(target)) {
+        // Not worth asking again for a while: what unlocks it takes time.
+        m_lockedUntil[std::size_t(target)] = m_time + LOCK_RECHECK_SECONDS;
+        if (m_tripPlanet == target) {
+            m_tripPlanet = -1;
+        }
+    }
     if (target < 0 || target == data.m_iPlanetKind || !isOpen(target)) {
         CloseOpenPopup();
         return false;

@@ -29,9 +29,13 @@ constexpr int CARGO_LINE = 4;
 // Seconds between two shakes asked for by the board.
 constexpr double SHAKE_SECONDS = 2.0;
 constexpr double TRAVEL_RETRY_SECONDS = 60.0;
+// Game seconds without a purchase after which the player goes to fetch minerals.
+constexpr double STUCK_SECONDS = 600.0;
 constexpr int SETTLE_FRAMES = 8;
 // A lab is saved for once the gold held is at least this part of its price.
 constexpr double LAB_SAVING_REACH = 2.0;
+// Purchases this small beside the gold saved for go ahead all the same.
+constexpr double CHEAP_PART = 0.1;
 // The setting each shake quest needs: shake to touch, to open cubes, to sell.
 constexpr std::array<int, 3> SHAKE_SETTINGS{5, 3, 4};
 constexpr const char* SETTINGS = "Popups/popups[2]";
@@ -80,6 +84,11 @@ void Player::ReadQuestRow(const std::string& row, const std::string& slot) {
     }
 }
 
+bool Player::CanSpend(double cost, double gold, bool isForGoalLab) const {
+    const double reserve = GoalGoldReserve(isForGoalLab);
+    return cost <= gold && (gold - cost >= reserve || cost <= CHEAP_PART * reserve);
+}
+
 bool Player::HasGoal(int firstKind, int lastKind) const {
     return std::any_of(m_goals.begin(), m_goals.end(),
                        [&](const QuestGoal& g) { return g.kind >= firstKind && g.kind <= lastKind; });
@@ -87,6 +96,9 @@ bool Player::HasGoal(int firstKind, int lastKind) const {
 
 int Player::GoalPlanet(const GameData& data) const {
     for (const QuestGoal& g : m_goals) {
+        if (IsKnownLocked(g.planet)) {
+            continue;
+        }
         const std::size_t p = std::size_t(std::max(0, g.planet));
         if (g.kind == KIND_DEPTH && g.planet >= 0 && p < data.m_fKMeter.size() &&
             data.m_fKMeter[p] < g.target) {
@@ -100,12 +112,27 @@ int Player::GoalPlanet(const GameData& data) const {
         if (g.kind == KIND_MINERAL && g.param >= 0 && g.param < GameData::MINERAL_CNT) {
             // The cargo of the planet the mineral was last seen coming in on.
             const int seen = m_mineralPlanet[std::size_t(g.param)];
-            if (seen >= 0) {
+            if (seen >= 0 && !IsKnownLocked(seen)) {
                 return seen;
             }
         }
     }
     return -1;
+}
+
+bool Player::IsKnownLocked(int planet) const {
+    return planet >= 0 && planet < GameData::PLANET_CNT && m_time < m_lockedUntil[std::size_t(planet)];
+}
+
+int Player::ChosenPlanet(const GameData& data, double time) {
+    if (time - m_lastPurchaseTime >= STUCK_SECONDS) {
+        // Nothing bought for a long while: the minerals the next purchase lacks are fetched
+        // where they were seen coming in; never seen, the next open planet up may have them.
+        m_lastPurchaseTime = time;
+        const int seen = m_shortMineral >= 0 ? m_mineralPlanet[std::size_t(m_shortMineral)] : -1;
+        m_tripPlanet = seen >= 0 && seen != data.m_iPlanetKind ? seen : -2;
+    }
+    return m_tripPlanet != -1 ? m_tripPlanet : GoalPlanet(data);
 }
 
 std::optional<int> Player::GoalEquipLevel(int line, int ownedTop) const {
@@ -153,13 +180,18 @@ double Player::GoalMineralReserve(int mineral) const {
     return reserve;
 }
 
-int Player::GoalLab() const {
+const Player::QuestGoal* Player::LabGoal() const {
     for (const QuestGoal& g : m_goals) {
-        if (g.kind >= KIND_FIRST_LAB && g.kind <= KIND_LAST_LAB) {
-            return g.kind - KIND_FIRST_LAB;
+        if (g.kind >= KIND_FIRST_LAB && g.kind <= KIND_LAST_LAB && g.quest != m_labQuestServed) {
+            return &g;
         }
     }
-    return -1;
+    return nullptr;
+}
+
+int Player::GoalLab() const {
+    const QuestGoal* goal = LabGoal();
+    return goal ? goal->kind - KIND_FIRST_LAB : -1;
 }
 
 bool Player::WorkGoals(const GameData& data, double time) {
@@ -194,8 +226,8 @@ bool Player::WorkGoals(const GameData& data, double time) {
     if (!m_profile.isPlayingEvents && HasGoal(KIND_FIRST_EVENT, KIND_LAST_EVENT) && PlayEvents(time)) {
         return true;
     }
-    const int planet = GoalPlanet(data);
-    if (planet >= 0 && planet != data.m_iPlanetKind && time >= m_nextTravel) {
+    const int planet = ChosenPlanet(data, time);
+    if (planet != -1 && planet != data.m_iPlanetKind && time >= m_nextTravel) {
         m_nextTravel = time + TRAVEL_RETRY_SECONDS;
         m_wantedPlanet = planet;
         if (TapShown("HUD/Menu/Button_PlanetMove", SETTLE_FRAMES)) {
