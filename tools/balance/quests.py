@@ -42,11 +42,13 @@ LINE_PLAN = {
     "engine": [(0, 0), (9, 2), (25, 7), (36, 9), (43, 10), (80, 12), (120, 14), (170, 16), (210, 18),
                (234, 20)],
 }
+# Planets that open only once a line reaches a level: the ship cannot get there before.
+PLANET_LOCKS = {3: ("drill", 5), 4: ("engine", 10)}
 # Quest at which each planet is first visited (its first depth quest).
 PLANET_ARRIVAL = [min(DEPTH_QUESTS[p]) for p in range(c.PLANET_CNT)]
 # Factory and cargo of a planet grow from its arrival to level 35 at PLANET_PLAN_END.
 PLANET_PLAN_END = 230
-FACTORY_PLAN_SHAPE, CARGO_PLAN_SHAPE = 0.7, 0.65
+FACTORY_PLAN_SHAPE, CARGO_PLAN_SHAPE = 0.45, 0.45
 
 # Which lab each opening quest opens; each lab is bought a few quests later.
 LAB_OPENINGS = {3: 0, 12: 4, 17: 1, 22: 3, 24: 2, 41: 7, 50: 10, 58: 8, 64: 5, 76: 11, 86: 9,
@@ -130,17 +132,21 @@ def likely_planet(q):
 
 
 def line_purchase(line, level):
-    """Quest index by which the player buys a shared line level: the chain's next quest for
-    that line at or above the level, or else the plan's."""
+    """(planet, quest index) where and by when the player buys a shared line level: by the
+    chain's next quest for that line at or above the level (or else the plan's), on the planet
+    they are likely on then, unless that planet opens only with this very level."""
     kind = list(LINE_PLAN).index(line)
     asked = [q for q, quest in enumerate(chain()) if quest.kind == kind and quest.target >= level]
     planned = next((q for q in range(QUEST_CNT) if line_level(line, q) >= level), FINAL_QUEST)
-    return asked[0] if asked else planned
-
-
-def drilled_chances(q):
-    """Chances by kind at the planned depth of the planet the player is likely on at quest q."""
+    q = asked[0] if asked else planned
     planet = likely_planet(q)
+    while planet in PLANET_LOCKS and PLANET_LOCKS[planet] == (line, level):
+        planet = max(p for p in range(planet) if PLANET_ARRIVAL[p] <= q)
+    return planet, q
+
+
+def drilled_chances(planet, q):
+    """Chances by kind at the planned depth of a planet at quest q."""
     return c.band_chances(planet, c.band_at(planet, depth_reached(planet, q)))
 
 
