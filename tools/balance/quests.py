@@ -48,7 +48,11 @@ PLANET_LOCKS = {3: ("drill", 5), 4: ("engine", 10)}
 PLANET_ARRIVAL = [min(DEPTH_QUESTS[p]) for p in range(c.PLANET_CNT)]
 # Factory and cargo of a planet grow from its arrival to level 35 at PLANET_PLAN_END.
 PLANET_PLAN_END = 230
-FACTORY_PLAN_SHAPE, CARGO_PLAN_SHAPE = 0.45, 0.45
+FACTORY_PLAN_SHAPE, CARGO_PLAN_SHAPE = 0.7, 0.65
+# Players build a planet's factory and depot sooner than the income plan counts on; a quest
+# for one of their levels follows that quicker pace, so that it never asks for a level in
+# use that the player has long passed.
+PLANET_QUEST_SHAPE = 0.45
 
 # Which lab each opening quest opens; each lab is bought a few quests later.
 LAB_OPENINGS = {3: 0, 12: 4, 17: 1, 22: 3, 24: 2, 41: 7, 50: 10, 58: 8, 64: 5, 76: 11, 86: 9,
@@ -114,12 +118,12 @@ def planet_level(planet, q, shape, lab_level, lab_bought):
     return level if q >= lab_bought else min(level, lab_level - 1)
 
 
-def factory_level(planet, q):
-    return planet_level(planet, q, FACTORY_PLAN_SHAPE, 15, LAB5_BOUGHT)
+def factory_level(planet, q, shape=FACTORY_PLAN_SHAPE):
+    return planet_level(planet, q, shape, 15, LAB5_BOUGHT)
 
 
-def cargo_level(planet, q):
-    return planet_level(planet, q, CARGO_PLAN_SHAPE, 20, LAB6_BOUGHT)
+def cargo_level(planet, q, shape=CARGO_PLAN_SHAPE):
+    return planet_level(planet, q, shape, 20, LAB6_BOUGHT)
 
 
 def speed_sum(q):
@@ -209,9 +213,9 @@ def build_chain():
     last_depth = {}
     for q, (kind, planet) in sorted(FIXED.items()):
         if kind == 3:
-            chain[q] = Quest(3, 0, max(1, factory_level(planet, q)))
+            chain[q] = Quest(3, 0, max(1, factory_level(planet, q, PLANET_QUEST_SHAPE)))
         elif kind == 4:
-            chain[q] = Quest(4, 0, max(1, cargo_level(planet, q)))
+            chain[q] = Quest(4, 0, max(1, cargo_level(planet, q, PLANET_QUEST_SHAPE)))
         else:
             km = depth_target(planet, q, last_depth.get(planet))
             last_depth[planet] = km
