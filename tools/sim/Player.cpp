@@ -24,6 +24,8 @@ constexpr int TITLE_FRAMES = 60;
 constexpr int AD_WAIT_FRAMES = 30;
 constexpr const char* SELL = "HUD/animSelling";
 constexpr const char* SELL_WORTH = "HUD/animSelling/text_sellGold";
+constexpr const char* SELL_COUNT = "HUD/animSelling/text_sellCount";
+constexpr const char* FULL_WORD = "FULL";
 // A cargo whose worth has not grown for this long is full.
 constexpr double FULL_SECONDS = 3.0;
 // Seconds between two sales made before the cargo is full.
@@ -32,12 +34,17 @@ constexpr double SALE_REST_SECONDS = 5.0;
 constexpr double OFFER_SECONDS = 300.0;
 // Seconds without a purchase after which the player tries another planet.
 constexpr int MAX_ERRAND_LOOKS = 300;
+constexpr int KIND_SHAKE_CUBE = 34;
 constexpr int KIND_FIRST_COUNTED = 8;
 constexpr int KIND_LAST_COUNTED = 12;
 constexpr double QUEST_TAPS_PER_SECOND = 2.0;
 
 bool EndsWith(const std::string& path, std::string_view tail) {
     return std::string_view(path).ends_with(tail);
+}
+
+std::string_view LastName(std::string_view path) {
+    return path.substr(path.rfind('/') + 1);
 }
 
 } // namespace
@@ -235,8 +242,9 @@ bool Player::KeepMinerals() {
     for (int cell = 0; cell < GameData::MINERAL_CNT; ++cell) {
         const std::string at = MineralBarCell(cell);
         const bool isKept = m_screen.IsShown(at + "/mineralsRock[" + std::to_string(cell) + "]");
-        const bool isWanted = std::find(m_keptCells.begin(), m_keptCells.end(), cell) != m_keptCells.end() ||
-                              GoalMineralReserve(cell) > 0.0;
+        const bool isWanted =
+            !isKeepingSuspended && (std::find(m_keptCells.begin(), m_keptCells.end(), cell) != m_keptCells.end() ||
+                                    GoalMineralReserve(cell) > 0.0);
         if (isKept != isWanted && TapShown(at + "/buttonLock[" + std::to_string(cell) + "]", 2)) {
             Doing(std::string(isWanted ? "keep" : "release") + " mineral " + std::to_string(cell));
             return true;
@@ -251,7 +259,15 @@ bool Player::Sell(const GameData& data, double time) {
         m_lastSellWorth = worth;
         m_worthSince = time;
     }
-    // A tap that sold nothing (every mineral kept) is not repeated until the cargo changes.
+    // A tap that sold nothing (every mineral kept) is not repeated until the cargo changes;
+    // a full cargo of kept minerals gathers nothing more, so they are let go.
+    if (worth > 0.0 && worth == m_worthAtLastSell && time - m_worthSince >= FULL_SECONDS &&
+        !isKeepingSuspended && m_screen.TextOf(SELL_COUNT).find(FULL_WORD) != std::string::npos) {
+        isKeepingSuspended = true;
+        m_worthAtLastSell = -1.0;
+        Doing("let the kept minerals go: the cargo is full of them");
+        return false;
+    }
     if (worth <= 0.0 || worth == m_worthAtLastSell) {
         return false;
     }
@@ -273,8 +289,10 @@ bool Player::Sell(const GameData& data, double time) {
 }
 
 bool Player::PlayEvents(double time) {
+    // A cube a quest wants opened by a shake is left for the shake.
+    const bool isCubeForShake = HasGoal(KIND_SHAKE_CUBE, KIND_SHAKE_CUBE);
     for (const Screen::Item* item : m_screen.Under("HUD/EventsShip/")) {
-        if (item->isButton) {
+        if (item->isButton && !(isCubeForShake && LastName(item->path).starts_with("animCube"))) {
             return TapShown(item->path, 2);
         }
     }
@@ -319,6 +337,9 @@ bool Player::StartErrand(double time) {
         m_tappedRow.clear();
         m_wantedGold.reset();
         m_wantedCells.clear();
+        isKeepingSuspended = false;
+        m_shortMineralCost.reset();
+        m_shortMineral = -1;
         if (start(Errand::Upgrades, "HUD/Button_UpgradeShip")) {
             return true;
         }

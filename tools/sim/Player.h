@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "Hand.h"
@@ -37,6 +38,10 @@ public:
 
     // Writes every action, with its time, to `out` (none: no trace).
     void SetTrace(std::ostream* out) { m_trace = out; }
+    // The player has closed the game to open it again at once (what a session resets may
+    // help); taking the wish clears it.
+    bool IsRestarting() const { return isRestarting; }
+    bool TakeRestart() { return std::exchange(isRestarting, false); }
     // The last thing the player was trying to do, for the stall report.
     const std::string& Doing() const { return m_doing; }
     // The quest board has shown rows of quests at least once.
@@ -93,18 +98,17 @@ private:
     // The planet to be on: the one a trip for minerals goes to, else the quests' one.
     int ChosenPlanet(const GameData& data, double time);
     bool IsKnownLocked(int planet) const;
-    // The owned level of drill, power or engine a level quest wants in use, if any.
-    std::optional<int> GoalEquipLevel(int line, int ownedTop) const;
-    // The highest factory or cargo level worth buying on this planet while a quest asks for
-    // exactly one level there.
-    std::optional<int> GoalLevelCap(int line, int planet) const;
+    // The level of a line a quest wants in use, the lowest if several do (factory and cargo:
+    // on this planet).
+    std::optional<int> GoalEquipLevel(int line, int planet) const;
     // Gold kept for a delivery of gold and, but for the lab itself, for the lab the board
     // asks for.
     double GoalGoldReserve(bool isForGoalLab) const;
     // The gold can go on a purchase of that cost: small ones always, others only when the
     // gold kept stays.
     bool CanSpend(double cost, double gold, bool isForGoalLab) const;
-    // Units of each mineral kind kept for the deliveries on the board.
+    // Units of each mineral kind kept out of the sales for the deliveries on the board (the
+    // purchases may still use them: a small cargo would never hold both).
     double GoalMineralReserve(int mineral) const;
     // The lowest lab quest not yet served, and the lab it names (-1 for none).
     const QuestGoal* LabGoal() const;
@@ -137,9 +141,11 @@ private:
     double m_nextEvents = 0.0;
     // Gold the cheapest wanted purchase costs; none until the shop has been seen.
     std::optional<double> m_wantedGold;
-    // The mineral cells of the purchase saved for, while the shop is read and after.
+    // The mineral cells of the purchases saved for, while the shop is read and after; none
+    // are kept while a cargo full of them is let go, until the next visit to the shop.
     std::vector<int> m_wantedCells;
     std::vector<int> m_keptCells;
+    bool isKeepingSuspended = false;
     // The sale's worth at the last look and since when it has not changed: a cargo that stops
     // filling is full.
     double m_lastSellWorth = 0.0;
@@ -169,15 +175,20 @@ private:
     // Planets each mineral kind has been seen coming in on.
     std::array<int, GameData::MINERAL_CNT> m_mineralPlanet{};
     std::array<double, GameData::MINERAL_CNT> m_lastHeld{};
+    int m_heldPlanet = -1;
     double m_nextTravel = 0.0;
     // The planet visited for the minerals the next purchase lacks (-2: the next open planet
-    // up), until a purchase is made; the mineral it lacks; when each planet was seen locked.
+    // up), until a purchase is made or its time is up; the mineral the cheapest purchase short of minerals lacks,
+    // and its price; when each planet was seen locked.
     int m_tripPlanet = -1;
+    double m_tripUntil = 0.0;
     int m_shortMineral = -1;
+    std::optional<double> m_shortMineralCost;
     std::array<double, GameData::PLANET_CNT> m_lockedUntil{};
-    // The highest level of each line seen owned in the upgrade lists.
-    std::array<int, 5> m_ownedTop{};
     double m_nextShake = 0.0;
+    bool isRestarting = false;
+    // When a cube was last seen, for a quest that wants one opened.
+    double m_lastCubeTime = 0.0;
     // The settings seen turned on, and the one being turned on.
     std::array<bool, 6> isSettingOn{};
     int m_setting = 0;

@@ -28,8 +28,6 @@ constexpr const char* PLANETS = "Popups/popups[0]";
 constexpr const char* LABS = "Popups/popups[3]";
 constexpr const char* QUESTS = "Popups/popups[4]";
 constexpr std::array<const char*, 5> TABS{"Drill", "Power", "Engine", "Factory", "Cargo"};
-// The lines whose bought levels wait to be put in use.
-constexpr std::size_t EQUIPPED_LINES = 3;
 
 std::string Parent(const std::string& path) {
     return path.substr(0, path.rfind('/'));
@@ -109,7 +107,7 @@ bool Player::RunUpgrades(const GameData& data) {
             const int cell = MineralCell(icon->sprite);
             if (cell >= 0) {
                 entry.cells.push_back(cell);
-                if (HeldMinerals(cell) - GoalMineralReserve(cell) < *count) {
+                if (HeldMinerals(cell) < *count) {
                     entry.isMineralShort = true;
                     entry.shortCell = entry.shortCell < 0 ? cell : entry.shortCell;
                 }
@@ -125,12 +123,6 @@ bool Player::RunUpgrades(const GameData& data) {
     };
     const auto buyable =
         std::find_if(rows.begin(), rows.end(), [](const Row& r) { return r.cost.has_value(); });
-    const std::size_t line = std::size_t(m_tab);
-    for (const Row& r : rows) {
-        if (!r.cost) {
-            m_ownedTop[line] = std::max(m_ownedTop[line], r.level);
-        }
-    }
     const Screen::Item* view = m_screen.Find(page.substr(0, page.size() - 1));
     const auto scroll = [this, view, &tab](float notches) {
         ++m_scrolls;
@@ -140,9 +132,11 @@ bool Player::RunUpgrades(const GameData& data) {
         return true;
     };
     // A quest that wants an owned level in use has it put in use, and nothing is bought on
-    // that line meanwhile: a purchase would put the new level in use.
-    const auto wanted = line < EQUIPPED_LINES ? GoalEquipLevel(m_tab, m_ownedTop[line]) : std::nullopt;
-    if (wanted && !rows.empty()) {
+    // that line meanwhile: a purchase would put the new level in use. A level not owned yet
+    // is bought on the way up.
+    const auto wanted = GoalEquipLevel(m_tab, data.m_iPlanetKind);
+    const bool isWantedOwned = wanted && !rows.empty() && (buyable == rows.end() || buyable->level > *wanted);
+    if (isWantedOwned) {
         const auto row = std::find_if(rows.begin(), rows.end(), [&](const Row& r) { return r.level == *wanted; });
         if (row == rows.end()) {
             return m_scrolls < MAX_SCROLLS ? scroll(rows.front().level > *wanted ? 3.0f : -3.0f) : next();
@@ -156,7 +150,7 @@ bool Player::RunUpgrades(const GameData& data) {
         return next();
     }
     // The best level bought is put in use before anything else is bought.
-    if (m_profile.isEquipping && line < EQUIPPED_LINES && buyable != rows.begin()) {
+    if (m_profile.isEquipping && buyable != rows.begin()) {
         const Row& best = *std::prev(buyable);
         if (!best.isInUse && best.button != m_tappedRow) {
             m_tappedRow = best.button;
@@ -164,11 +158,6 @@ bool Player::RunUpgrades(const GameData& data) {
             Doing("equip " + LastName(best.button));
             return true;
         }
-    }
-    // A quest that wants exactly one factory or cargo level here: none above it is bought.
-    const auto cap = GoalLevelCap(m_tab, data.m_iPlanetKind);
-    if (buyable != rows.end() && cap && buyable->level > *cap) {
-        return next();
     }
     if (buyable == rows.end()) {
         // The next level to buy is further down the list, or the line is complete.
@@ -183,8 +172,13 @@ bool Player::RunUpgrades(const GameData& data) {
         // level is the one to save for, keeping its minerals out of the sales.
         if (buyable->button != m_tappedRow && (!m_wantedGold || *buyable->cost < *m_wantedGold)) {
             m_wantedGold = *buyable->cost;
-            m_wantedCells = buyable->cells;
+        }
+        if (buyable->shortCell >= 0 && (!m_shortMineralCost || *buyable->cost < *m_shortMineralCost)) {
+            m_shortMineralCost = *buyable->cost;
             m_shortMineral = buyable->shortCell;
+        }
+        if (buyable->button != m_tappedRow) {
+            m_wantedCells.insert(m_wantedCells.end(), buyable->cells.begin(), buyable->cells.end());
         }
         std::string why = "save for " + LastName(buyable->button);
         for (int cell : buyable->cells) {

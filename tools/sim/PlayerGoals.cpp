@@ -21,6 +21,8 @@ constexpr int KIND_FIRST_LAB = 13;
 constexpr int KIND_LAST_LAB = 32;
 constexpr int KIND_FIRST_SHAKE = 33;
 constexpr int KIND_LAST_SHAKE = 35;
+constexpr int KIND_SHAKE_CUBE = 34;
+constexpr double CUBE_PATIENCE_SECONDS = 1800.0;
 constexpr int KIND_FIRST_EVENT = 8;
 constexpr int KIND_LAST_EVENT = 11;
 // The factory and cargo tabs of the upgrade popup.
@@ -106,7 +108,7 @@ int Player::GoalPlanet(const GameData& data) const {
         }
         const std::vector<int>& levels = g.kind == KIND_FACTORY ? data.m_iFactoryLv : data.m_iCargoLv;
         if ((g.kind == KIND_FACTORY || g.kind == KIND_CARGO) && g.planet >= 0 && p < levels.size() &&
-            levels[p] < g.target) {
+            levels[p] != g.target) {
             return g.planet;
         }
         if (g.kind == KIND_MINERAL && g.param >= 0 && g.param < GameData::MINERAL_CNT) {
@@ -125,35 +127,34 @@ bool Player::IsKnownLocked(int planet) const {
 }
 
 int Player::ChosenPlanet(const GameData& data, double time) {
+    // A trip has its time; then the quests have theirs.
+    if (time >= m_tripUntil) {
+        m_tripPlanet = -1;
+    }
     if (time - m_lastPurchaseTime >= STUCK_SECONDS) {
+        m_tripUntil = time + STUCK_SECONDS;
         // Nothing bought for a long while: the minerals the next purchase lacks are fetched
         // where they were seen coming in; never seen, the next open planet up may have them.
         m_lastPurchaseTime = time;
         const int seen = m_shortMineral >= 0 ? m_mineralPlanet[std::size_t(m_shortMineral)] : -1;
-        m_tripPlanet = seen >= 0 && seen != data.m_iPlanetKind ? seen : -2;
+        m_tripPlanet = seen >= 0 ? seen : -2;
+        Doing("fetch mineral " + std::to_string(m_shortMineral) + " on planet " + std::to_string(m_tripPlanet));
     }
     return m_tripPlanet != -1 ? m_tripPlanet : GoalPlanet(data);
 }
 
-std::optional<int> Player::GoalEquipLevel(int line, int ownedTop) const {
+std::optional<int> Player::GoalEquipLevel(int line, int planet) const {
+    // The quest kinds of levels in use follow the lines' order; factory and cargo levels are
+    // the planet's own.
+    const bool isPlanetLine = line == FACTORY_LINE || line == CARGO_LINE;
     std::optional<int> level;
     for (const QuestGoal& g : m_goals) {
-        if (g.kind == line && g.target >= 1 && g.target <= ownedTop && (!level || g.target < *level)) {
+        if (g.kind == line && g.target >= 1 && (!isPlanetLine || g.planet == planet) &&
+            (!level || g.target < *level)) {
             level = int(g.target);
         }
     }
     return level;
-}
-
-std::optional<int> Player::GoalLevelCap(int line, int planet) const {
-    const int kind = line == FACTORY_LINE ? KIND_FACTORY : line == CARGO_LINE ? KIND_CARGO : -1;
-    std::optional<int> cap;
-    for (const QuestGoal& g : m_goals) {
-        if (g.kind == kind && g.planet == planet && (!cap || g.target < *cap)) {
-            cap = int(g.target);
-        }
-    }
-    return cap;
 }
 
 double Player::GoalGoldReserve(bool isForGoalLab) const {
@@ -195,10 +196,13 @@ int Player::GoalLab() const {
 }
 
 bool Player::WorkGoals(const GameData& data, double time) {
-    // Which planet each mineral comes in on, from the bar's counts growing here.
+    // Which planet each mineral comes in on, from the bar's counts growing here; the bar
+    // shows another planet's cargo after a planet change.
+    const bool isSamePlanet = m_heldPlanet == data.m_iPlanetKind;
+    m_heldPlanet = data.m_iPlanetKind;
     for (int m = 0; m < GameData::MINERAL_CNT; ++m) {
         const double held = HeldMinerals(m);
-        if (held > m_lastHeld[std::size_t(m)]) {
+        if (isSamePlanet && held > m_lastHeld[std::size_t(m)]) {
             m_mineralPlanet[std::size_t(m)] = data.m_iPlanetKind;
         }
         m_lastHeld[std::size_t(m)] = held;
@@ -215,6 +219,17 @@ bool Player::WorkGoals(const GameData& data, double time) {
             m_errandStep = 0;
             return true;
         }
+    }
+    // Cubes come seldom in one sitting, and again soon after the game is opened afresh: a
+    // player long kept waiting for one closes the game and opens it again.
+    for (const Screen::Item* item : m_screen.Under("HUD/EventsShip/")) {
+        m_lastCubeTime = item->path.find("/animCube[") != std::string::npos ? time : m_lastCubeTime;
+    }
+    if (HasGoal(KIND_SHAKE_CUBE, KIND_SHAKE_CUBE) && time - m_lastCubeTime >= CUBE_PATIENCE_SECONDS) {
+        m_lastCubeTime = time;
+        isRestarting = true;
+        Doing("close the game to open it again");
+        return true;
     }
     if (HasGoal(KIND_FIRST_SHAKE, KIND_LAST_SHAKE) && time >= m_nextShake) {
         m_nextShake = time + SHAKE_SECONDS;
