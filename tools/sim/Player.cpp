@@ -30,11 +30,12 @@ constexpr const char* FULL_WORD = "FULL";
 constexpr double FULL_SECONDS = 3.0;
 // Seconds between two sales made before the cargo is full.
 constexpr double SALE_REST_SECONDS = 5.0;
-// Seconds between two looks at the free stars and the other offers.
-constexpr double OFFER_SECONDS = 300.0;
+// Seconds between two looks at the free stars (each button returns a minute after use).
+constexpr double OFFER_SECONDS = 5.0;
 // Seconds without a purchase after which the player tries another planet.
 constexpr int MAX_ERRAND_LOOKS = 300;
 constexpr int KIND_SHAKE_CUBE = 34;
+constexpr int KIND_UFO = 9;
 constexpr int KIND_FIRST_COUNTED = 8;
 constexpr int KIND_LAST_COUNTED = 12;
 constexpr double QUEST_TAPS_PER_SECOND = 2.0;
@@ -96,6 +97,18 @@ bool Player::TapShown(const std::string& path, int settleFrames) {
         m_progress->NoteSellTap(m_time);
         m_worthAtLastSell = m_lastSellWorth;
     }
+    return true;
+}
+
+bool Player::TapWorld(const std::string& path) {
+    // What flies over the field is hit where it is drawn, through the field's touch button.
+    const auto at = m_screen.Centre(path);
+    if (!at || !m_screen.Reaches(*at, GROUND)) {
+        return false;
+    }
+    m_hand.Tap(*at);
+    m_hand.Wait(2);
+    Doing("tap " + path);
     return true;
 }
 
@@ -242,9 +255,10 @@ bool Player::KeepMinerals() {
     for (int cell = 0; cell < GameData::MINERAL_CNT; ++cell) {
         const std::string at = MineralBarCell(cell);
         const bool isKept = m_screen.IsShown(at + "/mineralsRock[" + std::to_string(cell) + "]");
+        // A delivery's mineral is kept even when the cargo is too full for the purchases' ones.
         const bool isWanted =
-            !isKeepingSuspended && (std::find(m_keptCells.begin(), m_keptCells.end(), cell) != m_keptCells.end() ||
-                                    GoalMineralReserve(cell) > 0.0);
+            GoalMineralReserve(cell) > 0.0 ||
+            (!isKeepingSuspended && std::find(m_keptCells.begin(), m_keptCells.end(), cell) != m_keptCells.end());
         if (isKept != isWanted && TapShown(at + "/buttonLock[" + std::to_string(cell) + "]", 2)) {
             Doing(std::string(isWanted ? "keep" : "release") + " mineral " + std::to_string(cell));
             return true;
@@ -272,7 +286,8 @@ bool Player::Sell(const GameData& data, double time) {
         return false;
     }
     const bool isFull = time - m_worthSince >= FULL_SECONDS;
-    const bool isWorthIt = m_wantedGold && data.m_dUserGold < *m_wantedGold &&
+    // UFOs come only to a cargo at least half full: a quest that wants them waits for full.
+    const bool isWorthIt = !HasGoal(KIND_UFO, KIND_UFO) && m_wantedGold && data.m_dUserGold < *m_wantedGold &&
                            data.m_dUserGold + worth >= *m_wantedGold &&
                            time - m_lastSellTime >= SALE_REST_SECONDS;
     if (!(isFull || isWorthIt) || !TapShown(SELL, SETTLE_FRAMES)) {
@@ -296,7 +311,7 @@ bool Player::PlayEvents(double time) {
             return TapShown(item->path, 2);
         }
     }
-    if (TapShown("World/UFO", 2) || TapShown("World/hero", 2)) {
+    if (TapWorld("World/UFO") || TapWorld("World/hero")) {
         return true;
     }
     // A skill whose icon shows its ready mark is used at once.
@@ -306,11 +321,15 @@ bool Player::PlayEvents(double time) {
             return true;
         }
     }
-    if (time >= m_nextEvents) {
-        m_nextEvents = time + OFFER_SECONDS;
-        return TapShown("HUD/freeStar1", SETTLE_FRAMES) || TapShown("HUD/freeStar2", SETTLE_FRAMES);
+    return TakeFreeStars(time);
+}
+
+bool Player::TakeFreeStars(double time) {
+    if (time < m_nextEvents) {
+        return false;
     }
-    return false;
+    m_nextEvents = time + OFFER_SECONDS;
+    return TapShown("HUD/freeStar1", SETTLE_FRAMES) || TapShown("HUD/freeStar2", SETTLE_FRAMES);
 }
 
 bool Player::StartErrand(double time) {

@@ -69,6 +69,8 @@ private:
     // Does what the tutorial's panel asks for when it has no button of its own.
     bool FollowTutorial();
     bool PlayEvents(double time);
+    // Takes the free stars on offer, now and then.
+    bool TakeFreeStars(double time);
     bool Sell(const GameData& data, double time);
     bool StartErrand(double time);
     void TapGround();
@@ -81,6 +83,8 @@ private:
     // Taps the open popup's close button; false when none is shown.
     bool CloseOpenPopup();
     bool TapShown(const std::string& path, int settleFrames = 0);
+    // Taps a shown object of the world (the UFO, the hero) where it is drawn.
+    bool TapWorld(const std::string& path);
     // The minerals kept out of the sales are the ones the next purchase needs: one lock
     // turned a look until the bar shows that.
     bool KeepMinerals();
@@ -101,8 +105,8 @@ private:
     // The level of a line a quest wants in use, the lowest if several do (factory and cargo:
     // on this planet).
     std::optional<int> GoalEquipLevel(int line, int planet) const;
-    // Gold kept for a delivery of gold and, but for the lab itself, for the lab the board
-    // asks for.
+    // Gold kept for a delivery of gold, for UFOs to come and, but for the lab itself, for the
+    // lab the board asks for.
     double GoalGoldReserve(bool isForGoalLab) const;
     // The gold can go on a purchase of that cost: small ones always, others only when the
     // gold kept stays.

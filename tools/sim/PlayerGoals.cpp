@@ -17,6 +17,8 @@ constexpr int KIND_CARGO = 4;
 constexpr int KIND_GOLD = 5;
 constexpr int KIND_MINERAL = 6;
 constexpr int KIND_DEPTH = 7;
+constexpr int KIND_UFO = 9;
+constexpr double UFO_GOLD = 100000.0;
 constexpr int KIND_FIRST_LAB = 13;
 constexpr int KIND_LAST_LAB = 32;
 constexpr int KIND_FIRST_SHAKE = 33;
@@ -163,6 +165,10 @@ double Player::GoalGoldReserve(bool isForGoalLab) const {
         if (g.kind == KIND_GOLD) {
             reserve = std::max(reserve, g.target);
         }
+        // UFOs come only to a ship with gold in hand.
+        if (g.kind == KIND_UFO) {
+            reserve = std::max(reserve, UFO_GOLD);
+        }
     }
     // A lab within reach is saved for; one far off does not hold up the upgrades.
     if (!isForGoalLab && GoalLab() >= 0 && m_goalLabPrice && *m_goalLabPrice <= LAB_SAVING_REACH * m_lastGold) {
@@ -239,6 +245,10 @@ bool Player::WorkGoals(const GameData& data, double time) {
         return true;
     }
     if (!m_profile.isPlayingEvents && HasGoal(KIND_FIRST_EVENT, KIND_LAST_EVENT) && PlayEvents(time)) {
+        return true;
+    }
+    // Most labs cost stars: a player who plays no events still takes the free ones for them.
+    if (!m_profile.isPlayingEvents && GoalLab() >= 0 && TakeFreeStars(time)) {
         return true;
     }
     const int planet = ChosenPlanet(data, time);
