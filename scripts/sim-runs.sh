@@ -2,6 +2,8 @@
 # The player bot's full runs: each profile plays the whole game (or until it stalls) and
 # leaves its milestones.csv, report.md and plots.svg in build/release/sim/<profile>/.
 # Usage: bash scripts/sim-runs.sh [SEED]   (build first: bash scripts/build.sh release)
+# Then python3 tools/balance/runs.py build/release/sim --seed SEED puts the runs, their plots and
+# the pacing targets into assets/BALANCE.md.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seed=${1:-1}

@@ -71,6 +71,20 @@ TEST(SimulationTest, TheActivePlayerSellsAndBuysEarlyAndARunRepeatsForItsSeed) {
     EXPECT_NE(Contents(folder / "a/plots.svg").find("<polyline"), std::string::npos);
 }
 
+TEST(SimulationTest, TheActivePlayerDoesWhatTheQuestBoardAsks) {
+    TempFolder folder;
+    Simulation run(RunOf(*Profile::Named("active"), 0.25, folder.Path()));
+    std::string error;
+    ASSERT_TRUE(run.Run(error)) << error;
+    EXPECT_FALSE(run.GetOutcome().isStalled);
+    // Each needs the board read and a deed of its own: a shake with the touch setting turned
+    // on (15), a shake that sells (26), a set of repair kits bought while it is shown (10),
+    // and the drill and power levels asked for put in use (16, 9).
+    for (const int quest : {15, 26, 10, 16, 9}) {
+        EXPECT_GT(TimeOf(run, "quest " + std::to_string(quest)), 0.0) << quest;
+    }
+}
+
 TEST(SimulationTest, ARunWithoutProgressForTooLongStallsWithTheScreenAtThatMoment) {
     TempFolder folder;
     // The opening and the tutorial take longer than this without a milestone.

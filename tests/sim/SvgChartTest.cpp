@@ -22,3 +22,29 @@ TEST(SvgChartTest, DrawsOnePanelPerChartAndOneLinePerSeries) {
     EXPECT_NE(svg.find(">1e+06<"), std::string::npos);
     EXPECT_NE(svg.find("Gold &amp; more"), std::string::npos);
 }
+
+TEST(SvgChartTest, AThousandSamplesToAPixelColumnDrawAsItsEndsAndExtremes) {
+    // Two columns' worth of x: the first column's samples rise to a peak and fall back.
+    std::vector<SvgChart::Point> points;
+    for (int i = 0; i < 1000; ++i) {
+        points.push_back({i * 1e-6, i == 400 ? 100.0 : i == 700 ? -100.0 : 1.0});
+    }
+    points.push_back({1.0, 5.0});
+    SvgChart chart("Line", "hours");
+    chart.Add({"line", "#000", points});
+    const std::string svg = SvgChart::Picture({chart}, 900.0, 260.0);
+
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string(svg.c_str())) << svg;
+    const std::string drawn = doc.child("svg").child("polyline").attribute("points").value();
+    std::vector<std::string> pairs;
+    for (std::size_t at = 0, next; (next = drawn.find(' ', at)) != std::string::npos; at = next + 1) {
+        pairs.push_back(drawn.substr(at, next - at));
+    }
+    // First, highest, lowest and last of the crowded column, then the lone last sample.
+    ASSERT_EQ(pairs.size(), 5u) << drawn;
+    const auto y = [&pairs](std::size_t i) { return std::stod(pairs[i].substr(pairs[i].find(',') + 1)); };
+    EXPECT_LT(y(1), y(0)) << "the peak is higher on the screen";
+    EXPECT_GT(y(2), y(0)) << "the trough is lower on the screen";
+    EXPECT_EQ(y(3), y(0));
+}

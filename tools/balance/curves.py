@@ -23,9 +23,11 @@ SPEED_START = 1.0
 SPEED_SHARE = {"drill": 0.5, "power": 0.25, "engine": 0.25}
 
 # --- geometric price growth: gold price of level l = base * growth^(l - 1) ----
-LINE_PRICE = {"drill": (800.0, 2.55), "power": (500.0, 2.5), "engine": (600.0, 2.3)}
-FACTORY_PRICE = (400.0, 1.56)
-CARGO_PRICE = (300.0, 1.55)
+# Steep enough that the greedy buyer of pace.py needs about the plan's time for the top
+# levels: players with quest rewards went through the chain in half of it on gentler ones.
+LINE_PRICE = {"drill": (800.0, 2.65), "power": (500.0, 2.6), "engine": (600.0, 2.4)}
+FACTORY_PRICE = (400.0, 1.59)
+CARGO_PRICE = (300.0, 1.58)
 # A planet's own factory and cargo cost more on the richer planets.
 PLANET_PRICE_FACTOR = [1.0, 1.6, 2.5, 4.0, 6.0]
 
@@ -188,29 +190,25 @@ def band_at(planet, km):
 
 
 # --- upgrade requirements -----------------------------------------------------
-# Shared lines ask for the two commonest kinds of the planet the player is likely
-# on when buying that level; factory and cargo ask for their own planet's kinds,
+# Shared lines ask for the kinds most often drilled at the planned depth of the planet the
+# player is likely on when buying that level (minerals stay in the cargo of the planet
+# they came from); factory and cargo ask for their own planet's kinds,
 # rarer with the level, plus a few cube minerals at the top levels.
 LINE_REQUIRE_START, LINE_REQUIRE_GROWTH = 10.0, 1.22
 PLANET_REQUIRE_START, PLANET_REQUIRE_GROWTH = 6.0, 1.17
 CUBE_REQUIRE_FROM = 30  # factory and cargo levels from here on need cube minerals
 
 
-def line_planet(level):
-    """Planet whose minerals pay for a shared line level."""
-    return min(PLANET_CNT - 1, (level - 1) // 4)
-
-
-def line_requirements(line, level):
+def line_requirements(level, chances):
+    """Minerals of a shared line level: the kinds with the best `chances` (in percent, by kind)
+    where the player is likely to stand when buying it (quests.py works them out)."""
     if level == 0:
         return []
-    planet = line_planet(level)
-    kinds = planet_kinds(planet)
+    ranked = sorted((k for k in range(MINERAL_CNT) if chances[k] > 0), key=lambda k: (-chances[k], k))
     count = nice_int(LINE_REQUIRE_START * LINE_REQUIRE_GROWTH ** level)
-    shift = {"drill": 0, "power": 1, "engine": 0}[line]
-    req = [(kinds[shift], count), (kinds[shift + 1], nice_int(count * 0.5))]
+    req = [(ranked[0], count), (ranked[1], nice_int(count * 0.5))]
     if level >= 12:
-        req.append((kinds[shift + 2], nice_int(count * 0.25)))
+        req.append((ranked[2], nice_int(count * 0.25)))
     if level == LINE_LEVELS:
         req.append((17, 1))  # the top level of every line needs a hero's mineral
     return req

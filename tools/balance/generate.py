@@ -62,7 +62,7 @@ def equipment_cells(price, requirements, value, power):
 def line_table(line):
     rows = []
     for lv in range(c.LINE_LEVELS + 1):
-        rows.append(equipment_cells(c.line_price(line, lv), c.line_requirements(line, lv),
+        rows.append(equipment_cells(c.line_price(line, lv), c.line_requirements(lv, qs.drilled_chances(*qs.line_purchase(line, lv))),
                                     c.line_speed(line, lv), str(c.line_power(line, lv))))
     return document("drill", "data", rows)
 

@@ -25,8 +25,11 @@ class Buyer:
         self.reached = {}  # milestone name -> hours
 
     def open_planets(self, q):
-        locks = [True, True, True, self.lines["drill"] >= 5, self.lines["engine"] >= 10]
-        return [p for p in range(c.PLANET_CNT) if qs.PLANET_ARRIVAL[p] <= q and locks[p]]
+        def is_open(p):
+            line, level = qs.PLANET_LOCKS.get(p, ("drill", 0))
+            return self.lines[line] >= level
+
+        return [p for p in range(c.PLANET_CNT) if qs.PLANET_ARRIVAL[p] <= q and is_open(p)]
 
     def income(self, planet, q):
         band = c.band_at(planet, qs.depth_reached(planet, q))

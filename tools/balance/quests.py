@@ -5,6 +5,7 @@ which planet they are on and what they earn; quest targets and rewards are read
 off it, so a level quest never asks for a level the locks still hold back.
 """
 
+import functools
 import math
 
 import curves as c
@@ -41,11 +42,17 @@ LINE_PLAN = {
     "engine": [(0, 0), (9, 2), (25, 7), (36, 9), (43, 10), (80, 12), (120, 14), (170, 16), (210, 18),
                (234, 20)],
 }
+# Planets that open only once a line reaches a level: the ship cannot get there before.
+PLANET_LOCKS = {3: ("drill", 5), 4: ("engine", 10)}
 # Quest at which each planet is first visited (its first depth quest).
 PLANET_ARRIVAL = [min(DEPTH_QUESTS[p]) for p in range(c.PLANET_CNT)]
 # Factory and cargo of a planet grow from its arrival to level 35 at PLANET_PLAN_END.
 PLANET_PLAN_END = 230
 FACTORY_PLAN_SHAPE, CARGO_PLAN_SHAPE = 0.7, 0.65
+# Players build a planet's factory and depot sooner than the income plan counts on; a quest
+# for one of their levels follows that quicker pace, so that it never asks for a level in
+# use that the player has long passed.
+PLANET_QUEST_SHAPE = 0.45
 
 # Which lab each opening quest opens; each lab is bought a few quests later.
 LAB_OPENINGS = {3: 0, 12: 4, 17: 1, 22: 3, 24: 2, 41: 7, 50: 10, 58: 8, 64: 5, 76: 11, 86: 9,
@@ -111,12 +118,12 @@ def planet_level(planet, q, shape, lab_level, lab_bought):
     return level if q >= lab_bought else min(level, lab_level - 1)
 
 
-def factory_level(planet, q):
-    return planet_level(planet, q, FACTORY_PLAN_SHAPE, 15, LAB5_BOUGHT)
+def factory_level(planet, q, shape=FACTORY_PLAN_SHAPE):
+    return planet_level(planet, q, shape, 15, LAB5_BOUGHT)
 
 
-def cargo_level(planet, q):
-    return planet_level(planet, q, CARGO_PLAN_SHAPE, 20, LAB6_BOUGHT)
+def cargo_level(planet, q, shape=CARGO_PLAN_SHAPE):
+    return planet_level(planet, q, shape, 20, LAB6_BOUGHT)
 
 
 def speed_sum(q):
@@ -126,6 +133,25 @@ def speed_sum(q):
 def likely_planet(q):
     """The planet of the nearest factory, cargo or depth quest at or before q."""
     return FIXED[max(i for i in FIXED if i <= q)][1]
+
+
+def line_purchase(line, level):
+    """(planet, quest index) where and by when the player buys a shared line level: by the
+    chain's next quest for that line at or above the level (or else the plan's), on the planet
+    they are likely on then, unless that planet opens only with this very level."""
+    kind = list(LINE_PLAN).index(line)
+    asked = [q for q, quest in enumerate(chain()) if quest.kind == kind and quest.target >= level]
+    planned = next((q for q in range(QUEST_CNT) if line_level(line, q) >= level), FINAL_QUEST)
+    q = asked[0] if asked else planned
+    planet = likely_planet(q)
+    while planet in PLANET_LOCKS and PLANET_LOCKS[planet] == (line, level):
+        planet = max(p for p in range(planet) if PLANET_ARRIVAL[p] <= q)
+    return planet, q
+
+
+def drilled_chances(planet, q):
+    """Chances by kind at the planned depth of a planet at quest q."""
+    return c.band_chances(planet, c.band_at(planet, depth_reached(planet, q)))
 
 
 def depth_reached(planet, q):
@@ -177,14 +203,19 @@ def mineral_target(q, variant):
     return kind, max(5, c.nice_int(capacity * 0.5 * chances[kind] / 100))
 
 
+@functools.cache
+def chain():
+    return build_chain()
+
+
 def build_chain():
     chain = [None] * QUEST_CNT
     last_depth = {}
     for q, (kind, planet) in sorted(FIXED.items()):
         if kind == 3:
-            chain[q] = Quest(3, 0, max(1, factory_level(planet, q)))
+            chain[q] = Quest(3, 0, max(1, factory_level(planet, q, PLANET_QUEST_SHAPE)))
         elif kind == 4:
-            chain[q] = Quest(4, 0, max(1, cargo_level(planet, q)))
+            chain[q] = Quest(4, 0, max(1, cargo_level(planet, q, PLANET_QUEST_SHAPE)))
         else:
             km = depth_target(planet, q, last_depth.get(planet))
             last_depth[planet] = km

@@ -20,25 +20,38 @@ constexpr const char* GROUND = "HUD/Button_TouchScreen";
 constexpr const char* TITLE_START = "Title/Button_Start";
 // Frames the title takes to answer its tap before it is tried again.
 constexpr int TITLE_FRAMES = 60;
+// Frames between two looks at an advert that is being watched to its end.
+constexpr int AD_WAIT_FRAMES = 30;
 constexpr const char* SELL = "HUD/animSelling";
 constexpr const char* SELL_WORTH = "HUD/animSelling/text_sellGold";
+constexpr const char* SELL_COUNT = "HUD/animSelling/text_sellCount";
+constexpr const char* FULL_WORD = "FULL";
 // A cargo whose worth has not grown for this long is full.
 constexpr double FULL_SECONDS = 3.0;
 // Seconds between two sales made before the cargo is full.
 constexpr double SALE_REST_SECONDS = 5.0;
-// Seconds between two looks at the free stars and the other offers.
-constexpr double OFFER_SECONDS = 300.0;
+// Seconds between two looks at the free stars (each button returns a minute after use).
+constexpr double OFFER_SECONDS = 5.0;
 // Seconds without a purchase after which the player tries another planet.
-constexpr double STUCK_SECONDS = 600.0;
 constexpr int MAX_ERRAND_LOOKS = 300;
+constexpr int KIND_SHAKE_CUBE = 34;
+constexpr int KIND_UFO = 9;
+constexpr int KIND_FIRST_COUNTED = 8;
+constexpr int KIND_LAST_COUNTED = 12;
+constexpr double QUEST_TAPS_PER_SECOND = 2.0;
 
 bool EndsWith(const std::string& path, std::string_view tail) {
     return std::string_view(path).ends_with(tail);
 }
 
+std::string_view LastName(std::string_view path) {
+    return path.substr(path.rfind('/') + 1);
+}
+
 } // namespace
 
 Player::Player(const Profile& profile, std::uint64_t seed) : m_profile(profile), m_random(seed) {
+    m_mineralPlanet.fill(-1);
     m_lookFrames = std::max(1, int(std::lround(profile.lookSeconds * FRAMES_PER_SECOND)));
 }
 
@@ -87,6 +100,18 @@ bool Player::TapShown(const std::string& path, int settleFrames) {
     return true;
 }
 
+bool Player::TapWorld(const std::string& path) {
+    // What flies over the field is hit where it is drawn, through the field's touch button.
+    const auto at = m_screen.Centre(path);
+    if (!at || !m_screen.Reaches(*at, GROUND)) {
+        return false;
+    }
+    m_hand.Tap(*at);
+    m_hand.Wait(2);
+    Doing("tap " + path);
+    return true;
+}
+
 bool Player::IsPopupOpen() const {
     return m_screen.IsShown("Popups/panel_Popup");
 }
@@ -117,6 +142,7 @@ void Player::Decide(const GameData& data, double time) {
     m_time = time;
     if (data.m_dUserGold < m_lastGold) {
         m_lastPurchaseTime = time;
+        m_tripPlanet = -1;
     }
     m_lastGold = data.m_dUserGold;
     if (ClearCovers()) {
@@ -137,6 +163,9 @@ void Player::Decide(const GameData& data, double time) {
         case Errand::Travel:
             isGoing = RunTravel(data);
             break;
+        case Errand::Settings:
+            isGoing = RunSettings();
+            break;
         case Errand::None:
             break;
         }
@@ -155,13 +184,18 @@ void Player::Decide(const GameData& data, double time) {
         CloseOpenPopup();
         return;
     }
-    if (KeepMinerals() || Sell(data, time) || (m_profile.isPlayingEvents && PlayEvents(time)) ||
-        StartErrand(data, time)) {
+    if (KeepMinerals() || Sell(data, time) || WorkGoals(data, time) ||
+        (m_profile.isPlayingEvents && PlayEvents(time)) || StartErrand(time)) {
         return;
     }
-    if (m_profile.tapsPerSecond > 0.0 && time >= m_nextTapTime) {
+    // A player who never taps for itself still taps when the board asks for touches, or for
+    // what touches bring about (repairs, UFOs, heroes, rain).
+    const double taps = m_profile.tapsPerSecond > 0.0                    ? m_profile.tapsPerSecond
+                        : HasGoal(KIND_FIRST_COUNTED, KIND_LAST_COUNTED) ? QUEST_TAPS_PER_SECOND
+                                                                         : 0.0;
+    if (taps > 0.0 && time >= m_nextTapTime) {
         TapGround();
-        m_nextTapTime = time + 1.0 / m_profile.tapsPerSecond;
+        m_nextTapTime = time + 1.0 / taps;
     }
 }
 
@@ -170,13 +204,20 @@ bool Player::ClearCovers() {
         TapShown("FullScreen/Panel_Ending/Button_EndingClose", SETTLE_FRAMES)) {
         return true;
     }
-    // The outside services' views (an advert, the achievements) close by their own buttons;
-    // an advert that counts down first is waited out.
+    // The outside services' views (an advert, the achievements) close by their own buttons.
+    // An advert that pays a reward says so and is watched to its end; others are skipped.
+    const std::string& adNote = m_screen.TextOf("ServiceViews/AdCard/note");
+    const bool isRewardedAd = adNote.find_first_not_of(' ') != std::string::npos;
     for (const Screen::Item* item : m_screen.Under("ServiceViews/")) {
-        if (item->isButton &&
-            (EndsWith(item->path, "/Button_Close") || EndsWith(item->path, "/Button_Skip"))) {
+        if (item->isButton && (EndsWith(item->path, "/Button_Close") ||
+                               (EndsWith(item->path, "/Button_Skip") && !isRewardedAd))) {
             return TapShown(item->path, SETTLE_FRAMES);
         }
+    }
+    if (isRewardedAd) {
+        m_hand.Wait(AD_WAIT_FRAMES);
+        Doing("watch the advert");
+        return true;
     }
     for (const Screen::Item* item : m_screen.Under("Messages/")) {
         // Every message is answered by its own button, but the player never quits the game.
@@ -214,7 +255,10 @@ bool Player::KeepMinerals() {
     for (int cell = 0; cell < GameData::MINERAL_CNT; ++cell) {
         const std::string at = MineralBarCell(cell);
         const bool isKept = m_screen.IsShown(at + "/mineralsRock[" + std::to_string(cell) + "]");
-        const bool isWanted = std::find(m_keptCells.begin(), m_keptCells.end(), cell) != m_keptCells.end();
+        // A delivery's mineral is kept even when the cargo is too full for the purchases' ones.
+        const bool isWanted =
+            GoalMineralReserve(cell) > 0.0 ||
+            (!isKeepingSuspended && std::find(m_keptCells.begin(), m_keptCells.end(), cell) != m_keptCells.end());
         if (isKept != isWanted && TapShown(at + "/buttonLock[" + std::to_string(cell) + "]", 2)) {
             Doing(std::string(isWanted ? "keep" : "release") + " mineral " + std::to_string(cell));
             return true;
@@ -229,12 +273,21 @@ bool Player::Sell(const GameData& data, double time) {
         m_lastSellWorth = worth;
         m_worthSince = time;
     }
-    // A tap that sold nothing (every mineral kept) is not repeated until the cargo changes.
+    // A tap that sold nothing (every mineral kept) is not repeated until the cargo changes;
+    // a full cargo of kept minerals gathers nothing more, so they are let go.
+    if (worth > 0.0 && worth == m_worthAtLastSell && time - m_worthSince >= FULL_SECONDS &&
+        !isKeepingSuspended && m_screen.TextOf(SELL_COUNT).find(FULL_WORD) != std::string::npos) {
+        isKeepingSuspended = true;
+        m_worthAtLastSell = -1.0;
+        Doing("let the kept minerals go: the cargo is full of them");
+        return false;
+    }
     if (worth <= 0.0 || worth == m_worthAtLastSell) {
         return false;
     }
     const bool isFull = time - m_worthSince >= FULL_SECONDS;
-    const bool isWorthIt = m_wantedGold && data.m_dUserGold < *m_wantedGold &&
+    // UFOs come only to a cargo at least half full: a quest that wants them waits for full.
+    const bool isWorthIt = !HasGoal(KIND_UFO, KIND_UFO) && m_wantedGold && data.m_dUserGold < *m_wantedGold &&
                            data.m_dUserGold + worth >= *m_wantedGold &&
                            time - m_lastSellTime >= SALE_REST_SECONDS;
     if (!(isFull || isWorthIt) || !TapShown(SELL, SETTLE_FRAMES)) {
@@ -251,12 +304,14 @@ bool Player::Sell(const GameData& data, double time) {
 }
 
 bool Player::PlayEvents(double time) {
+    // A cube a quest wants opened by a shake is left for the shake.
+    const bool isCubeForShake = HasGoal(KIND_SHAKE_CUBE, KIND_SHAKE_CUBE);
     for (const Screen::Item* item : m_screen.Under("HUD/EventsShip/")) {
-        if (item->isButton) {
+        if (item->isButton && !(isCubeForShake && LastName(item->path).starts_with("animCube"))) {
             return TapShown(item->path, 2);
         }
     }
-    if (TapShown("World/UFO", 2) || TapShown("World/hero", 2)) {
+    if (TapWorld("World/UFO") || TapWorld("World/hero")) {
         return true;
     }
     // A skill whose icon shows its ready mark is used at once.
@@ -266,14 +321,18 @@ bool Player::PlayEvents(double time) {
             return true;
         }
     }
-    if (time >= m_nextEvents) {
-        m_nextEvents = time + OFFER_SECONDS;
-        return TapShown("HUD/freeStar1", SETTLE_FRAMES) || TapShown("HUD/freeStar2", SETTLE_FRAMES);
-    }
-    return false;
+    return TakeFreeStars(time);
 }
 
-bool Player::StartErrand(const GameData& data, double time) {
+bool Player::TakeFreeStars(double time) {
+    if (time < m_nextEvents) {
+        return false;
+    }
+    m_nextEvents = time + OFFER_SECONDS;
+    return TapShown("HUD/freeStar1", SETTLE_FRAMES) || TapShown("HUD/freeStar2", SETTLE_FRAMES);
+}
+
+bool Player::StartErrand(double time) {
     const auto start = [this](Errand errand, const char* button) {
         if (!TapShown(button, SETTLE_FRAMES)) {
             return false;
@@ -297,28 +356,24 @@ bool Player::StartErrand(const GameData& data, double time) {
         m_tappedRow.clear();
         m_wantedGold.reset();
         m_wantedCells.clear();
+        isKeepingSuspended = false;
+        m_shortMineralCost.reset();
+        m_shortMineral = -1;
         if (start(Errand::Upgrades, "HUD/Button_UpgradeShip")) {
             return true;
         }
     }
-    if (m_profile.isBuyingLabs && time >= m_nextLabs) {
+    if ((m_profile.isBuyingLabs || GoalLab() >= 0) && time >= m_nextLabs) {
         m_nextLabs = time + 4.0 * m_profile.shopSeconds;
         m_labsSeen = 0;
         isLabPicked = false;
+        // The lab a quest asks for is looked at first.
+        if (GoalLab() >= 0) {
+            m_lab = GoalLab();
+        }
         if (start(Errand::Labs, "HUD/Menu/Button_Lab")) {
             return true;
         }
-    }
-    if (m_profile.isTravelling) {
-        if (m_wantedPlanet == -1 && time - m_lastPurchaseTime >= STUCK_SECONDS) {
-            // Nothing bought for a long while: the next open planet may pay better.
-            m_wantedPlanet = -2;
-            m_lastPurchaseTime = time;
-        }
-        if (m_wantedPlanet != -1 && m_wantedPlanet != data.m_iPlanetKind) {
-            return start(Errand::Travel, "HUD/Menu/Button_PlanetMove");
-        }
-        m_wantedPlanet = -1;
     }
     return false;
 }

@@ -6,13 +6,16 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "Hand.h"
 #include "Profile.h"
 #include "Screen.h"
 
-struct GameData;
+#include "game/state/GameData.h"
+
 class Progress;
 namespace platform {
 class InputState;
@@ -35,6 +38,10 @@ public:
 
     // Writes every action, with its time, to `out` (none: no trace).
     void SetTrace(std::ostream* out) { m_trace = out; }
+    // The player has closed the game to open it again at once (what a session resets may
+    // help); taking the wish clears it.
+    bool IsRestarting() const { return isRestarting; }
+    bool TakeRestart() { return std::exchange(isRestarting, false); }
     // The last thing the player was trying to do, for the stall report.
     const std::string& Doing() const { return m_doing; }
     // The quest board has shown rows of quests at least once.
@@ -44,7 +51,17 @@ public:
 
 private:
     // The errands that take several looks, each in a popup of its own.
-    enum class Errand { None, Upgrades, Labs, Quests, Travel };
+    enum class Errand { None, Upgrades, Labs, Quests, Travel, Settings };
+
+    // What a quest on the board asks for, as its description says: the kind of task, its
+    // parameter (a mineral kind or a planet), its target, and the planet its badge shows.
+    struct QuestGoal {
+        int quest = 0;
+        int kind = 0;
+        int param = 0;
+        double target = 0.0;
+        int planet = -1;
+    };
 
     void Decide(const GameData& data, double time);
     // Covers over the game that must go first: the opening, the tutorial, messages.
@@ -52,8 +69,10 @@ private:
     // Does what the tutorial's panel asks for when it has no button of its own.
     bool FollowTutorial();
     bool PlayEvents(double time);
+    // Takes the free stars on offer, now and then.
+    bool TakeFreeStars(double time);
     bool Sell(const GameData& data, double time);
-    bool StartErrand(const GameData& data, double time);
+    bool StartErrand(double time);
     void TapGround();
 
     // One look's work inside the errand's popup; false when the errand is over.
@@ -64,6 +83,8 @@ private:
     // Taps the open popup's close button; false when none is shown.
     bool CloseOpenPopup();
     bool TapShown(const std::string& path, int settleFrames = 0);
+    // Taps a shown object of the world (the UFO, the hero) where it is drawn.
+    bool TapWorld(const std::string& path);
     // The minerals kept out of the sales are the ones the next purchase needs: one lock
     // turned a look until the bar shows that.
     bool KeepMinerals();
@@ -72,6 +93,34 @@ private:
     double HeldMinerals(int cell) const;
     static std::string MineralBarCell(int cell);
     bool IsPopupOpen() const;
+
+    // The board's rows read so far on this visit; a row's description names its quest.
+    void ReadQuestRow(const std::string& row, const std::string& slot);
+    std::optional<int> QuestOfDescription(const std::string& text);
+    // The planet the lowest quest that needs one is played on; -1 for none.
+    int GoalPlanet(const GameData& data) const;
+    // The planet to be on: the one a trip for minerals goes to, else the quests' one.
+    int ChosenPlanet(const GameData& data, double time);
+    bool IsKnownLocked(int planet) const;
+    // The level of a line a quest wants in use, the lowest if several do (factory and cargo:
+    // on this planet).
+    std::optional<int> GoalEquipLevel(int line, int planet) const;
+    // Gold kept for a delivery of gold, for UFOs to come and, but for the lab itself, for the
+    // lab the board asks for.
+    double GoalGoldReserve(bool isForGoalLab) const;
+    // The gold can go on a purchase of that cost: small ones always, others only when the
+    // gold kept stays.
+    bool CanSpend(double cost, double gold, bool isForGoalLab) const;
+    // Units of each mineral kind kept out of the sales for the deliveries on the board (the
+    // purchases may still use them: a small cargo would never hold both).
+    double GoalMineralReserve(int mineral) const;
+    // The lowest lab quest not yet served, and the lab it names (-1 for none).
+    const QuestGoal* LabGoal() const;
+    int GoalLab() const;
+    bool HasGoal(int firstKind, int lastKind) const;
+    bool WorkGoals(const GameData& data, double time);
+    // Turns on the setting `m_setting` in the settings popup.
+    bool RunSettings();
 
     // Notes what the player does now.
     void Doing(std::string what);
@@ -96,9 +145,11 @@ private:
     double m_nextEvents = 0.0;
     // Gold the cheapest wanted purchase costs; none until the shop has been seen.
     std::optional<double> m_wantedGold;
-    // The mineral cells of the purchase saved for, while the shop is read and after.
+    // The mineral cells of the purchases saved for, while the shop is read and after; none
+    // are kept while a cargo full of them is let go, until the next visit to the shop.
     std::vector<int> m_wantedCells;
     std::vector<int> m_keptCells;
+    bool isKeepingSuspended = false;
     // The sale's worth at the last look and since when it has not changed: a cargo that stops
     // filling is full.
     double m_lastSellWorth = 0.0;
@@ -115,6 +166,36 @@ private:
     bool isQuestBoardSeen = false;
     bool isLabListSeen = false;
     int m_wantedPlanet = -1;
+    // The unfinished quests on the board at the last visit, in quest order, and those read on
+    // the visit under way.
+    std::vector<QuestGoal> m_goals;
+    std::vector<QuestGoal> m_boardGoals;
+    std::unordered_map<std::string, int> m_questByText;
+    int m_lastBoardSlot = -1;
+    // The price of the lab a quest asks for, once read in the lab popup.
+    std::optional<double> m_goalLabPrice;
+    // The quest a set of charges was last bought for: one set is all it asks.
+    int m_labQuestServed = -1;
+    // Planets each mineral kind has been seen coming in on.
+    std::array<int, GameData::MINERAL_CNT> m_mineralPlanet{};
+    std::array<double, GameData::MINERAL_CNT> m_lastHeld{};
+    int m_heldPlanet = -1;
+    double m_nextTravel = 0.0;
+    // The planet visited for the minerals the next purchase lacks (-2: the next open planet
+    // up), until a purchase is made or its time is up; the mineral the cheapest purchase short of minerals lacks,
+    // and its price; when each planet was seen locked.
+    int m_tripPlanet = -1;
+    double m_tripUntil = 0.0;
+    int m_shortMineral = -1;
+    std::optional<double> m_shortMineralCost;
+    std::array<double, GameData::PLANET_CNT> m_lockedUntil{};
+    double m_nextShake = 0.0;
+    bool isRestarting = false;
+    // When a cube was last seen, for a quest that wants one opened.
+    double m_lastCubeTime = 0.0;
+    // The settings seen turned on, and the one being turned on.
+    std::array<bool, 6> isSettingOn{};
+    int m_setting = 0;
     double m_lastPurchaseTime = 0.0;
     double m_lastGold = 0.0;
 };

@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "Player.h"
+#include "game/quests/QuestManager.h"
 #include "game/state/GameData.h"
 
 namespace {
@@ -14,18 +15,19 @@ constexpr int SETTLE_FRAMES = 8;
 constexpr int OPEN_LOOKS = 4;
 // Wheel turns spent reading one list before moving on.
 constexpr int MAX_SCROLLS = 16;
-constexpr int MAX_BOARD_SCROLLS = 5;
+constexpr int MAX_BOARD_SCROLLS = 12;
+constexpr double LOCK_RECHECK_SECONDS = 600.0;
 // Frames the reward of a claimed quest takes to fly home.
 constexpr int REWARD_FRAMES = 100;
 constexpr int LAB_CNT = GameData::LAB_CNT;
+// The labs that sell sets of charges (repair kits, cannon shells) rather than research.
+constexpr std::array<int, 2> CHARGE_LABS{13, 14};
 
 constexpr const char* UPGRADES = "Popups/popups[1]";
 constexpr const char* PLANETS = "Popups/popups[0]";
 constexpr const char* LABS = "Popups/popups[3]";
 constexpr const char* QUESTS = "Popups/popups[4]";
 constexpr std::array<const char*, 5> TABS{"Drill", "Power", "Engine", "Factory", "Cargo"};
-// The lines whose bought levels wait to be put in use.
-constexpr std::size_t EQUIPPED_LINES = 3;
 
 std::string Parent(const std::string& path) {
     return path.substr(0, path.rfind('/'));
@@ -72,10 +74,12 @@ bool Player::RunUpgrades(const GameData& data) {
     }
     struct Row {
         std::string button;
+        int level;
         std::optional<double> cost;
         bool isInUse;
         std::vector<int> cells;
         bool isMineralShort;
+        int shortCell;
     };
     std::vector<Row> rows;
     for (const Screen::Item* item : m_screen.Under(page)) {
@@ -84,11 +88,14 @@ bool Player::RunUpgrades(const GameData& data) {
         }
         const std::string row = Parent(item->path);
         const std::string prefix = row + "/" + LastName(row);
+        const std::string name = LastName(item->path);
         Row entry{item->path,
+                  std::stoi(name.substr(name.rfind('_') + 1)),
                   Screen::ReadNumber(m_screen.TextOf(prefix + ".textBuyCost")),
                   m_screen.IsShown(prefix + ".imgSelect"),
                   {},
-                  false};
+                  false,
+                  -1};
         // The minerals the level asks for, found on the mineral bar by their pictures.
         for (int j = 0; entry.cost; ++j) {
             const Screen::Item* icon = m_screen.Find(prefix + ".icon[" + std::to_string(j) + "]");
@@ -100,7 +107,10 @@ bool Player::RunUpgrades(const GameData& data) {
             const int cell = MineralCell(icon->sprite);
             if (cell >= 0) {
                 entry.cells.push_back(cell);
-                entry.isMineralShort = entry.isMineralShort || HeldMinerals(cell) < *count;
+                if (HeldMinerals(cell) < *count) {
+                    entry.isMineralShort = true;
+                    entry.shortCell = entry.shortCell < 0 ? cell : entry.shortCell;
+                }
             }
         }
         rows.push_back(std::move(entry));
@@ -113,8 +123,34 @@ bool Player::RunUpgrades(const GameData& data) {
     };
     const auto buyable =
         std::find_if(rows.begin(), rows.end(), [](const Row& r) { return r.cost.has_value(); });
+    const Screen::Item* view = m_screen.Find(page.substr(0, page.size() - 1));
+    const auto scroll = [this, view, &tab](float notches) {
+        ++m_scrolls;
+        m_hand.Wheel({view->rect.x + view->rect.w / 2, view->rect.y + view->rect.h / 2}, notches);
+        m_hand.Wait(2);
+        Doing("scroll the " + tab + " list");
+        return true;
+    };
+    // A quest that wants an owned level in use has it put in use, and nothing is bought on
+    // that line meanwhile: a purchase would put the new level in use. A level not owned yet
+    // is bought on the way up.
+    const auto wanted = GoalEquipLevel(m_tab, data.m_iPlanetKind);
+    const bool isWantedOwned = wanted && !rows.empty() && (buyable == rows.end() || buyable->level > *wanted);
+    if (isWantedOwned) {
+        const auto row = std::find_if(rows.begin(), rows.end(), [&](const Row& r) { return r.level == *wanted; });
+        if (row == rows.end()) {
+            return m_scrolls < MAX_SCROLLS ? scroll(rows.front().level > *wanted ? 3.0f : -3.0f) : next();
+        }
+        if (!row->isInUse && row->button != m_tappedRow) {
+            m_tappedRow = row->button;
+            TapShown(row->button, SETTLE_FRAMES);
+            Doing("equip " + LastName(row->button) + " for a quest");
+            return true;
+        }
+        return next();
+    }
     // The best level bought is put in use before anything else is bought.
-    if (m_profile.isEquipping && std::size_t(m_tab) < EQUIPPED_LINES && buyable != rows.begin()) {
+    if (m_profile.isEquipping && buyable != rows.begin()) {
         const Row& best = *std::prev(buyable);
         if (!best.isInUse && best.button != m_tappedRow) {
             m_tappedRow = best.button;
@@ -128,20 +164,27 @@ bool Player::RunUpgrades(const GameData& data) {
         if (rows.empty() || m_scrolls >= MAX_SCROLLS) {
             return next();
         }
-        ++m_scrolls;
-        const Screen::Item* view = m_screen.Find(page.substr(0, page.size() - 1));
-        m_hand.Wheel({view->rect.x + view->rect.w / 2, view->rect.y + view->rect.h / 2}, -3.0f);
-        m_hand.Wait(2);
-        Doing("scroll the " + tab + " list");
-        return true;
+        return scroll(-3.0f);
     }
-    if (*buyable->cost > data.m_dUserGold || buyable->isMineralShort || buyable->button == m_tappedRow) {
+    if (!CanSpend(*buyable->cost, data.m_dUserGold, false) || buyable->isMineralShort ||
+        buyable->button == m_tappedRow) {
         // Too dear, minerals short, or the tap bought nothing (a level lock): the cheapest such
         // level is the one to save for, keeping its minerals out of the sales.
         if (buyable->button != m_tappedRow && (!m_wantedGold || *buyable->cost < *m_wantedGold)) {
             m_wantedGold = *buyable->cost;
-            m_wantedCells = buyable->cells;
         }
+        if (buyable->shortCell >= 0 && (!m_shortMineralCost || *buyable->cost < *m_shortMineralCost)) {
+            m_shortMineralCost = *buyable->cost;
+            m_shortMineral = buyable->shortCell;
+        }
+        if (buyable->button != m_tappedRow) {
+            m_wantedCells.insert(m_wantedCells.end(), buyable->cells.begin(), buyable->cells.end());
+        }
+        std::string why = "save for " + LastName(buyable->button);
+        for (int cell : buyable->cells) {
+            why += " mineral " + std::to_string(cell) + " held " + std::to_string(int(HeldMinerals(cell)));
+        }
+        Doing(why);
         return next();
     }
     m_tappedRow = buyable->button;
@@ -198,12 +241,26 @@ bool Player::RunLabs(const GameData& data) {
     };
     const auto gold = price("btnGold");
     const auto stars = price("btnStar");
-    if (gold && *gold <= data.m_dUserGold) {
-        TapShown(detail + "btnGold", SETTLE_FRAMES);
-        Doing("buy lab " + std::to_string(m_lab));
+    const bool isGoalLab = m_lab == GoalLab();
+    const bool isChargeLab = std::find(CHARGE_LABS.begin(), CHARGE_LABS.end(), m_lab) != CHARGE_LABS.end();
+    if (isGoalLab) {
+        m_goalLabPrice = gold;
+    }
+    const auto buy = [&](const char* button, const std::string& what) {
+        if (isGoalLab && isChargeLab) {
+            m_labQuestServed = LabGoal()->quest;
+        }
+        TapShown(detail + button, SETTLE_FRAMES);
+        Doing(what);
+    };
+    // Sets of charges are spent as they are used; they are bought only when a quest asks.
+    if (!isGoalLab && (!m_profile.isBuyingLabs || isChargeLab)) {
+        m_lab = (m_lab + 1) % LAB_CNT;
+        ++m_labsSeen;
+    } else if (gold && CanSpend(*gold, data.m_dUserGold, isGoalLab)) {
+        buy("btnGold", "buy lab " + std::to_string(m_lab));
     } else if (stars && *stars <= data.m_dUserStar) {
-        TapShown(detail + "btnStar", SETTLE_FRAMES);
-        Doing("buy lab " + std::to_string(m_lab) + " with stars");
+        buy("btnStar", "buy lab " + std::to_string(m_lab) + " with stars");
     } else {
         m_lab = (m_lab + 1) % LAB_CNT;
         ++m_labsSeen;
@@ -225,38 +282,52 @@ bool Player::RunQuests() {
     const auto slotOf = [](const std::string& row) {
         return row.substr(row.rfind('[') + 1, row.rfind(']') - row.rfind('[') - 1);
     };
+    const std::string board = std::string(QUESTS) + "/board";
+    const Screen::Item* view = m_screen.Find(board);
+    if (m_scrolls == 0 && view) {
+        // The board keeps where it was scrolled to: it is read from its top down.
+        m_scrolls = 1;
+        m_boardGoals.clear();
+        m_lastBoardSlot = -1;
+        m_hand.Wheel({view->rect.x + view->rect.w / 2, view->rect.y + view->rect.h / 2}, 30.0f);
+        m_hand.Wait(2);
+        Doing("scroll the quest board to its top");
+        return true;
+    }
+    int lastSlot = -1;
     for (const std::string& row : rows) {
         const std::string slot = slotOf(row);
         if (m_screen.IsShown(row + "/questGrp[" + slot + "].imageSelect[1]")) {
             TapShown(row, REWARD_FRAMES);
             Doing("claim the quest in row " + slot);
+            // The board moves up once the reward is paid: read it again from the top.
+            m_scrolls = 0;
             return true;
         }
+        ReadQuestRow(row, slot);
+        lastSlot = std::max(lastSlot, std::stoi(slot));
     }
-    // The quest button's mark says a reward waits: it is further down the board.
-    const std::string board = std::string(QUESTS) + "/board";
-    if (m_screen.IsShown("HUD/Menu/Button_Quest/questMark") && m_screen.IsShown(board) &&
+    if (view && lastSlot > m_lastBoardSlot && lastSlot < QuestManager::SLOT_CNT - 1 &&
         m_scrolls < MAX_BOARD_SCROLLS) {
-        // The board keeps where it was scrolled to: look from its top first, then downwards.
-        const bool isFirst = m_scrolls == 0;
+        m_lastBoardSlot = lastSlot;
         ++m_scrolls;
-        const Screen::Item* view = m_screen.Find(board);
-        m_hand.Wheel({view->rect.x + view->rect.w / 2, view->rect.y + view->rect.h / 2},
-                     isFirst ? 30.0f : -3.0f);
+        m_hand.Wheel({view->rect.x + view->rect.w / 2, view->rect.y + view->rect.h / 2}, -3.0f);
         m_hand.Wait(2);
-        Doing(isFirst ? "scroll the quest board to its top" : "scroll the quest board");
+        Doing("scroll the quest board");
         return true;
     }
-    // The lowest quest left names the planet it is played on.
-    if (!rows.empty()) {
-        const std::string slot = slotOf(rows.front());
-        for (int p = 0; p < GameData::PLANET_CNT; ++p) {
-            if (m_screen.IsShown(rows.front() + "/questGrp[" + slot + "].imagePlanet[" + std::to_string(p) +
-                                 "]")) {
-                m_wantedPlanet = p;
-            }
-        }
+    std::sort(m_boardGoals.begin(), m_boardGoals.end(),
+              [](const QuestGoal& a, const QuestGoal& b) { return a.quest < b.quest; });
+    const int labBefore = GoalLab();
+    m_goals = m_boardGoals;
+    if (GoalLab() != labBefore) {
+        m_goalLabPrice.reset();
     }
+    std::string read = "read the board:";
+    for (const QuestGoal& g : m_goals) {
+        read += " quest " + std::to_string(g.quest) + " kind " + std::to_string(g.kind) + ",";
+    }
+    Doing(read);
     CloseOpenPopup();
     return false;
 }
@@ -281,13 +352,21 @@ bool Player::RunTravel(const GameData& data) {
     int target = m_wantedPlanet;
     if (target == -2) {
         target = -1;
-        for (int p = GameData::PLANET_CNT - 1; p >= 0 && target < 0; --p) {
-            if (p != data.m_iPlanetKind && isOpen(p) && p > data.m_iPlanetKind) {
+        for (int p = GameData::PLANET_CNT - 1; p > data.m_iPlanetKind && target < 0; --p) {
+            if (isOpen(p)) {
                 target = p;
             }
         }
+        m_tripPlanet = target;
     }
     m_wantedPlanet = -1;
+    if (target >= 0 && !isOpen(target)) {
+        // Not worth asking again for a while: what unlocks it takes time.
+        m_lockedUntil[std::size_t(target)] = m_time + LOCK_RECHECK_SECONDS;
+        if (m_tripPlanet == target) {
+            m_tripPlanet = -1;
+        }
+    }
     if (target < 0 || target == data.m_iPlanetKind || !isOpen(target)) {
         CloseOpenPopup();
         return false;

@@ -26,8 +26,10 @@ Profile Casual() {
     return p;
 }
 
-// Twice a day, a couple of minutes to sell and buy; finished quests are claimed too, as the
-// chain moves on only through its rewards.
+// Twice a day, a couple of minutes to sell and buy. The chain moves on only through its
+// rewards, so the board is read too: ready rewards are taken and what the quests ask is done
+// while the game is open (a level put in use, a lab, a trip, taps or a shake), but no labs,
+// events or taps for their own sake.
 Profile Idle() {
     Profile p;
     p.name = "idle";
@@ -38,7 +40,6 @@ Profile Idle() {
     p.shopSeconds = 30.0;
     p.isEquipping = true;
     p.isBuyingLabs = false;
-    p.isTravelling = false;
     p.isPlayingEvents = false;
     p.stallSeconds = 7.0 * 24.0 * 3600.0;
     return p;

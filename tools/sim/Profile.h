@@ -20,8 +20,9 @@ struct Profile {
     double shopSeconds = 20.0;
     bool isEquipping = true;
     bool isBuyingLabs = true;
+    // Every profile reads the quest board and works towards what it shows; these say what a
+    // player does besides.
     bool isTakingQuests = true;
-    bool isTravelling = true;
     // Cubes, the UFO, the hero, breakdowns and the free stars.
     bool isPlayingEvents = true;
     // Game time without a new milestone after which the run gives up as stalled.

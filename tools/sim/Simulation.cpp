@@ -90,7 +90,7 @@ bool Simulation::Run(std::string& error) {
             const GameDataManager* owner = GameDataManager::instance;
             player.Frame(session->Runner().GetScene(), owner ? &owner->gameData : nullptr,
                          session->Services().Input(), time, m_progress);
-            isRunning = session->StepFrame(GameSession::HEADLESS_DT);
+            isRunning = session->StepFrame(GameSession::HEADLESS_DT) && !player.IsRestarting();
             ++frame;
             time = sessionStart + double(frame) * dt;
             if (frame % WATCH_FRAMES != 0) {
@@ -140,7 +140,8 @@ bool Simulation::Run(std::string& error) {
         }
         session.reset();
         // Closed until the next opening; the clock moves on meanwhile.
-        sessionStart = time + profile.breakSeconds;
+        // A player who closed the game to open it again at once takes no break.
+        sessionStart = time + (player.TakeRestart() ? 0.0 : profile.breakSeconds);
     }
     m_outcome.isQuestBoardSeen = player.IsQuestBoardSeen();
     m_outcome.isLabListSeen = player.IsLabListSeen();

@@ -25,6 +25,29 @@ std::string Number(double value) {
     return text;
 }
 
+// A long run has many samples to a pixel column: within a column only the first and last
+// points and the lowest and highest one show, so the line keeps its shape in far fewer points.
+std::vector<SvgChart::Point> OnePixelColumnEach(const std::vector<SvgChart::Point>& points) {
+    std::vector<SvgChart::Point> kept;
+    for (std::size_t first = 0; first < points.size();) {
+        std::size_t end = first;
+        while (end < points.size() && std::floor(points[end].x) == std::floor(points[first].x)) {
+            ++end;
+        }
+        const auto [low, high] = std::minmax_element(points.begin() + long(first), points.begin() + long(end),
+                                                     [](const auto& a, const auto& b) { return a.y < b.y; });
+        std::vector<std::size_t> picks{first, std::size_t(low - points.begin()), std::size_t(high - points.begin()),
+                                       end - 1};
+        std::sort(picks.begin(), picks.end());
+        picks.erase(std::unique(picks.begin(), picks.end()), picks.end());
+        for (const std::size_t i : picks) {
+            kept.push_back(points[i]);
+        }
+        first = end;
+    }
+    return kept;
+}
+
 std::string Escape(const std::string& text) {
     std::string out;
     for (const char ch : text) {
@@ -108,8 +131,12 @@ std::string SvgChart::Render(double left, double top, double width, double heigh
     for (std::size_t i = 0; i < m_series.size(); ++i) {
         const Series& s = m_series[i];
         out += "<polyline fill=\"none\" stroke-width=\"1.5\" stroke=\"" + s.color + "\" points=\"";
+        std::vector<Point> drawn;
         for (const Point& p : s.points) {
-            std::snprintf(buffer, sizeof buffer, "%.1f,%.1f ", px(p.x), py(p.y));
+            drawn.push_back({px(p.x), py(p.y)});
+        }
+        for (const Point& p : OnePixelColumnEach(drawn)) {
+            std::snprintf(buffer, sizeof buffer, "%.1f,%.1f ", p.x, p.y);
             out += buffer;
         }
         out += "\"/>\n";
