@@ -9,6 +9,7 @@
 #include "game/data/GameDataManager.h"
 #include "game/quests/QuestManager.h"
 #include "platform/scene/SceneDump.h"
+#include "platform/storage/AtomicFile.h"
 
 namespace {
 
@@ -50,6 +51,14 @@ std::string Simulation::ClockText(double seconds) {
 
 bool Simulation::Run(std::string& error) {
     const auto wallStart = std::chrono::steady_clock::now();
+    // The run's data folder is scratch, made anew by each run: its saves need not outlive a
+    // power loss, so they do not wait for the disk.
+    struct Unflushed {
+        Unflushed() { AtomicFile::SetFlushedToDisk(false); }
+        ~Unflushed() { AtomicFile::SetFlushedToDisk(true); }
+        Unflushed(const Unflushed&) = delete;
+        Unflushed& operator=(const Unflushed&) = delete;
+    } unflushed;
     const Profile& profile = m_options.profile;
     const std::filesystem::path dataFolder = m_options.out / "data";
     std::error_code ignored;

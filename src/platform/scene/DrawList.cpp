@@ -21,10 +21,30 @@ struct WorldEntry {
     std::size_t treeIndex;
 };
 
+// Build's order: cameras by depth, then by their place in the scene, sorting layers, orders
+// and the walk's order.
+bool DrawsBefore(const WorldEntry& a, const WorldEntry& b) {
+    if (a.cameraDepth != b.cameraDepth) {
+        return a.cameraDepth < b.cameraDepth;
+    }
+    if (a.cameraIndex != b.cameraIndex) {
+        return a.cameraIndex < b.cameraIndex;
+    }
+    if (a.layerRank != b.layerRank) {
+        return a.layerRank < b.layerRank;
+    }
+    if (a.order != b.order) {
+        return a.order < b.order;
+    }
+    return a.treeIndex < b.treeIndex;
+}
+
 struct Collector {
     const Scene& scene;
     std::vector<DrawList::Item>& canvas;
     std::vector<WorldEntry>& world;
+    // Only the objects it takes are collected; null takes all.
+    const std::function<bool(const DrawList::Item&)>* accepts = nullptr;
     std::size_t treeIndex = 0;
 
     int CameraIndex(const Camera* camera) const {
@@ -38,26 +58,39 @@ struct Collector {
         }
         inWorld = inWorld || object.isWorldSpace;
         const bool isViewport = object.GetComponent<ScrollView>() != nullptr;
-        const Rect rect = clip || isViewport ? object.CanvasRect() : Rect{};
-        const bool isShown = !clip || rect.Overlaps(*clip); // else scrolled out of view
-        if (isShown && inWorld) {
-            Camera* camera = scene.CameraFor(object);
-            const SpriteRenderer* sprite = object.GetComponent<SpriteRenderer>();
-            world.push_back({{&object, camera, clip},
-                             camera ? camera->depth : 0,
-                             camera ? CameraIndex(camera) : 0,
-                             sprite ? scene.SortingLayerRank(sprite->sortingLayerName)
-                                    : scene.SortingLayerRank("Default"),
-                             sprite ? sprite->sortingOrder : 0,
-                             treeIndex++});
-        } else if (isShown) {
-            canvas.push_back({&object, nullptr, clip});
-        }
+        const Rect viewRect = isViewport ? object.CanvasRect() : Rect{};
+        Collect(object, inWorld, clip, isViewport ? &viewRect : nullptr);
         if (isViewport) {
-            VisitChildren(object, inWorld, clip ? clip->Intersect(rect) : rect);
+            VisitChildren(object, inWorld, clip ? clip->Intersect(viewRect) : viewRect);
         } else {
             VisitChildren(object, inWorld, clip);
         }
+    }
+
+    void Collect(SceneObject& object, bool inWorld, const std::optional<Rect>& clip, const Rect* rect) {
+        const auto isShown = [&] { // else scrolled out of view
+            return !clip || (rect ? *rect : object.CanvasRect()).Overlaps(*clip);
+        };
+        DrawList::Item item{&object, nullptr, clip};
+        if (accepts) {
+            item.camera = inWorld ? scene.CameraFor(object) : nullptr;
+            if (!(*accepts)(item) || !isShown()) {
+                return;
+            }
+        } else if (!isShown()) {
+            return;
+        } else if (inWorld) {
+            item.camera = scene.CameraFor(object);
+        }
+        if (!inWorld) {
+            canvas.push_back(item);
+            return;
+        }
+        const SpriteRenderer* sprite = object.GetComponent<SpriteRenderer>();
+        world.push_back({item, item.camera ? item.camera->depth : 0, item.camera ? CameraIndex(item.camera) : 0,
+                         sprite ? scene.SortingLayerRank(sprite->sortingLayerName)
+                                : scene.SortingLayerRank("Default"),
+                         sprite ? sprite->sortingOrder : 0, treeIndex++});
     }
 
     void VisitChildren(SceneObject& object, bool inWorld, const std::optional<Rect>& clip) {
@@ -81,6 +114,11 @@ struct Collector {
             Visit(*object.Child(i), inWorld, clip);
         }
     }
+
+    void VisitScene() {
+        VisitChildren(scene.Root(), false, std::nullopt);
+        VisitChildren(scene.PersistentRoot(), false, std::nullopt);
+    }
 };
 
 } // namespace
@@ -90,23 +128,8 @@ void DrawList::Build(const Scene& scene, std::vector<Item>& out) {
     std::vector<Item> canvas;
     std::vector<WorldEntry> world;
     Collector collector{scene, canvas, world};
-    collector.VisitChildren(scene.Root(), false, std::nullopt);
-    collector.VisitChildren(scene.PersistentRoot(), false, std::nullopt);
-    std::stable_sort(world.begin(), world.end(), [](const WorldEntry& a, const WorldEntry& b) {
-        if (a.cameraDepth != b.cameraDepth) {
-            return a.cameraDepth < b.cameraDepth;
-        }
-        if (a.cameraIndex != b.cameraIndex) {
-            return a.cameraIndex < b.cameraIndex;
-        }
-        if (a.layerRank != b.layerRank) {
-            return a.layerRank < b.layerRank;
-        }
-        if (a.order != b.order) {
-            return a.order < b.order;
-        }
-        return a.treeIndex < b.treeIndex;
-    });
+    collector.VisitScene();
+    std::stable_sort(world.begin(), world.end(), DrawsBefore);
     auto split =
         std::find_if(world.begin(), world.end(), [](const WorldEntry& e) { return e.cameraDepth > 0; });
     for (auto it = world.begin(); it != split; ++it) {
@@ -116,6 +139,64 @@ void DrawList::Build(const Scene& scene, std::vector<Item>& out) {
     for (auto it = split; it != world.end(); ++it) {
         out.push_back(it->item);
     }
+}
+
+std::optional<DrawList::Item> DrawList::Topmost(const Scene& scene,
+                                                const std::function<bool(const Item&)>& accepts) {
+    std::vector<Item> canvas;
+    std::vector<WorldEntry> world;
+    Collector collector{scene, canvas, world, &accepts};
+    collector.VisitScene();
+    // The tree order breaks every tie, so the last one drawn is the greatest.
+    const auto top = std::max_element(world.begin(), world.end(), DrawsBefore);
+    if (top != world.end() && top->cameraDepth > 0) {
+        return top->item;
+    }
+    if (!canvas.empty()) {
+        return canvas.back();
+    }
+    if (top != world.end()) {
+        return top->item;
+    }
+    return std::nullopt;
+}
+
+const DrawList::Lookup::Reach& DrawList::Lookup::ReachOf(const SceneObject& object) const {
+    if (const auto known = m_reach.find(&object); known != m_reach.end()) {
+        return known->second;
+    }
+    Reach reach;
+    if (&object == &m_scene.Root() || &object == &m_scene.PersistentRoot()) {
+        reach.isReached = true; // the walk starts at their children
+    } else if (const SceneObject* parent = object.Parent()) {
+        const Reach& up = ReachOf(*parent);
+        if (up.isReached && object.ActiveInHierarchy() && !object.IsDestroyed()) {
+            reach.isReached = true;
+            reach.inWorld = up.inWorld || object.isWorldSpace;
+            reach.clip = up.childClip;
+            reach.childClip = up.childClip;
+            if (object.GetComponent<ScrollView>() != nullptr) {
+                const Rect rect = object.CanvasRect();
+                reach.childClip = reach.clip ? reach.clip->Intersect(rect) : rect;
+            }
+        }
+    }
+    return m_reach.emplace(&object, reach).first->second;
+}
+
+std::optional<DrawList::Item> DrawList::Lookup::Find(const SceneObject& object) const {
+    if (&object == &m_scene.Root() || &object == &m_scene.PersistentRoot()) {
+        return std::nullopt;
+    }
+    const Reach& reach = ReachOf(object);
+    if (!reach.isReached || (reach.clip && !object.CanvasRect().Overlaps(*reach.clip))) {
+        return std::nullopt;
+    }
+    Item item{const_cast<SceneObject*>(&object), nullptr, reach.clip};
+    if (reach.inWorld) {
+        item.camera = m_scene.CameraFor(object);
+    }
+    return item;
 }
 
 } // namespace platform
