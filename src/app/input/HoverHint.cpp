@@ -93,8 +93,8 @@ std::string HoverHint::PictureNameAt(float x, float y) const {
         const platform::SceneObject& object = *item.object;
         const auto* image = object.GetComponent<platform::Image>();
         return item.camera == nullptr && &object != &Owner() && image != nullptr && image->enabled &&
-               image->color.a > 0.0f && object.CanvasRect().Contains({x, y}) &&
-               (!item.clip || item.clip->Contains({x, y}));
+               image->color.a > 0.0f && (!item.clip || item.clip->Contains({x, y})) &&
+               object.CanvasRect().Contains({x, y});
     });
     if (!top) {
         return {};

@@ -1,6 +1,7 @@
 #include "platform/scene/DrawList.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <numeric>
 
 #include "platform/scene/Camera.h"
@@ -39,12 +40,19 @@ bool DrawsBefore(const WorldEntry& a, const WorldEntry& b) {
     return a.treeIndex < b.treeIndex;
 }
 
+// Walks the tree in drawing order (world objects keyed for their sort), or, for a search of
+// the topmost, backwards: there the first canvas object taken is the topmost of them, and
+// when no camera draws after the canvas nothing found later can beat it.
 struct Collector {
     const Scene& scene;
     std::vector<DrawList::Item>& canvas;
     std::vector<WorldEntry>& world;
-    // Only the objects it takes are collected; null takes all.
+    // Only the objects it takes are collected; null takes all. Given only with isBackwards.
     const std::function<bool(const DrawList::Item&)>* accepts = nullptr;
+    bool isBackwards = false;
+    // Backwards: the walk ends at the first canvas object taken.
+    bool isStoppedByCanvas = false;
+    bool isDone = false;
     std::size_t treeIndex = 0;
 
     int CameraIndex(const Camera* camera) const {
@@ -53,17 +61,23 @@ struct Collector {
     }
 
     void Visit(SceneObject& object, bool inWorld, const std::optional<Rect>& clip) {
-        if (!object.ActiveInHierarchy() || object.IsDestroyed()) {
+        if (isDone || !object.ActiveInHierarchy() || object.IsDestroyed()) {
             return;
         }
         inWorld = inWorld || object.isWorldSpace;
         const bool isViewport = object.GetComponent<ScrollView>() != nullptr;
         const Rect viewRect = isViewport ? object.CanvasRect() : Rect{};
-        Collect(object, inWorld, clip, isViewport ? &viewRect : nullptr);
+        const Rect* rect = isViewport ? &viewRect : nullptr;
+        if (!isBackwards) {
+            Collect(object, inWorld, clip, rect);
+        }
         if (isViewport) {
             VisitChildren(object, inWorld, clip ? clip->Intersect(viewRect) : viewRect);
         } else {
             VisitChildren(object, inWorld, clip);
+        }
+        if (isBackwards && !isDone) {
+            Collect(object, inWorld, clip, rect);
         }
     }
 
@@ -73,6 +87,9 @@ struct Collector {
         };
         DrawList::Item item{&object, nullptr, clip};
         if (accepts) {
+            if (!inWorld && !canvas.empty()) {
+                return; // a canvas object above it was taken already
+            }
             item.camera = inWorld ? scene.CameraFor(object) : nullptr;
             if (!(*accepts)(item) || !isShown()) {
                 return;
@@ -84,13 +101,16 @@ struct Collector {
         }
         if (!inWorld) {
             canvas.push_back(item);
+            isDone = isStoppedByCanvas;
             return;
         }
         const SpriteRenderer* sprite = object.GetComponent<SpriteRenderer>();
+        // Backwards the count runs down, so the order among world objects stays the tree's.
+        const std::size_t index = isBackwards ? SIZE_MAX - treeIndex++ : treeIndex++;
         world.push_back({item, item.camera ? item.camera->depth : 0, item.camera ? CameraIndex(item.camera) : 0,
                          sprite ? scene.SortingLayerRank(sprite->sortingLayerName)
                                 : scene.SortingLayerRank("Default"),
-                         sprite ? sprite->sortingOrder : 0, treeIndex++});
+                         sprite ? sprite->sortingOrder : 0, index});
     }
 
     void VisitChildren(SceneObject& object, bool inWorld, const std::optional<Rect>& clip) {
@@ -100,8 +120,8 @@ struct Collector {
             ordered = object.Child(i - 1)->drawOrder <= object.Child(i)->drawOrder;
         }
         if (ordered) {
-            for (std::size_t i = 0; i < n; ++i) {
-                Visit(*object.Child(i), inWorld, clip);
+            for (std::size_t k = 0; k < n; ++k) {
+                Visit(*object.Child(isBackwards ? n - 1 - k : k), inWorld, clip);
             }
             return;
         }
@@ -110,14 +130,19 @@ struct Collector {
         std::stable_sort(index.begin(), index.end(), [&](std::size_t a, std::size_t b) {
             return object.Child(a)->drawOrder < object.Child(b)->drawOrder;
         });
-        for (std::size_t i : index) {
-            Visit(*object.Child(i), inWorld, clip);
+        for (std::size_t k = 0; k < n; ++k) {
+            Visit(*object.Child(index[isBackwards ? n - 1 - k : k]), inWorld, clip);
         }
     }
 
     void VisitScene() {
-        VisitChildren(scene.Root(), false, std::nullopt);
-        VisitChildren(scene.PersistentRoot(), false, std::nullopt);
+        SceneObject* roots[] = {&scene.Root(), &scene.PersistentRoot()};
+        if (isBackwards) {
+            std::swap(roots[0], roots[1]);
+        }
+        for (SceneObject* root : roots) {
+            VisitChildren(*root, false, std::nullopt);
+        }
     }
 };
 
@@ -145,7 +170,14 @@ std::optional<DrawList::Item> DrawList::Topmost(const Scene& scene,
                                                 const std::function<bool(const Item&)>& accepts) {
     std::vector<Item> canvas;
     std::vector<WorldEntry> world;
-    Collector collector{scene, canvas, world, &accepts};
+    Collector collector{scene, canvas, world, &accepts, true};
+    // Only a camera that can show an object (as Scene::CameraFor picks them) draws it.
+    const auto drawsAfterCanvas = [&](const Camera* camera) {
+        return camera && camera->depth > 0 &&
+               (camera == scene.MainCamera() || (camera->renderRoot && !camera->Owner().IsDestroyed() &&
+                                                 camera->Owner().ActiveInHierarchy()));
+    };
+    collector.isStoppedByCanvas = std::none_of(scene.Cameras().begin(), scene.Cameras().end(), drawsAfterCanvas);
     collector.VisitScene();
     // The tree order breaks every tie, so the last one drawn is the greatest.
     const auto top = std::max_element(world.begin(), world.end(), DrawsBefore);
@@ -153,7 +185,7 @@ std::optional<DrawList::Item> DrawList::Topmost(const Scene& scene,
         return top->item;
     }
     if (!canvas.empty()) {
-        return canvas.back();
+        return canvas.front();
     }
     if (top != world.end()) {
         return top->item;

@@ -33,7 +33,7 @@ protected:
         }
         SceneObject* stage = World(scene, nullptr, "stage", {30, 0});
         World(scene, stage, "ship", {0, 0});
-        SceneObject* previewEye = World(scene, nullptr, "Preview Camera", {30, 0});
+        previewEye = World(scene, nullptr, "Preview Camera", {30, 0});
         auto* preview = previewEye->AddComponent<Camera>();
         preview->depth = 2;
         preview->renderRoot = stage;
@@ -89,6 +89,7 @@ protected:
     }
 
     TestRunner t;
+    SceneObject* previewEye = nullptr;
 };
 
 bool SameItem(const DrawList::Item& a, const DrawList::Item& b) {
@@ -139,8 +140,6 @@ TEST_F(DrawListTest, ALookupAnswersForEachObjectAsTheWholeListDoes) {
 }
 
 TEST_F(DrawListTest, TheTopmostOfAChoiceIsTheLastOfItInTheList) {
-    std::vector<DrawList::Item> items;
-    DrawList::Build(t.GetScene(), items);
     const std::vector<SceneObject*> all = AllObjects();
     // Choices of every kind: all, none, only world or canvas objects, and thinned sets that
     // leave the last drawn ones out one after another.
@@ -160,13 +159,19 @@ TEST_F(DrawListTest, TheTopmostOfAChoiceIsTheLastOfItInTheList) {
             });
         }
     }
-    for (std::size_t c = 0; c < choices.size(); ++c) {
-        SCOPED_TRACE("choice " + std::to_string(c));
-        const auto last = std::find_if(items.rbegin(), items.rend(), choices[c]);
-        const auto top = DrawList::Topmost(t.GetScene(), choices[c]);
-        ASSERT_EQ(top.has_value(), last != items.rend());
-        if (top) {
-            EXPECT_TRUE(SameItem(*top, *last)) << top->object->Name() << " / " << last->object->Name();
+    // With the preview camera drawing after the canvas, and without it.
+    for (const bool isPreviewShown : {true, false}) {
+        previewEye->SetActive(isPreviewShown);
+        std::vector<DrawList::Item> items;
+        DrawList::Build(t.GetScene(), items);
+        for (std::size_t c = 0; c < choices.size(); ++c) {
+            SCOPED_TRACE("preview " + std::to_string(isPreviewShown) + ", choice " + std::to_string(c));
+            const auto last = std::find_if(items.rbegin(), items.rend(), choices[c]);
+            const auto top = DrawList::Topmost(t.GetScene(), choices[c]);
+            ASSERT_EQ(top.has_value(), last != items.rend());
+            if (top) {
+                EXPECT_TRUE(SameItem(*top, *last)) << top->object->Name() << " / " << last->object->Name();
+            }
         }
     }
 }
