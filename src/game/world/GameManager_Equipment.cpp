@@ -154,9 +154,12 @@ void GameManager::CheckCanBuy() {
     const GameData& data = owner.gameData;
     const int planet = GameDataManager::NowPlanet();
     const std::array<const std::vector<int>*, 6> lists{
-        &data.arDrillState[0].state,          &data.arPowerState[0].state,
-        &data.arEngineState[0].state,         &data.arFactoryState[m_iNowPlanet].state,
-        &data.arCargoState[m_iNowPlanet].state, &data.arMineralState[planet].state,
+        &data.arDrillState[0].state,
+        &data.arPowerState[0].state,
+        &data.arEngineState[0].state,
+        &data.arFactoryState[m_iNowPlanet].state,
+        &data.arCargoState[m_iNowPlanet].state,
+        &data.arMineralState[planet].state,
     };
     const auto isSame = [&](const CanBuyInputs& known) {
         if (known.gold != data.m_dUserGold || known.planet != planet) {

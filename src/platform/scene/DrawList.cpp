@@ -107,10 +107,10 @@ struct Collector {
         const SpriteRenderer* sprite = object.GetComponent<SpriteRenderer>();
         // Backwards the count runs down, so the order among world objects stays the tree's.
         const std::size_t index = isBackwards ? SIZE_MAX - treeIndex++ : treeIndex++;
-        world.push_back({item, item.camera ? item.camera->depth : 0, item.camera ? CameraIndex(item.camera) : 0,
-                         sprite ? scene.SortingLayerRank(sprite->sortingLayerName)
-                                : scene.SortingLayerRank("Default"),
-                         sprite ? sprite->sortingOrder : 0, index});
+        world.push_back(
+            {item, item.camera ? item.camera->depth : 0, item.camera ? CameraIndex(item.camera) : 0,
+             sprite ? scene.SortingLayerRank(sprite->sortingLayerName) : scene.SortingLayerRank("Default"),
+             sprite ? sprite->sortingOrder : 0, index});
     }
 
     void VisitChildren(SceneObject& object, bool inWorld, const std::optional<Rect>& clip) {
@@ -177,7 +177,8 @@ std::optional<DrawList::Item> DrawList::Topmost(const Scene& scene,
                (camera == scene.MainCamera() || (camera->renderRoot && !camera->Owner().IsDestroyed() &&
                                                  camera->Owner().ActiveInHierarchy()));
     };
-    collector.isStoppedByCanvas = std::none_of(scene.Cameras().begin(), scene.Cameras().end(), drawsAfterCanvas);
+    collector.isStoppedByCanvas =
+        std::none_of(scene.Cameras().begin(), scene.Cameras().end(), drawsAfterCanvas);
     collector.VisitScene();
     // The tree order breaks every tie, so the last one drawn is the greatest.
     const auto top = std::max_element(world.begin(), world.end(), DrawsBefore);

@@ -83,12 +83,11 @@ SceneObject* SceneObject::CreateChild(std::string name) {
 
 void SceneObject::Attach(std::unique_ptr<Component> component) {
     const std::type_info& type = typeid(*component);
-    for (const auto& [kind, mark] : {std::pair{&typeid(Image), KindMark<Image>()},
-                                     std::pair{&typeid(Button), KindMark<Button>()},
-                                     std::pair{&typeid(ScrollView), KindMark<ScrollView>()},
-                                     std::pair{&typeid(SpriteRenderer), KindMark<SpriteRenderer>()},
-                                     std::pair{&typeid(TouchArea), KindMark<TouchArea>()},
-                                     std::pair{&typeid(Text), KindMark<Text>()}}) {
+    for (const auto& [kind, mark] :
+         {std::pair{&typeid(Image), KindMark<Image>()}, std::pair{&typeid(Button), KindMark<Button>()},
+          std::pair{&typeid(ScrollView), KindMark<ScrollView>()},
+          std::pair{&typeid(SpriteRenderer), KindMark<SpriteRenderer>()},
+          std::pair{&typeid(TouchArea), KindMark<TouchArea>()}, std::pair{&typeid(Text), KindMark<Text>()}}) {
         if (type == *kind) {
             m_iKindMarks |= mark;
         }
