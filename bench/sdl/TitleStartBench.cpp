@@ -1,7 +1,7 @@
 // Start-up to the first drawn title frame, in the steps the program takes (src/app/main.cpp):
 // the window with its fonts, the game's pictures, the session with its data check, the
-// title's touch sound, the audio device, then the first frame run and drawn (the title's
-// music is made after it). Run under Xvfb, e.g.
+// title's touch sound, then the first frame run and drawn; the audio device opens after it
+// (its time is given apart), and so is the title's music made. Run under Xvfb, e.g.
 //   xvfb-run -a build/release/stratovex_bench_sdl --benchmark_filter=StartUp
 // The target is under 100 ms; the counters give each step's share, in milliseconds.
 #include "app/GameSession.h"
@@ -56,9 +56,10 @@ void BM_StartUpToFirstTitleFrame(benchmark::State& state) {
         const auto created = Clock::now();
         SoundLoader loader(front->Clips());
         loader.RegisterFirst({SoundBank::EffectId(TitleScene::TOUCH_EFFECT)});
+        auto output = front->CreateUnopenedAudio();
+        platform::SdlAudio& device = *output;
+        game->Services().SetAudio(std::move(output));
         const auto made = Clock::now();
-        game->Services().SetAudio(front->CreateAudio(log));
-        const auto heard = Clock::now();
         game->BeginFrame();
         front->PumpEvents(game->Services().Input(), game->Services().App());
         game->StepFrame(1.0f / 60.0f);
@@ -68,13 +69,15 @@ void BM_StartUpToFirstTitleFrame(benchmark::State& state) {
             return;
         }
         const auto shown = Clock::now();
+        platform::SdlFrontEnd::OpenAudio(device, log);
+        const auto heard = Clock::now();
         state.SetIterationTime(std::chrono::duration<double>(shown - start).count());
         window += Milliseconds(start, opened);
         pictures += Milliseconds(opened, drawn);
         session += Milliseconds(drawn, created);
         sounds += Milliseconds(created, made);
-        audio += Milliseconds(made, heard);
-        frame += Milliseconds(heard, shown);
+        frame += Milliseconds(made, shown);
+        audio += Milliseconds(shown, heard);
         if (game->Runner().GetScene().Name() != TitleScene::NAME) {
             state.SkipWithError("the first scene is not the title");
             return;
@@ -85,7 +88,7 @@ void BM_StartUpToFirstTitleFrame(benchmark::State& state) {
     state.counters["pictures_ms"] = pictures / n;
     state.counters["session_ms"] = session / n;
     state.counters["sounds_ms"] = sounds / n;
-    state.counters["audio_device_ms"] = audio / n;
+    state.counters["audio_device_after_ms"] = audio / n;
     state.counters["first_frame_ms"] = frame / n;
 }
 BENCHMARK(BM_StartUpToFirstTitleFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);

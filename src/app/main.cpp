@@ -23,6 +23,13 @@
 
 namespace {
 
+void OpenAudioOnce(platform::SdlAudio& device, bool& isAsked, platform::Log& log) {
+    if (!isAsked) {
+        platform::SdlFrontEnd::OpenAudio(device, log);
+        isAsked = true;
+    }
+}
+
 // The game in its window until the player closes it (or --frames frames have run).
 int RunWindowed(const CommandLineOptions& options) {
     platform::StderrLog log;
@@ -60,7 +67,13 @@ int RunWindowed(const CommandLineOptions& options) {
     sounds.RegisterFirst({SoundBank::EffectId(TitleScene::TOUCH_EFFECT)});
     sounds.Prefer({SoundBank::TITLE_ID});
     GameServices& services = session->Services();
-    services.SetAudio(front->CreateAudio(log));
+    // At the title the sound device opens once the first frame is shown: that frame plays
+    // nothing, as the title's music is made after it (and the title asks for it again every
+    // frame until it plays). A run that starts in the main scene opens it first.
+    auto audio = front->CreateUnopenedAudio();
+    platform::SdlAudio& device = *audio;
+    services.SetAudio(std::move(audio));
+    bool isAudioAsked = false;
     services.SetUrlOpener(std::make_unique<platform::XdgUrlOpener>());
     services.SetClipboard(std::make_unique<platform::SdlClipboard>());
 
@@ -73,6 +86,7 @@ int RunWindowed(const CommandLineOptions& options) {
         }
         if (!session->IsAtTitle()) {
             sounds.RegisterAll();
+            OpenAudioOnce(device, isAudioAsked, log);
         }
         const auto now = std::chrono::steady_clock::now();
         running = session->StepFrame(std::chrono::duration<float>(now - last).count());
@@ -82,6 +96,7 @@ int RunWindowed(const CommandLineOptions& options) {
             std::fprintf(stderr, "stratovex: %s\n", error.c_str());
             status = 1;
         }
+        OpenAudioOnce(device, isAudioAsked, log);
         if (session->IsAtTitle()) {
             sounds.RegisterNext();
         }

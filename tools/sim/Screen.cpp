@@ -21,11 +21,7 @@ constexpr std::string_view SUFFIXES = "KMBTa";
 
 void Screen::Look(const platform::Scene& scene) {
     m_scene = &scene;
-    platform::DrawList::Build(scene, m_drawn);
-    m_clips.clear();
-    for (const platform::DrawList::Item& entry : m_drawn) {
-        m_clips.emplace(entry.object, entry.clip);
-    }
+    m_drawn.emplace(scene);
     m_read.clear();
 }
 
@@ -35,10 +31,10 @@ const Screen::Item* Screen::Describe(const platform::SceneObject& object, std::s
         return known->second ? &*known->second : nullptr;
     }
     std::optional<Item> item;
-    if (const auto clip = m_clips.find(&object); clip != m_clips.end()) {
+    if (const auto drawn = m_drawn->Find(object)) {
         item.emplace();
         item->path = path;
-        item->rect = clip->second ? object.CanvasRect().Intersect(*clip->second) : object.CanvasRect();
+        item->rect = drawn->clip ? object.CanvasRect().Intersect(*drawn->clip) : object.CanvasRect();
         if (const platform::Text* text = object.GetComponent<platform::Text>()) {
             item->text =
                 text->IsRichText() ? platform::RichText::PlainText(text->GetText()) : text->GetText();

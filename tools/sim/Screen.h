@@ -57,9 +57,9 @@ private:
     const Item* Describe(const platform::SceneObject& object, std::string path) const;
 
     const platform::Scene* m_scene = nullptr;
-    std::vector<platform::DrawList::Item> m_drawn;
-    // Each drawn object with the canvas part its scroll views leave visible.
-    std::unordered_map<const platform::SceneObject*, std::optional<platform::Rect>> m_clips;
+    // Which objects are drawn, and the canvas part their scroll views leave visible, worked
+    // out only for the objects asked about.
+    std::optional<platform::DrawList::Lookup> m_drawn;
     // What has been read out this look, by path; none for paths that show nothing.
     mutable std::unordered_map<std::string, std::optional<Item>> m_read;
 };

@@ -1,14 +1,17 @@
 #include "Simulation.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <unistd.h>
 
 #include "Player.h"
 #include "app/GameSession.h"
 #include "game/data/GameDataManager.h"
 #include "game/quests/QuestManager.h"
 #include "platform/scene/SceneDump.h"
+#include "platform/storage/AtomicFile.h"
 
 namespace {
 
@@ -21,6 +24,51 @@ constexpr double SAMPLE_SECONDS = 60.0;
 constexpr std::size_t QUEST_STATUS = 2;
 // Seconds a session may take to reach the main scene from its start.
 constexpr double MAIN_SCENE_SECONDS = 60.0;
+
+// The run's data folder. The game saves after most of a player's actions, and renaming a
+// file on a disk can cost more than a frame, so the folder lives in memory where the system
+// has a memory file system, and is copied to its place when the run ends.
+class ScratchFolder {
+public:
+    explicit ScratchFolder(std::filesystem::path target) : m_target(std::move(target)), m_path(m_target) {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_target, ignored);
+        std::filesystem::create_directories(m_target, ignored);
+        static std::atomic<int> made{0};
+        const std::filesystem::path memory = MEMORY_FOLDER;
+        std::error_code error;
+        if (std::filesystem::is_directory(memory, error)) {
+            m_root = memory / ("stratovex-sim-" + std::to_string(::getpid()) + "-" + std::to_string(made++));
+            std::filesystem::remove_all(m_root, ignored);
+            if (std::filesystem::create_directories(m_root / "data", error) && !error) {
+                m_path = m_root / "data";
+            } else {
+                m_root.clear();
+            }
+        }
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    ~ScratchFolder() {
+        if (m_root.empty()) {
+            return;
+        }
+        std::error_code ignored;
+        std::filesystem::copy(m_path, m_target,
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing,
+                              ignored);
+        std::filesystem::remove_all(m_root, ignored);
+    }
+
+    const std::filesystem::path& Path() const { return m_path; }
+
+private:
+    static constexpr const char* MEMORY_FOLDER = "/dev/shm";
+    std::filesystem::path m_target;
+    std::filesystem::path m_path;
+    std::filesystem::path m_root; // the folder in memory; empty when the run writes in place
+};
 
 std::optional<int> LowestUnfinishedQuest(const GameData& data) {
     for (int q = 0; q < int(data.arQuestState.size()); ++q) {
@@ -50,11 +98,17 @@ std::string Simulation::ClockText(double seconds) {
 
 bool Simulation::Run(std::string& error) {
     const auto wallStart = std::chrono::steady_clock::now();
+    // The run's data folder is scratch, made anew by each run: its saves need not outlive a
+    // power loss, so they do not wait for the disk.
+    struct Unflushed {
+        Unflushed() { AtomicFile::SetFlushedToDisk(false); }
+        ~Unflushed() { AtomicFile::SetFlushedToDisk(true); }
+        Unflushed(const Unflushed&) = delete;
+        Unflushed& operator=(const Unflushed&) = delete;
+    } unflushed;
     const Profile& profile = m_options.profile;
-    const std::filesystem::path dataFolder = m_options.out / "data";
-    std::error_code ignored;
-    std::filesystem::remove_all(dataFolder, ignored);
-    std::filesystem::create_directories(dataFolder);
+    const ScratchFolder scratch(m_options.out / "data");
+    const std::filesystem::path& dataFolder = scratch.Path();
 
     const double horizon = m_options.hours * 3600.0;
     const double dt = double(GameSession::HEADLESS_DT);

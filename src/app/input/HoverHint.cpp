@@ -93,21 +93,22 @@ void HoverHint::OnFirstFrame() {
 // The topmost picture under the point names itself when it shows gold, a star, a mineral or a lab,
 // wherever it is (a shop row, the planet list, the store); anything else on top hides it.
 std::string HoverHint::PictureNameAt(float x, float y) const {
-    platform::DrawList::Build(Owner().GetScene(), m_drawList);
-    for (auto item = m_drawList.rbegin(); item != m_drawList.rend(); ++item) {
-        const platform::SceneObject& object = *item->object;
-        const auto* image = object.GetComponent<platform::Image>();
-        if (item->camera != nullptr || &object == &Owner() || image == nullptr || !image->enabled ||
-            image->color.a <= 0.0f || !object.CanvasRect().Contains({x, y}) ||
-            (item->clip && !item->clip->Contains({x, y}))) {
-            continue;
-        }
-        for (const PictureName& named : m_pictureNames) {
-            if (named.sprite == image->sprite) {
-                return named.name();
-            }
-        }
+    const auto top =
+        platform::DrawList::Topmost(Owner().GetScene(), [&](const platform::DrawList::Item& item) {
+            const platform::SceneObject& object = *item.object;
+            const auto* image = object.GetComponent<platform::Image>();
+            return item.camera == nullptr && &object != &Owner() && image != nullptr && image->enabled &&
+                   image->color.a > 0.0f && (!item.clip || item.clip->Contains({x, y})) &&
+                   object.CanvasRect().Contains({x, y});
+        });
+    if (!top) {
         return {};
+    }
+    const std::string& sprite = top->object->GetComponent<platform::Image>()->sprite;
+    for (const PictureName& named : m_pictureNames) {
+        if (named.sprite == sprite) {
+            return named.name();
+        }
     }
     return {};
 }

@@ -8,7 +8,6 @@
 #include "platform/core/Rect.h"
 #include "platform/core/Vector2.h"
 #include "platform/scene/Behaviour.h"
-#include "platform/scene/DrawList.h"
 
 namespace platform {
 class Scene;
@@ -47,8 +46,6 @@ private:
         std::function<std::string()> name;
     };
     std::vector<PictureName> m_pictureNames;
-    // Reused between look-ups.
-    mutable std::vector<platform::DrawList::Item> m_drawList;
     platform::Text* m_label = nullptr;
     // Where the pointer was last looked at; while no hint shows, a pointer at rest is not
     // looked at again.

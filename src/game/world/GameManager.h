@@ -409,4 +409,17 @@ private:
     // The depth's kilometres in thousands form, and the bits of the kilometres it shows.
     std::optional<std::uint32_t> m_iKMeterTextBits;
     std::string m_sKMeterText;
+    // The gold save's clock text, written every frame while it runs, and the second it shows.
+    std::optional<std::int64_t> m_iLab1TimeSecond;
+    std::string m_sLab1TimeText;
+    // What the upgrade buttons' "can buy" marks were last worked out from: the gold, the
+    // planet, its minerals and the five lines' purchase states (the prices, requirements and
+    // shop rows are fixed once the scene is built). The marks change only with these.
+    struct CanBuyInputs {
+        double gold = 0;
+        int planet = -1;
+        std::array<std::vector<int>, 6> lists; // the five lines' states, then the minerals
+    };
+    std::optional<CanBuyInputs> m_canBuyInputs;
+    std::array<bool, 3> m_canBuyMarks{};
 };

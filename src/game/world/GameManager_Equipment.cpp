@@ -152,15 +152,43 @@ void GameManager::BuyOK() {
 void GameManager::CheckCanBuy() {
     const GameDataManager& owner = *GameDataManager::instance;
     const GameData& data = owner.gameData;
-    const std::array<bool, 3> marks{
-        owner.CanBuyAnyLevel(0, LINE_LEVEL_MAX, data.arDrillState[0].state) ||
-            owner.CanBuyAnyLevel(1, LINE_LEVEL_MAX, data.arPowerState[0].state) ||
-            owner.CanBuyAnyLevel(2, LINE_LEVEL_MAX, data.arEngineState[0].state),
-        owner.CanBuyAnyLevel(3, FC_LEVEL_MAX, data.arFactoryState[m_iNowPlanet].state),
-        owner.CanBuyAnyLevel(4, FC_LEVEL_MAX, data.arCargoState[m_iNowPlanet].state),
+    const int planet = GameDataManager::NowPlanet();
+    const std::array<const std::vector<int>*, 6> lists{
+        &data.arDrillState[0].state,
+        &data.arPowerState[0].state,
+        &data.arEngineState[0].state,
+        &data.arFactoryState[m_iNowPlanet].state,
+        &data.arCargoState[m_iNowPlanet].state,
+        &data.arMineralState[planet].state,
     };
+    const auto isSame = [&](const CanBuyInputs& known) {
+        if (known.gold != data.m_dUserGold || known.planet != planet) {
+            return false;
+        }
+        for (std::size_t i = 0; i < lists.size(); ++i) {
+            if (known.lists[i] != *lists[i]) {
+                return false;
+            }
+        }
+        return true;
+    };
+    if (!m_canBuyInputs || !isSame(*m_canBuyInputs)) {
+        CanBuyInputs& known = m_canBuyInputs ? *m_canBuyInputs : m_canBuyInputs.emplace();
+        known.gold = data.m_dUserGold;
+        known.planet = planet;
+        for (std::size_t i = 0; i < lists.size(); ++i) {
+            known.lists[i].assign(lists[i]->begin(), lists[i]->end());
+        }
+        m_canBuyMarks = {
+            owner.CanBuyAnyLevel(0, LINE_LEVEL_MAX, *lists[0]) ||
+                owner.CanBuyAnyLevel(1, LINE_LEVEL_MAX, *lists[1]) ||
+                owner.CanBuyAnyLevel(2, LINE_LEVEL_MAX, *lists[2]),
+            owner.CanBuyAnyLevel(3, FC_LEVEL_MAX, *lists[3]),
+            owner.CanBuyAnyLevel(4, FC_LEVEL_MAX, *lists[4]),
+        };
+    }
     for (int i = 0; i < 3; ++i) {
-        textCanBuy[i]->SetText(marks[i] ? "!" : "");
+        textCanBuy[i]->SetText(m_canBuyMarks[i] ? "!" : "");
     }
 }
 

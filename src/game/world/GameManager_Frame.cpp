@@ -90,8 +90,12 @@ void GameManager::OnFrame() {
 void GameManager::CheckGoldSaveTime() {
     GameData& data = Data();
     if (GameDataManager::instance->GetLabState(1) > 0 && data.m_iLab1GoldSaveState == 0) {
-        data.m_sTimeLab1 =
-            DateTimeText::Format(std::chrono::floor<std::chrono::seconds>(GetServices().clock->UtcNow()));
+        const auto now = std::chrono::floor<std::chrono::seconds>(GetServices().clock->UtcNow());
+        if (m_iLab1TimeSecond != now.time_since_epoch().count()) {
+            m_iLab1TimeSecond = now.time_since_epoch().count();
+            m_sLab1TimeText = DateTimeText::Format(now);
+        }
+        data.m_sTimeLab1 = m_sLab1TimeText;
     }
 }
 

@@ -14,8 +14,9 @@ struct Affine2 {
     // Translate, then rotate by `degrees`, then scale (applied to a point in reverse order).
     static Affine2 TranslateRotateScale(const Vector2& t, float degrees, const Vector2& s) {
         const float rad = degrees * std::numbers::pi_v<float> / 180.0f;
-        const float cs = std::cos(rad);
-        const float sn = std::sin(rad);
+        // Most objects are not turned: the sine of a zero angle is that zero, its cosine 1.
+        const float cs = rad == 0.0f ? 1.0f : std::cos(rad);
+        const float sn = rad == 0.0f ? rad : std::sin(rad);
         return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y};
     }
     Vector2 Apply(const Vector2& p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }

@@ -17,7 +17,7 @@ namespace platform {
 // Plays an AnimatorController on its object: integer parameters, triggers, layer weights,
 // playback speed, scaled or unscaled time. Clip events call the operations bound to their
 // names; a layer of weight 0 keeps time but neither tweens nor raises events.
-class Animator : public Component {
+class Animator final : public Component {
 public:
     enum class UpdateMode { Normal, UnscaledTime };
 

@@ -9,7 +9,7 @@ namespace platform {
 
 // An orthographic camera looking at world space from its owner's position; it shows
 // 2 x orthographicSize world units of height in its viewport on the canvas.
-class Camera : public Component {
+class Camera final : public Component {
 public:
     std::string_view Kind() const override { return "Camera"; }
     std::unique_ptr<Component> Clone() const override { return std::make_unique<Camera>(*this); }

@@ -1,6 +1,7 @@
 #include "platform/scene/DrawList.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <numeric>
 #include <utility>
 
@@ -22,6 +23,24 @@ struct WorldEntry {
     std::size_t treeIndex;
 };
 
+// Build's order: cameras by depth, then by their place in the scene, sorting layers, orders
+// and the walk's order.
+bool DrawsBefore(const WorldEntry& a, const WorldEntry& b) {
+    if (a.cameraDepth != b.cameraDepth) {
+        return a.cameraDepth < b.cameraDepth;
+    }
+    if (a.cameraIndex != b.cameraIndex) {
+        return a.cameraIndex < b.cameraIndex;
+    }
+    if (a.layerRank != b.layerRank) {
+        return a.layerRank < b.layerRank;
+    }
+    if (a.order != b.order) {
+        return a.order < b.order;
+    }
+    return a.treeIndex < b.treeIndex;
+}
+
 // Where the picture of a camera drawn after a canvas object goes: after the canvas items
 // up to and with that object's subtree.
 struct Anchor {
@@ -29,11 +48,21 @@ struct Anchor {
     std::optional<std::size_t> canvasEnd;
 };
 
+// Walks the tree in drawing order (world objects keyed for their sort), or, for a search of
+// the topmost, backwards: there the first canvas object taken is the topmost of them, and
+// when no camera draws after the canvas nothing found later can beat it.
 struct Collector {
     const Scene& scene;
     std::vector<DrawList::Item>& canvas;
     std::vector<WorldEntry>& world;
-    std::vector<Anchor>& anchors;
+    // Only the objects it takes are collected; null takes all. Given only with isBackwards.
+    const std::function<bool(const DrawList::Item&)>* accepts = nullptr;
+    bool isBackwards = false;
+    // Backwards: the walk ends at the first canvas object taken.
+    bool isStoppedByCanvas = false;
+    bool isDone = false;
+    // Forwards: the canvas objects that cameras draw after, and where their subtrees end.
+    std::vector<Anchor>* anchors = nullptr;
     std::size_t treeIndex = 0;
 
     int CameraIndex(const Camera* camera) const {
@@ -42,38 +71,65 @@ struct Collector {
     }
 
     void Visit(SceneObject& object, bool inWorld, const std::optional<Rect>& clip) {
-        if (!object.ActiveInHierarchy() || object.IsDestroyed()) {
+        if (isDone || !object.ActiveInHierarchy() || object.IsDestroyed()) {
             return;
         }
         inWorld = inWorld || object.isWorldSpace;
         const bool isViewport = object.GetComponent<ScrollView>() != nullptr;
-        const Rect rect = clip || isViewport ? object.CanvasRect() : Rect{};
-        const bool isShown = !clip || rect.Overlaps(*clip); // else scrolled out of view
-        if (isShown && inWorld) {
-            Camera* camera = scene.CameraFor(object);
-            const SpriteRenderer* sprite = object.GetComponent<SpriteRenderer>();
-            world.push_back({{&object, camera, clip},
-                             camera ? camera->depth : 0,
-                             camera ? CameraIndex(camera) : 0,
-                             sprite ? scene.SortingLayerRank(sprite->sortingLayerName)
-                                    : scene.SortingLayerRank("Default"),
-                             sprite ? sprite->sortingOrder : 0,
-                             treeIndex++});
-        } else if (isShown) {
-            canvas.push_back({&object, nullptr, clip});
+        const Rect viewRect = isViewport ? object.CanvasRect() : Rect{};
+        const Rect* rect = isViewport ? &viewRect : nullptr;
+        const std::size_t canvasBefore = canvas.size();
+        if (!isBackwards) {
+            Collect(object, inWorld, clip, rect);
         }
+        const bool isCanvasShown = canvas.size() > canvasBefore;
         if (isViewport) {
-            VisitChildren(object, inWorld, clip ? clip->Intersect(rect) : rect);
+            VisitChildren(object, inWorld, clip ? clip->Intersect(viewRect) : viewRect);
         } else {
             VisitChildren(object, inWorld, clip);
         }
-        if (isShown && !inWorld) {
-            for (Anchor& anchor : anchors) {
+        if (isCanvasShown && anchors) {
+            for (Anchor& anchor : *anchors) {
                 if (anchor.object == &object) {
                     anchor.canvasEnd = canvas.size();
                 }
             }
         }
+        if (isBackwards && !isDone) {
+            Collect(object, inWorld, clip, rect);
+        }
+    }
+
+    void Collect(SceneObject& object, bool inWorld, const std::optional<Rect>& clip, const Rect* rect) {
+        const auto isShown = [&] { // else scrolled out of view
+            return !clip || (rect ? *rect : object.CanvasRect()).Overlaps(*clip);
+        };
+        DrawList::Item item{&object, nullptr, clip};
+        if (accepts) {
+            if (!inWorld && !canvas.empty()) {
+                return; // a canvas object above it was taken already
+            }
+            item.camera = inWorld ? scene.CameraFor(object) : nullptr;
+            if (!(*accepts)(item) || !isShown()) {
+                return;
+            }
+        } else if (!isShown()) {
+            return;
+        } else if (inWorld) {
+            item.camera = scene.CameraFor(object);
+        }
+        if (!inWorld) {
+            canvas.push_back(item);
+            isDone = isStoppedByCanvas;
+            return;
+        }
+        const SpriteRenderer* sprite = object.GetComponent<SpriteRenderer>();
+        // Backwards the count runs down, so the order among world objects stays the tree's.
+        const std::size_t index = isBackwards ? SIZE_MAX - treeIndex++ : treeIndex++;
+        world.push_back(
+            {item, item.camera ? item.camera->depth : 0, item.camera ? CameraIndex(item.camera) : 0,
+             sprite ? scene.SortingLayerRank(sprite->sortingLayerName) : scene.SortingLayerRank("Default"),
+             sprite ? sprite->sortingOrder : 0, index});
     }
 
     void VisitChildren(SceneObject& object, bool inWorld, const std::optional<Rect>& clip) {
@@ -83,8 +139,8 @@ struct Collector {
             ordered = object.Child(i - 1)->drawOrder <= object.Child(i)->drawOrder;
         }
         if (ordered) {
-            for (std::size_t i = 0; i < n; ++i) {
-                Visit(*object.Child(i), inWorld, clip);
+            for (std::size_t k = 0; k < n; ++k) {
+                Visit(*object.Child(isBackwards ? n - 1 - k : k), inWorld, clip);
             }
             return;
         }
@@ -93,8 +149,18 @@ struct Collector {
         std::stable_sort(index.begin(), index.end(), [&](std::size_t a, std::size_t b) {
             return object.Child(a)->drawOrder < object.Child(b)->drawOrder;
         });
-        for (std::size_t i : index) {
-            Visit(*object.Child(i), inWorld, clip);
+        for (std::size_t k = 0; k < n; ++k) {
+            Visit(*object.Child(index[isBackwards ? n - 1 - k : k]), inWorld, clip);
+        }
+    }
+
+    void VisitScene() {
+        SceneObject* roots[] = {&scene.Root(), &scene.PersistentRoot()};
+        if (isBackwards) {
+            std::swap(roots[0], roots[1]);
+        }
+        for (SceneObject* root : roots) {
+            VisitChildren(*root, false, std::nullopt);
         }
     }
 };
@@ -111,24 +177,10 @@ void DrawList::Build(const Scene& scene, std::vector<Item>& out) {
             anchors.push_back({camera->drawAfter, std::nullopt});
         }
     }
-    Collector collector{scene, canvas, world, anchors};
-    collector.VisitChildren(scene.Root(), false, std::nullopt);
-    collector.VisitChildren(scene.PersistentRoot(), false, std::nullopt);
-    std::stable_sort(world.begin(), world.end(), [](const WorldEntry& a, const WorldEntry& b) {
-        if (a.cameraDepth != b.cameraDepth) {
-            return a.cameraDepth < b.cameraDepth;
-        }
-        if (a.cameraIndex != b.cameraIndex) {
-            return a.cameraIndex < b.cameraIndex;
-        }
-        if (a.layerRank != b.layerRank) {
-            return a.layerRank < b.layerRank;
-        }
-        if (a.order != b.order) {
-            return a.order < b.order;
-        }
-        return a.treeIndex < b.treeIndex;
-    });
+    Collector collector{scene, canvas, world};
+    collector.anchors = &anchors;
+    collector.VisitScene();
+    std::stable_sort(world.begin(), world.end(), DrawsBefore);
     auto split =
         std::find_if(world.begin(), world.end(), [](const WorldEntry& e) { return e.cameraDepth > 0; });
     for (auto it = world.begin(); it != split; ++it) {
@@ -160,6 +212,80 @@ void DrawList::Build(const Scene& scene, std::vector<Item>& out) {
         }
     }
     out.insert(out.end(), last.begin(), last.end());
+}
+
+std::optional<DrawList::Item> DrawList::Topmost(const Scene& scene,
+                                                const std::function<bool(const Item&)>& accepts) {
+    std::vector<Item> canvas;
+    std::vector<WorldEntry> world;
+    Collector collector{scene, canvas, world, &accepts, true};
+    // Only a camera that can show an object (as Scene::CameraFor picks them) draws it.
+    const auto drawsAfterCanvas = [&](const Camera* camera) {
+        return camera && camera->depth > 0 &&
+               (camera == scene.MainCamera() || (camera->renderRoot && !camera->Owner().IsDestroyed() &&
+                                                 camera->Owner().ActiveInHierarchy()));
+    };
+    // A picture drawn in among the canvas objects: the whole order decides.
+    if (std::any_of(scene.Cameras().begin(), scene.Cameras().end(),
+                    [&](const Camera* camera) { return drawsAfterCanvas(camera) && camera->drawAfter; })) {
+        std::vector<Item> all;
+        Build(scene, all);
+        const auto top = std::find_if(all.rbegin(), all.rend(), accepts);
+        return top != all.rend() ? std::optional<Item>(*top) : std::nullopt;
+    }
+    collector.isStoppedByCanvas =
+        std::none_of(scene.Cameras().begin(), scene.Cameras().end(), drawsAfterCanvas);
+    collector.VisitScene();
+    // The tree order breaks every tie, so the last one drawn is the greatest.
+    const auto top = std::max_element(world.begin(), world.end(), DrawsBefore);
+    if (top != world.end() && top->cameraDepth > 0) {
+        return top->item;
+    }
+    if (!canvas.empty()) {
+        return canvas.front();
+    }
+    if (top != world.end()) {
+        return top->item;
+    }
+    return std::nullopt;
+}
+
+const DrawList::Lookup::Reach& DrawList::Lookup::ReachOf(const SceneObject& object) const {
+    if (const auto known = m_reach.find(&object); known != m_reach.end()) {
+        return known->second;
+    }
+    Reach reach;
+    if (&object == &m_scene.Root() || &object == &m_scene.PersistentRoot()) {
+        reach.isReached = true; // the walk starts at their children
+    } else if (const SceneObject* parent = object.Parent()) {
+        const Reach& up = ReachOf(*parent);
+        if (up.isReached && object.ActiveInHierarchy() && !object.IsDestroyed()) {
+            reach.isReached = true;
+            reach.inWorld = up.inWorld || object.isWorldSpace;
+            reach.clip = up.childClip;
+            reach.childClip = up.childClip;
+            if (object.GetComponent<ScrollView>() != nullptr) {
+                const Rect rect = object.CanvasRect();
+                reach.childClip = reach.clip ? reach.clip->Intersect(rect) : rect;
+            }
+        }
+    }
+    return m_reach.emplace(&object, reach).first->second;
+}
+
+std::optional<DrawList::Item> DrawList::Lookup::Find(const SceneObject& object) const {
+    if (&object == &m_scene.Root() || &object == &m_scene.PersistentRoot()) {
+        return std::nullopt;
+    }
+    const Reach& reach = ReachOf(object);
+    if (!reach.isReached || (reach.clip && !object.CanvasRect().Overlaps(*reach.clip))) {
+        return std::nullopt;
+    }
+    Item item{const_cast<SceneObject*>(&object), nullptr, reach.clip};
+    if (reach.inWorld) {
+        item.camera = m_scene.CameraFor(object);
+    }
+    return item;
 }
 
 } // namespace platform

@@ -84,28 +84,20 @@ SceneObject* HitTest::OverlapCanvasPoint(const Scene& scene, const Vector2& canv
     if (!MayHit(scene, canvasPoint)) {
         return nullptr;
     }
-    std::vector<DrawList::Item> items;
-    DrawList::Build(scene, items);
-    for (auto it = items.rbegin(); it != items.rend(); ++it) {
-        const TouchArea* area = it->object->GetComponent<TouchArea>();
-        if (area && area->enabled && InClip(*it, canvasPoint) &&
-            Contains(*it->object, *area, it->camera, canvasPoint)) {
-            return it->object;
-        }
-    }
-    return nullptr;
+    const auto top = DrawList::Topmost(scene, [&](const DrawList::Item& item) {
+        const TouchArea* area = item.object->GetComponent<TouchArea>();
+        return area && area->enabled && InClip(item, canvasPoint) &&
+               Contains(*item.object, *area, item.camera, canvasPoint);
+    });
+    return top ? top->object : nullptr;
 }
 
 SceneObject* HitTest::PointerTarget(const Scene& scene, const Vector2& canvasPoint) {
-    std::vector<DrawList::Item> items;
-    DrawList::Build(scene, items);
-    for (auto it = items.rbegin(); it != items.rend(); ++it) {
-        if (CatchesPointer(*it->object) && InClip(*it, canvasPoint) &&
-            it->object->CanvasRect().Contains(canvasPoint)) {
-            return it->object;
-        }
-    }
-    return nullptr;
+    const auto top = DrawList::Topmost(scene, [&](const DrawList::Item& item) {
+        return InClip(item, canvasPoint) && CatchesPointer(*item.object) &&
+               item.object->CanvasRect().Contains(canvasPoint);
+    });
+    return top ? top->object : nullptr;
 }
 
 SceneObject* HitTest::OverlapPoint(const Scene& scene, const Vector2& worldPoint) {

@@ -9,7 +9,7 @@ namespace platform {
 
 // A picture filling the owner's layout rectangle. Sprites are ids the backend draws
 // procedurally; an empty id draws a plain rectangle of the colour.
-class Image : public Component {
+class Image final : public Component {
 public:
     // How a partial fill shows: from the left, from the bottom, or clockwise from the top.
     enum class FillMethod { Horizontal, Vertical, Radial360 };

@@ -3,8 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/scene/Button.h"
 #include "platform/scene/Camera.h"
+#include "platform/scene/Image.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/ScrollView.h"
+#include "platform/scene/SpriteRenderer.h"
+#include "platform/scene/Text.h"
+#include "platform/scene/TouchArea.h"
 
 namespace platform {
 
@@ -76,6 +82,16 @@ SceneObject* SceneObject::CreateChild(std::string name) {
 }
 
 void SceneObject::Attach(std::unique_ptr<Component> component) {
+    const std::type_info& type = typeid(*component);
+    for (const auto& [kind, mark] :
+         {std::pair{&typeid(Image), KindMark<Image>()}, std::pair{&typeid(Button), KindMark<Button>()},
+          std::pair{&typeid(ScrollView), KindMark<ScrollView>()},
+          std::pair{&typeid(SpriteRenderer), KindMark<SpriteRenderer>()},
+          std::pair{&typeid(TouchArea), KindMark<TouchArea>()}, std::pair{&typeid(Text), KindMark<Text>()}}) {
+        if (type == *kind) {
+            m_iKindMarks |= mark;
+        }
+    }
     component->m_owner = this;
     Component* raw = component.get();
     m_components.push_back(std::move(component));

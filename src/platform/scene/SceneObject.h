@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -17,6 +19,12 @@
 namespace platform {
 
 class Scene;
+class Button;
+class Image;
+class ScrollView;
+class SpriteRenderer;
+class Text;
+class TouchArea;
 
 // A node of the scene tree. Canvas-space objects (the default) are laid out in canvas
 // pixels with y downwards; an object marked world-space puts its subtree in world units
@@ -60,8 +68,21 @@ public:
         return raw;
     }
     template <class T> T* GetComponent() const {
+        // Most objects have none of the kinds the walks over the whole tree ask for: their
+        // marks answer that at once.
+        if constexpr (KindMark<T>() != 0) {
+            if ((m_iKindMarks & KindMark<T>()) == 0) {
+                return nullptr;
+            }
+        }
         for (const auto& c : m_components) {
-            if (auto* t = dynamic_cast<T*>(c.get())) {
+            // A final kind has no subclasses: its exact type answers at a fraction of a cast's
+            // cost, which counts in the walks over the whole tree.
+            if constexpr (std::is_final_v<T>) {
+                if (typeid(*c) == typeid(T)) {
+                    return static_cast<T*>(c.get());
+                }
+            } else if (auto* t = dynamic_cast<T*>(c.get())) {
                 return t;
             }
         }
@@ -107,6 +128,25 @@ private:
     SceneObject(Scene& scene, std::string name);
 
     void Attach(std::unique_ptr<Component> component);
+    // The mark of a component kind the tree walks ask for (all of them final); 0 for others.
+    template <class T> static constexpr std::uint8_t KindMark() {
+        using K = std::remove_cv_t<T>;
+        if constexpr (std::is_same_v<K, Image>) {
+            return 1u << 0;
+        } else if constexpr (std::is_same_v<K, Button>) {
+            return 1u << 1;
+        } else if constexpr (std::is_same_v<K, ScrollView>) {
+            return 1u << 2;
+        } else if constexpr (std::is_same_v<K, SpriteRenderer>) {
+            return 1u << 3;
+        } else if constexpr (std::is_same_v<K, TouchArea>) {
+            return 1u << 4;
+        } else if constexpr (std::is_same_v<K, Text>) {
+            return 1u << 5;
+        } else {
+            return 0;
+        }
+    }
     // The matrix from this object's local space to its space (canvas or world).
     Affine2 SpaceMatrix() const;
     void UpdateActiveInHierarchy(bool parentActive);
@@ -119,6 +159,8 @@ private:
     bool isActiveSelf = true;
     bool isActiveInHierarchy = false;
     bool isDestroyed = false;
+    // The marks of the kinds among its components (components are never removed).
+    std::uint8_t m_iKindMarks = 0;
 };
 
 } // namespace platform

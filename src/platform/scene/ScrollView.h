@@ -11,7 +11,7 @@ class ScrollContent;
 // pointer, so the mouse wheel over it or a drag that starts in it scrolls the content (the
 // first child carrying a ScrollContent). A press that moves further than `dragThreshold`
 // becomes a drag and clicks nothing on release.
-class ScrollView : public Component {
+class ScrollView final : public Component {
 public:
     std::string_view Kind() const override { return "ScrollView"; }
     std::unique_ptr<Component> Clone() const override { return std::make_unique<ScrollView>(*this); }

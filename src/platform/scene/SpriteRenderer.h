@@ -9,7 +9,7 @@
 namespace platform {
 
 // A world-space picture with a drawing layer; within a layer higher orders draw on top.
-class SpriteRenderer : public Component {
+class SpriteRenderer final : public Component {
 public:
     std::string_view Kind() const override { return "SpriteRenderer"; }
     std::unique_ptr<Component> Clone() const override { return std::make_unique<SpriteRenderer>(*this); }

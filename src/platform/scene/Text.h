@@ -11,7 +11,7 @@ namespace platform {
 
 // A text label drawn in the owner's layout rectangle. Every change of text or style bumps
 // the revision, so the renderer redraws a label only when it changed.
-class Text : public Component {
+class Text final : public Component {
 public:
     enum class HAlign { Left, Center, Right };
     enum class VAlign { Top, Middle, Bottom };

@@ -8,7 +8,7 @@ namespace platform {
 // A named area for the 2D point hit test (the owner's name is the name the test reports):
 // a box of `size` around the owner's position plus `offset`, or a circle when radius > 0.
 // Sizes are in the owner's space and follow its scale.
-class TouchArea : public Component {
+class TouchArea final : public Component {
 public:
     std::string_view Kind() const override { return "TouchArea"; }
     std::unique_ptr<Component> Clone() const override { return std::make_unique<TouchArea>(*this); }

@@ -6,11 +6,18 @@
 
 #include <SDL_ttf.h>
 
+#include <future>
+
 namespace platform {
 
 std::unique_ptr<SdlFrontEnd> SdlFrontEnd::Open(const Options& options, Log& log, std::string& error) {
     std::unique_ptr<SdlFrontEnd> front(new SdlFrontEnd());
     front->m_options = options;
+    // Asking fontconfig for the fonts takes a while and needs nothing of the window, so it
+    // runs while the window opens.
+    auto fontSearch = std::async(std::launch::async, [&options] {
+        return FontLocator::Find(options.fontFamily, options.fallbackFont, FontLocator::SYMBOL_FAMILY);
+    });
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("cannot start the video system: ") + SDL_GetError();
         return nullptr;
@@ -27,8 +34,7 @@ std::unique_ptr<SdlFrontEnd> SdlFrontEnd::Open(const Options& options, Log& log,
         log.Write(std::string("no text: the font library did not start: ") + TTF_GetError());
     } else {
         front->isTtf = true;
-        const FontLocator::Result font =
-            FontLocator::Find(options.fontFamily, options.fallbackFont, FontLocator::SYMBOL_FAMILY);
+        const FontLocator::Result font = fontSearch.get();
         if (font.path.empty()) {
             log.Write("no text: no font is installed (install fonts-nanum for " + options.fontFamily + ")");
         } else if (!font.isPreferred) {
@@ -61,12 +67,20 @@ SdlFrontEnd::~SdlFrontEnd() {
 }
 
 std::unique_ptr<AudioOutput> SdlFrontEnd::CreateAudio(Log& log) {
-    auto audio = std::make_unique<SdlAudio>(m_clips);
+    auto audio = CreateUnopenedAudio();
+    OpenAudio(*audio, log);
+    return audio;
+}
+
+std::unique_ptr<SdlAudio> SdlFrontEnd::CreateUnopenedAudio() {
+    return std::make_unique<SdlAudio>(m_clips);
+}
+
+void SdlFrontEnd::OpenAudio(SdlAudio& audio, Log& log) {
     std::string error;
-    if (!audio->Open(error)) {
+    if (!audio.IsOpen() && !audio.Open(error)) {
         log.Write(error + "; the game runs silent");
     }
-    return audio;
 }
 
 uint64_t SdlFrontEnd::FrameSignatureNow(const Scene& scene) {

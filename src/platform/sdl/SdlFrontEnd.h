@@ -10,6 +10,7 @@
 #include "platform/sdl/FontSet.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/ScreenShake.h"
+#include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlWindow.h"
 
@@ -50,6 +51,12 @@ public:
     // The sound output for the game's services, playing Clips(); silent without a device.
     // It refers to this front end, which must outlive it.
     std::unique_ptr<AudioOutput> CreateAudio(Log& log);
+    // The same with its device not yet opened: it plays nothing until OpenAudio. Asking the
+    // sound server for a device can take longer than drawing a frame, so the first frame
+    // need not wait for it.
+    std::unique_ptr<SdlAudio> CreateUnopenedAudio();
+    // Opens the output's device; without one the game runs silent, which the log tells.
+    static void OpenAudio(SdlAudio& audio, Log& log);
 
     // Feeds the waiting window events into the input; the window's own keys (full screen)
     // act here. Returns the application's pause when the window was minimised or restored.

@@ -1,6 +1,7 @@
 #include "platform/storage/AtomicFile.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -15,6 +16,8 @@ namespace {
 constexpr std::string_view TEMP_MARK = ".tmp-";
 // Links nested deeper than this are a loop, as the system itself counts them.
 constexpr int MAX_LINK_DEPTH = 40;
+
+std::atomic<bool> isFlushedToDisk{true};
 
 std::string Describe(const char* step, const fs::path& path) {
     return std::string(step) + " " + path.string() + ": " + std::strerror(errno);
@@ -87,6 +90,10 @@ fs::path AtomicFile::Target(const fs::path& path) {
     return target;
 }
 
+void AtomicFile::SetFlushedToDisk(bool isFlushed) {
+    isFlushedToDisk.store(isFlushed, std::memory_order_relaxed);
+}
+
 bool AtomicFile::Write(const fs::path& path, std::span<const uint8_t> bytes, std::string& error,
                        Fault* fault) {
     if (fault) {
@@ -99,7 +106,8 @@ bool AtomicFile::Write(const fs::path& path, std::span<const uint8_t> bytes, std
     if (fd < 0) {
         return Fail(error, fault, "cannot create", temp);
     }
-    const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    const bool isFlushed = isFlushedToDisk.load(std::memory_order_relaxed);
+    const bool written = WriteAll(fd, bytes) && (!isFlushed || ::fsync(fd) == 0);
     if (!written) {
         Fail(error, fault, "cannot write", temp);
     }
@@ -119,7 +127,7 @@ bool AtomicFile::Write(const fs::path& path, std::span<const uint8_t> bytes, std
     }
     // The rename itself lives in the folder; without this a power loss may undo it.
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dir = isFlushed ? ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);

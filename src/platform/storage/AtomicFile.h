@@ -32,6 +32,10 @@ struct AtomicFile {
     static ReadResult Read(const std::filesystem::path& path, size_t maxSize);
     // The file a write to `path` replaces: `path` with its symbolic links followed.
     static std::filesystem::path Target(const std::filesystem::path& path);
+    // Whether writes wait for the disk (the default). A tool that only replays the game and
+    // needs no file to outlive a power loss turns it off: the writes stay whole and atomic
+    // for every reader, but the process no longer waits on the disk twice for each one.
+    static void SetFlushedToDisk(bool isFlushed);
     // Removes the temporary files that writes to `path` left behind in runs that ended
     // before renaming them; those of processes still running are left alone.
     static void RemoveLeftovers(const std::filesystem::path& path);
