@@ -60,7 +60,7 @@ bool SvgPicture::IsReadable(std::string_view source, std::string& why) {
         why = "the file is not an SVG picture";
         return false;
     }
-    // A small rendering proves the library reads it: it refuses a picture without a size.
+    // A small rendering proves the library reads it: it refuses a picture of no size.
     SDL_Surface* probe = Load(source, 16, 16);
     if (probe == nullptr) {
         why = std::string("the picture cannot be read (") + IMG_GetError() + ")";
