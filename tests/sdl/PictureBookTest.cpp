@@ -69,15 +69,14 @@ TEST(PictureBookTest, LevelsShowBuildStagesInOrder) {
     }
 }
 
-// A picture missing from the content leaves the procedural drawing in place; one that is
-// there replaces it.
-TEST(PictureBookTest, MissingPictureKeepsTheDrawing) {
+// A picture missing from the content leaves its id unregistered (it shows as a plain box)
+// and every other picture in place.
+TEST(PictureBookTest, MissingPictureLeavesTheOthers) {
     const auto folder = CopyOfAssets("register");
     std::filesystem::remove(folder / FileOf(SpriteIds::STATION));
     platform::SpriteRegistry sprites;
     ArtBook::Register(sprites, AssetStore::FromFolder(folder));
     EXPECT_EQ(sprites.FindPicture(SpriteIds::STATION), nullptr);
-    EXPECT_NE(sprites.Find(SpriteIds::STATION), nullptr);
     const auto* factory = sprites.FindPicture(SpriteIds::Level(SpriteIds::FACTORY, 0));
     ASSERT_NE(factory, nullptr);
     EXPECT_EQ(factory->file, FileOf(SpriteIds::Level(SpriteIds::FACTORY, 0)));

@@ -10,7 +10,8 @@
 
 namespace {
 
-// A part's build stages: the first level of each, in order; stage k shows "<name>-<k+1>".
+// A part's build stages: the first level of each, in order; stage k shows "<name>-<k+1>",
+// and a part of one stage shows "<name>" at every level.
 struct Stages {
     const char* base;
     const char* name;
@@ -24,6 +25,8 @@ const std::vector<Stages>& StagedParts() {
         {SpriteIds::CARGO, "cargo", SpriteIds::FC_LEVELS, {0, 4, 10, 18, 27}},
         {SpriteIds::ENGINE, "engine", SpriteIds::LINE_LEVELS, {0, 3, 7, 12, 17}},
         {SpriteIds::POWER, "power", SpriteIds::LINE_LEVELS, {0, 3, 7, 12, 17}},
+        // The shaft only takes the colour of the line's level.
+        {SpriteIds::PIPE, "pipe", SpriteIds::LINE_LEVELS, {0}},
     };
     return PARTS;
 }
@@ -32,8 +35,12 @@ const std::vector<Stages>& StagedParts() {
 const std::vector<std::pair<std::string, const char*>>& SinglePictures() {
     static const std::vector<std::pair<std::string, const char*>> PICTURES = {
         {SpriteIds::STATION, "station"},
-        {SpriteIds::Level(SpriteIds::PIPE, 0), "pipe"},
-        {SpriteIds::PIPE, "pipe"},
+        {SpriteIds::UFO, "ufo"},
+        {SpriteIds::HERO, "hero"},
+        {SpriteIds::CUBE, "cube"},
+        {SpriteIds::REPAIR, "repair"},
+        {SpriteIds::CANNON, "cannon"},
+        {SpriteIds::SHELL, "shell"},
     };
     return PICTURES;
 }
@@ -50,7 +57,9 @@ std::vector<PictureBook::Entry> MakeEntries() {
             while (stage + 1 < part.firstLevels.size() && level >= part.firstLevels[stage + 1]) {
                 ++stage;
             }
-            const std::string file = FileOf(std::string(part.name) + "-" + std::to_string(stage + 1));
+            const std::string file = part.firstLevels.size() == 1
+                                         ? FileOf(part.name)
+                                         : FileOf(std::string(part.name) + "-" + std::to_string(stage + 1));
             entries.push_back({SpriteIds::Level(part.base, level), file});
             if (level == 0) {
                 // The bare id shows the first stage, for an animator that has not chosen a layer.

@@ -22,8 +22,8 @@ public:
 
     // Every sprite id drawn from a picture, with its file.
     static const std::vector<Entry>& Entries();
-    // Registers the pictures the content holds; an id whose file is missing keeps its
-    // procedural drawing, so a damaged install still shows a game.
+    // Registers the pictures the content holds; an id whose file is missing or unreadable
+    // shows as a plain box, so a damaged install still shows a game (--check-data names it).
     static void Register(platform::SpriteRegistry& sprites, const AssetStore& assets);
     // Whether a source is a picture the renderer can draw, and why not; the renderer's own
     // reader, so that the check judges as the game will.

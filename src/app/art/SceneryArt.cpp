@@ -123,22 +123,6 @@ void DrawDigbox(Painter& p, float w, float h) {
     }
 }
 
-// The orbital station the rig hangs from: a long hull with dish, windows and lights.
-void DrawStation(Painter& p, float w, float h) {
-    const Color hull = Color::FromRgba(0x8C9AB0FF);
-    p.FillRoundedRect(w * 0.02f, h * 0.3f, w * 0.96f, h * 0.45f, h * 0.2f, ArtShapes::Shade(hull, -0.25f));
-    p.FillLinearGradient(w * 0.05f, h * 0.32f, w * 0.9f, h * 0.2f, ArtShapes::Shade(hull, 0.3f), hull);
-    p.FillRect(w * 0.42f, h * 0.05f, w * 0.16f, h * 0.3f, ArtShapes::Shade(hull, -0.1f));
-    p.FillEllipse(w * 0.5f, h * 0.08f, w * 0.06f, h * 0.06f, Color::FromRgba(0xE8EEF6FF));
-    for (int i = 0; i < 8; ++i) {
-        const float x = w * (0.12f + 0.1f * i);
-        p.FillRect(x, h * 0.5f, w * 0.04f, h * 0.1f, Color::FromRgba(0xFFE38AFF));
-    }
-    p.FillEllipse(w * 0.04f, h * 0.52f, h * 0.07f, h * 0.07f, Color::FromRgba(0xFF5A5AFF));
-    p.FillEllipse(w * 0.96f, h * 0.52f, h * 0.07f, h * 0.07f, Color::FromRgba(0x5AFF8AFF));
-    p.FillRect(w * 0.46f, h * 0.75f, w * 0.08f, h * 0.25f, ArtShapes::Shade(hull, -0.4f));
-}
-
 } // namespace
 
 void SceneryArt::Register(platform::SpriteRegistry& sprites) {
@@ -154,6 +138,5 @@ void SceneryArt::Register(platform::SpriteRegistry& sprites) {
     }
     sprites.Register(SpriteIds::SPACE_BACK, &DrawSpaceBack);
     sprites.Register(SpriteIds::WARP, &DrawWarp);
-    sprites.Register(SpriteIds::STATION, &DrawStation);
     sprites.Register(SpriteIds::DIGBOX, &DrawDigbox);
 }
