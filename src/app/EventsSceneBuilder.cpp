@@ -205,10 +205,9 @@ void Builder::BuildCubes() {
                     {0, 0, platform::Canvas::WIDTH, platform::Canvas::HEIGHT}, Color(0.0f, 0.0f, 0.0f, 0.3f))
              ->Owner();
     m_gm.gobNotTouch->SetActive(false);
-    SceneObject* opening = &m_layout
-                                .Panel("gobCubeGet", m_parents.overlay, {540, 260, 200, 200},
-                                       PICTURE, "event/cube")
-                                ->Owner();
+    SceneObject* opening =
+        &m_layout.Panel("gobCubeGet", m_parents.overlay, {540, 260, 200, 200}, PICTURE, "event/cube")
+             ->Owner();
     opening->pivot = {0.5f, 0.5f};
     opening->localPosition = {640.0f, 360.0f, 0.0f};
     auto* relay = opening->AddComponent<CubeAniEventManager>();
@@ -220,8 +219,7 @@ void Builder::BuildCubes() {
 }
 
 void Builder::BuildUfoAndCannon() {
-    SceneObject* ufo =
-        WorldSprite("UFO", m_parents.world, {1.8f, 0.9f}, "event/ufo", PICTURE, 20);
+    SceneObject* ufo = WorldSprite("UFO", m_parents.world, {1.8f, 0.9f}, "event/ufo", PICTURE, 20);
     ufo->localPosition = {UFO_HOVER.x, UFO_HOVER.y, 0.0f};
     ufo->AddComponent<platform::TouchArea>()->size = {1.8f, 0.9f};
     auto* relay = ufo->AddComponent<UfoManager>();
@@ -233,15 +231,15 @@ void Builder::BuildUfoAndCannon() {
     ufo->SetActive(false);
     m_gm.gobUFO = ufo;
 
-    SceneObject* cannon = WorldSprite("gobCannon", m_parents.world, {1.2f, 0.8f}, "event/cannon", PICTURE, 18);
+    SceneObject* cannon =
+        WorldSprite("gobCannon", m_parents.world, {1.2f, 0.8f}, "event/cannon", PICTURE, 18);
     cannon->localPosition = {CANNON_AT.x, CANNON_AT.y, 0.0f};
     cannon->SetActive(false);
     m_gm.gobCannon = cannon;
     // The shot is a sibling of the cannon, so the last shell still flies after the empty
     // cannon has been put away.
     SceneObject* shot = m_scene.CreateObject("animCannon", m_parents.world);
-    SceneObject* shell =
-        WorldSprite("shell", shot, {0.3f, 0.3f}, "event/shell", PICTURE, 21);
+    SceneObject* shell = WorldSprite("shell", shot, {0.3f, 0.3f}, "event/shell", PICTURE, 21);
     shell->localPosition = {CANNON_AT.x, CANNON_AT.y, 0.0f};
     auto* shotRelay = shot->AddComponent<CannonManager>();
     m_gm.animCannon = shot->AddComponent<platform::Animator>();
@@ -250,8 +248,7 @@ void Builder::BuildUfoAndCannon() {
 }
 
 void Builder::BuildHero() {
-    SceneObject* hero =
-        WorldSprite("hero", m_parents.world, {0.9f, 1.2f}, "event/hero", PICTURE, 22);
+    SceneObject* hero = WorldSprite("hero", m_parents.world, {0.9f, 1.2f}, "event/hero", PICTURE, 22);
     hero->AddComponent<platform::TouchArea>()->size = {0.9f, 1.2f};
     auto* relay = hero->AddComponent<HeroEventManager>();
     HeroManager* walker = hero->AddComponent<HeroManager>();

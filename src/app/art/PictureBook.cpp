@@ -34,12 +34,8 @@ const std::vector<Stages>& StagedParts() {
 // Pictures shown under one id each.
 const std::vector<std::pair<std::string, const char*>>& SinglePictures() {
     static const std::vector<std::pair<std::string, const char*>> PICTURES = {
-        {SpriteIds::STATION, "station"},
-        {SpriteIds::UFO, "ufo"},
-        {SpriteIds::HERO, "hero"},
-        {SpriteIds::CUBE, "cube"},
-        {SpriteIds::REPAIR, "repair"},
-        {SpriteIds::CANNON, "cannon"},
+        {SpriteIds::STATION, "station"}, {SpriteIds::UFO, "ufo"},       {SpriteIds::HERO, "hero"},
+        {SpriteIds::CUBE, "cube"},       {SpriteIds::REPAIR, "repair"}, {SpriteIds::CANNON, "cannon"},
         {SpriteIds::SHELL, "shell"},
     };
     return PICTURES;
@@ -47,6 +43,14 @@ const std::vector<std::pair<std::string, const char*>>& SinglePictures() {
 
 std::string FileOf(const std::string& name) {
     return "art/" + name + ".svg";
+}
+
+// The backdrop layers, one picture each per planet.
+void AddPlanetLayers(std::vector<PictureBook::Entry>& entries) {
+    for (int planet = 0; planet < SpriteIds::PLANET_CNT; ++planet) {
+        entries.push_back({SpriteIds::Deep(planet), FileOf("deep-" + std::to_string(planet + 1))});
+        entries.push_back({SpriteIds::Rocks(planet), FileOf("rocks-" + std::to_string(planet + 1))});
+    }
 }
 
 std::vector<PictureBook::Entry> MakeEntries() {
@@ -70,6 +74,7 @@ std::vector<PictureBook::Entry> MakeEntries() {
     for (const auto& [id, name] : SinglePictures()) {
         entries.push_back({id, FileOf(name)});
     }
+    AddPlanetLayers(entries);
     return entries;
 }
 

@@ -130,8 +130,8 @@ TEST_F(ArtBookTest, EveryLevelOfADrawnPartLooksDifferentFromTheNext) {
         const char* id;
         int levels;
     };
-    for (const Part& part :
-         {Part{SpriteIds::DRILL, SpriteIds::LINE_LEVELS}, Part{SpriteIds::STONE, SpriteIds::PLANET_CNT - 1}}) {
+    for (const Part& part : {Part{SpriteIds::DRILL, SpriteIds::LINE_LEVELS},
+                             Part{SpriteIds::STONE, SpriteIds::PLANET_CNT - 1}}) {
         std::set<double> prints;
         for (int lv = 0; lv <= part.levels; ++lv) {
             prints.insert(Fingerprint(Draw(sprites, SpriteIds::Level(part.id, lv), 160, 100)));
