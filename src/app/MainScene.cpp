@@ -679,6 +679,7 @@ void Builder::BuildShell() {
     parents.canvas = m_fullScreen;
     parents.tipBar = m_tipBar;
     parents.factory = &m_gm->animFactory->Owner();
+    parents.captions = m_captions;
     m_shell = BuildShellScene(m_scene, parents);
     m_gm->Panel_Op = m_shell.Panel_Op;
     m_gm->Panel_upgradeEff = m_shell.Panel_upgradeEff;

@@ -38,25 +38,6 @@ void DrawBurst(Painter& p, float w, float h) {
                          Color{1.0f, 0.9f, 0.6f, 0.8f});
 }
 
-// A drilling ship hovering over a planet under the stars.
-void DrawOpening(Painter& p, float w, float h) {
-    // No backdrop of its own: the planet fades out at its rim into the panel's sky.
-    p.FillRadialGradient(w * 0.5f, h * 0.8f, w * 0.5f, h * 0.2f, Color::FromRgba(0x3A6EA5FF),
-                         Color::FromRgba(0x1B2A4A00));
-    for (int i = 0; i < 9; ++i) {
-        const float x = w * (0.08f + 0.105f * static_cast<float>(i));
-        const float y = h * (0.08f + 0.07f * static_cast<float>((i * 5) % 4));
-        p.FillEllipse(x, y, w * 0.008f, w * 0.008f, Color{1.0f, 1.0f, 0.9f, 0.9f});
-    }
-    const float sx = w * 0.5f;
-    const float sy = h * 0.42f;
-    p.FillRoundedRect(sx - w * 0.16f, sy - h * 0.06f, w * 0.32f, h * 0.12f, h * 0.05f,
-                      Color::FromRgba(0xC9D2DEFF));
-    p.FillEllipse(sx, sy - h * 0.07f, w * 0.07f, h * 0.05f, Color::FromRgba(0x7FD3FFFF));
-    p.FillPolygon({{sx - w * 0.05f, sy + h * 0.06f}, {sx + w * 0.05f, sy + h * 0.06f}, {sx, sy + h * 0.2f}},
-                  Color::FromRgba(0xF2A541FF));
-}
-
 // A small worker seen from the side; each lab look has its own overalls and helmet.
 void DrawWorker(Painter& p, float w, float h, int look) {
     static constexpr std::array<std::uint32_t, WORKER_LOOKS> OVERALLS{0x4F7CACFF, 0x3FA34DFF, 0xB23A48FF,
@@ -76,7 +57,7 @@ void DrawWorker(Painter& p, float w, float h, int look) {
 } // namespace
 
 std::vector<std::string> ShellSprites::Ids() {
-    std::vector<std::string> ids{RING, BURST, OP_ART};
+    std::vector<std::string> ids{RING, BURST};
     for (int look = 0; look < WORKER_LOOKS; ++look) {
         ids.push_back(WorkerLook(look));
     }
@@ -86,7 +67,6 @@ std::vector<std::string> ShellSprites::Ids() {
 void ShellSprites::Register(platform::SpriteRegistry& sprites) {
     sprites.Register(RING, DrawRing);
     sprites.Register(BURST, DrawBurst);
-    sprites.Register(OP_ART, DrawOpening);
     for (int look = 0; look < WORKER_LOOKS; ++look) {
         sprites.Register(WorkerLook(look),
                          [look](Painter& p, float w, float h) { DrawWorker(p, w, h, look); });

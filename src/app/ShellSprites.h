@@ -7,15 +7,16 @@ namespace platform {
 class SpriteRegistry;
 }
 
-// The pictures of the shell's pieces: the celebration's ring and burst, the opening's
-// scene and the six worker looks.
+// The pictures of the shell's pieces: the celebration's ring and burst, the six worker
+// looks, and the ids of the opening story's page pictures (PictureBook registers those).
 class ShellSprites {
 public:
     static constexpr const char* RING = "fx/ring";
     static constexpr const char* BURST = "fx/burst";
-    static constexpr const char* OP_ART = "op/art";
+    static constexpr int OP_PAGES = 5;
+    static std::string OpPage(int page) { return "op/page/" + std::to_string(page); }
     static std::string WorkerLook(int look) { return "worker/" + std::to_string(look); }
-    // Every id registered by Register.
+    // Every id Register draws.
     static std::vector<std::string> Ids();
 
     static void Register(platform::SpriteRegistry& sprites);

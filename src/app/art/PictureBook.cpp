@@ -4,6 +4,7 @@
 #include <memory>
 #include <set>
 
+#include "app/ShellSprites.h"
 #include "app/art/SpriteIds.h"
 #include "game/data/AssetStore.h"
 #include "platform/draw/SpriteRegistry.h"
@@ -45,6 +46,13 @@ std::string FileOf(const std::string& name) {
     return "art/" + name + ".svg";
 }
 
+// The opening story's pages, one picture each.
+void AddOpeningPages(std::vector<PictureBook::Entry>& entries) {
+    for (int page = 0; page < ShellSprites::OP_PAGES; ++page) {
+        entries.push_back({ShellSprites::OpPage(page), FileOf("opening-" + std::to_string(page + 1))});
+    }
+}
+
 // The backdrop layers, one picture each per planet.
 void AddPlanetLayers(std::vector<PictureBook::Entry>& entries) {
     for (int planet = 0; planet < SpriteIds::PLANET_CNT; ++planet) {
@@ -75,6 +83,7 @@ std::vector<PictureBook::Entry> MakeEntries() {
         entries.push_back({id, FileOf(name)});
     }
     AddPlanetLayers(entries);
+    AddOpeningPages(entries);
     return entries;
 }
 
