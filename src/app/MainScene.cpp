@@ -281,10 +281,11 @@ void Builder::BuildWorld() {
 }
 
 void Builder::BackdropLayer(const std::string& name, std::string (*layer)(int planet), float speed) {
-    // Below the horizon only, where the sky does not cover the ground.
-    constexpr float LAYER_H = 4.8f;
+    // Between the horizon and the mineral bar: the ground that shows.
+    constexpr float HORIZON_Y = 1.2f;
+    constexpr float LAYER_H = 3.8f;
     platform::SpriteRenderer* renderer =
-        Sprite(name, m_world, {0.0f, -3.6f + LAYER_H / 2}, {12.8f, LAYER_H}, 0xFFFFFFFF, 0);
+        Sprite(name, m_world, {0.0f, HORIZON_Y - LAYER_H / 2}, {12.8f, LAYER_H}, 0xFFFFFFFF, 0);
     auto* parallax = renderer->Owner().AddComponent<ParallaxLayer>();
     parallax->follow = m_gm->srScroll;
     parallax->share = speed * m_gm->srScroll->Owner().size.y / LAYER_H;
