@@ -133,7 +133,7 @@ OpManager* BuildOpening(platform::Scene& scene, SceneObject* canvas, MainSceneCa
     panel->SetActive(false);
     panel->drawOrder = 1000;
     SceneObject* sky = FullScreen(scene, "sky", panel);
-    MainSceneLayout::AddImage(sky, "", Color::FromRgba(0x0B0E1AFF));
+    MainSceneLayout::AddImage(sky, ShellSprites::OP_SKY, Color{});
     // Each page has its own picture above its text.
     SceneObject* art = scene.CreateObject("art", panel);
     art->localPosition = {640.0f, 290.0f, 0.0f};

@@ -38,6 +38,22 @@ void DrawBurst(Painter& p, float w, float h) {
                          Color{1.0f, 0.9f, 0.6f, 0.8f});
 }
 
+// A fixed scatter in 0..1, so the same stars are drawn every time.
+float Scatter(int i, unsigned salt) {
+    const unsigned h = (static_cast<unsigned>(i) * 2654435761u) ^ (salt * 40503u);
+    return static_cast<float>((h >> 8) % 1000u) / 1000.0f;
+}
+
+// Deep blue fading to black at the top, with a scatter of stars.
+void DrawOpeningSky(Painter& p, float w, float h) {
+    p.FillLinearGradient(0, 0, w, h, Color::FromRgba(0x05070EFF), Color::FromRgba(0x1B2A4AFF));
+    for (int i = 0; i < 70; ++i) {
+        const float r = w * (0.0007f + 0.0008f * Scatter(i, 3));
+        p.FillEllipse(w * (0.01f + 0.98f * Scatter(i, 1)), h * (0.01f + 0.98f * Scatter(i, 2)), r, r,
+                      Color{1.0f, 1.0f, 0.92f, 0.3f + 0.5f * Scatter(i, 4)});
+    }
+}
+
 // A small worker seen from the side; each lab look has its own overalls and helmet.
 void DrawWorker(Painter& p, float w, float h, int look) {
     static constexpr std::array<std::uint32_t, WORKER_LOOKS> OVERALLS{0x4F7CACFF, 0x3FA34DFF, 0xB23A48FF,
@@ -57,7 +73,7 @@ void DrawWorker(Painter& p, float w, float h, int look) {
 } // namespace
 
 std::vector<std::string> ShellSprites::Ids() {
-    std::vector<std::string> ids{RING, BURST};
+    std::vector<std::string> ids{RING, BURST, OP_SKY};
     for (int look = 0; look < WORKER_LOOKS; ++look) {
         ids.push_back(WorkerLook(look));
     }
@@ -67,6 +83,7 @@ std::vector<std::string> ShellSprites::Ids() {
 void ShellSprites::Register(platform::SpriteRegistry& sprites) {
     sprites.Register(RING, DrawRing);
     sprites.Register(BURST, DrawBurst);
+    sprites.Register(OP_SKY, DrawOpeningSky);
     for (int look = 0; look < WORKER_LOOKS; ++look) {
         sprites.Register(WorkerLook(look),
                          [look](Painter& p, float w, float h) { DrawWorker(p, w, h, look); });

@@ -13,6 +13,8 @@ class ShellSprites {
 public:
     static constexpr const char* RING = "fx/ring";
     static constexpr const char* BURST = "fx/burst";
+    // The opening's night sky behind the pages.
+    static constexpr const char* OP_SKY = "op/sky";
     static constexpr int OP_PAGES = 5;
     static std::string OpPage(int page) { return "op/page/" + std::to_string(page); }
     static std::string WorkerLook(int look) { return "worker/" + std::to_string(look); }

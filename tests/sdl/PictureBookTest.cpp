@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <set>
 #include <string>
 
@@ -42,6 +43,26 @@ TEST(PictureBookTest, EveryShippedPictureIsSound) {
     const auto fault = PictureBook::Check(AssetStore::Embedded(), &platform::SvgPicture::IsReadable, count);
     EXPECT_FALSE(fault) << *fault;
     EXPECT_GE(count, 20);
+}
+
+// The rasteriser reads a gradient's stops and ends written as plain fractions as lengths, so
+// the whole shape takes the last stop's colour; the pictures write them in percent.
+TEST(PictureBookTest, GradientsAreWrittenInPercent) {
+    const std::regex bare(R"((offset|x1|y1|x2|y2|cx|cy|fx|fy|r)="[0-9.]+")");
+    const std::regex tag(R"(<(linearGradient|radialGradient|stop)\b[^>]*>)");
+    std::set<std::string> files;
+    for (const PictureBook::Entry& entry : PictureBook::Entries()) {
+        files.insert(entry.file);
+    }
+    for (const std::string& file : files) {
+        const std::string source = AssetStore::Embedded().Read(file).value_or("");
+        for (auto it = std::sregex_iterator(source.begin(), source.end(), tag); it != std::sregex_iterator();
+             ++it) {
+            const std::string element = it->str();
+            const bool isUserSpace = element.find("userSpaceOnUse") != std::string::npos;
+            EXPECT_TRUE(isUserSpace || !std::regex_search(element, bare)) << file << ": " << element;
+        }
+    }
 }
 
 // A part's levels walk through its build stages in order: the same picture within a stage,

@@ -75,3 +75,17 @@ for event in rain cube ufo ufofall cannon hero warp; do
     python3 "$check" "$work/$event-$lang.tsv" "$out/play-$event-$lang.png" --shown "${event_shown[$event]}"
   done
 done
+
+# The opening story of a new game, each page with its own picture and the hint to click:
+# the title tapped, then a page turned every 40 frames, the picture taken well into the page.
+for page in 1 2 3 4 5; do
+  {
+    echo "5 tap 640 360"
+    for turn in $(seq 1 $((page - 1))); do echo "$((100 + turn * 40)) tap 640 360"; done
+  } > "$work/world-opening-$page.txt"
+  for lang in en ko; do
+    save_from="" run "opening$page-$lang" "$lang" $((100 + (page - 1) * 40 + 150)) "$work/world-opening-$page.txt"
+    python3 "$check" "$work/opening$page-$lang.tsv" "$out/play-opening$page-$lang.png" \
+      --shown FullScreen/Panel_Op/art --shown FullScreen/Panel_Op/textHint --shown FullScreen/Panel_Op/textInfo
+  done
+done
