@@ -33,6 +33,8 @@ PY
   rm -rf "$folder"
   mkdir -p "$folder"
   "$save" load-json "$work/world-$1.json" "$folder/savedGames.gd"
+  # The rating request that arriving on the fourth planet brings has been seen.
+  echo "reivew=1" > "$folder/settings.txt"
 }
 
 world_shown=(--shown World/srScroll --shown World/srDeep --shown World/srRocks --shown World/animStation
