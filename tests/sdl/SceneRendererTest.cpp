@@ -41,6 +41,19 @@ protected:
         return IsBackdrop(c.r, c.g, c.b);
     }
 
+    // The window's pixels once the scene is drawn and shown as a frame; empty when that fails.
+    std::vector<uint8_t> ShownInWindow(std::int64_t frame) {
+        std::string error;
+        std::vector<uint8_t> shown(1280u * 720u * 4u);
+        if (!front->DrawFrame(*scene, frame, services.input, 1.0f / 60.0f, error) ||
+            SDL_RenderReadPixels(front->Window().GetRenderer(), nullptr, SDL_PIXELFORMAT_RGBA32, shown.data(),
+                                 1280 * 4) != 0) {
+            ADD_FAILURE() << error;
+            return {};
+        }
+        return shown;
+    }
+
     // Pixels in the rectangle that are clearly brighter than the backdrop: glyph strokes.
     int BrightPixels(const std::vector<uint8_t>& px, int x0, int y0, int x1, int y1) const {
         int n = 0;
@@ -434,12 +447,8 @@ TEST_F(SceneRendererTest, ScrolledPicturesAtTheirOwnSizeMeetWithoutASeamAndHideW
     for (const float offset : {0.0f, 0.25f, -0.3337f, 0.5f, 0.9991f, 1.0013f, 12.3456f}) {
         ground->textureOffset = {offset * 0.7f, offset};
         // Shown in the window (copied straight into its pixels) as drawn into the canvas by SDL.
-        std::string error;
-        ASSERT_TRUE(front->DrawFrame(*scene, ++frame, services.input, 1.0f / 60.0f, error)) << error;
-        std::vector<uint8_t> shown(1280u * 720u * 4u);
-        ASSERT_EQ(SDL_RenderReadPixels(front->Window().GetRenderer(), nullptr, SDL_PIXELFORMAT_RGBA32,
-                                       shown.data(), 1280 * 4),
-                  0);
+        const std::vector<uint8_t> shown = ShownInWindow(++frame);
+        ASSERT_FALSE(shown.empty());
         const std::vector<uint8_t> px = Capture();
         EXPECT_TRUE(std::equal(px.begin(), px.end(), shown.begin())) << offset;
         int other = 0; // neither of the picture's colours: what is below, or a gap
@@ -485,12 +494,8 @@ TEST_F(SceneRendererTest, ScrolledTranslucentLayersBlendAsSdlDoes) {
     std::int64_t frame = 0;
     for (const float offset : {0.0f, 0.25f, -0.6f, 0.999f}) {
         layer->textureOffset = {0.0f, offset};
-        std::string error;
-        ASSERT_TRUE(front->DrawFrame(*scene, ++frame, services.input, 1.0f / 60.0f, error)) << error;
-        std::vector<uint8_t> shown(1280u * 720u * 4u);
-        ASSERT_EQ(SDL_RenderReadPixels(front->Window().GetRenderer(), nullptr, SDL_PIXELFORMAT_RGBA32,
-                                       shown.data(), 1280 * 4),
-                  0);
+        const std::vector<uint8_t> shown = ShownInWindow(++frame);
+        ASSERT_FALSE(shown.empty());
         const std::vector<uint8_t> px = Capture();
         // The canvas keeps the alpha of what was blended over nothing; the window shows colour.
         int differing = 0;
