@@ -660,7 +660,7 @@ void Builder::BuildFullScreenPanels() {
     SceneObject* group = m_layout.Object("FullScreen", nullptr, {0, 0, 1280, 720});
     m_fullScreen = group;
     m_gm->Plane_ChangePlanet =
-        &m_layout.Panel("Plane_ChangePlanet", m_hud, {0, 64, 1280, 556}, Color::FromRgba(0x0B1030FF), "warp")
+        &m_layout.Panel("Plane_ChangePlanet", m_hud, {0, 64, 1280, 556}, Color::FromRgba(0xFFFFFFFF), "warp")
              ->Owner();
     m_gm->Plane_ChangePlanet->SetActive(false);
     auto panel = [&](const std::string& name) {

@@ -99,16 +99,35 @@ void DrawSpaceBack(Painter& p, float w, float h) {
         w * 0.02f, Color::FromRgba(0x3A4A70FF), true);
 }
 
+// The jump between planets: star streaks rushing out of a bright centre, longer the further
+// out they are, in blues and violets over deep space.
 void DrawWarp(Painter& p, float w, float h) {
-    p.FillRect(0, 0, w, h, Color::FromRgba(0x05081AFF));
-    for (int i = 0; i < 80; ++i) {
-        const float y = Scatter(i, 21) * h;
-        const float x = Scatter(i, 22) * w;
-        const float len = w * (0.03f + Scatter(i, 23) * 0.12f);
-        p.StrokeLine({x, y}, {x + len, y}, h * 0.004f,
-                     Color{0.7f, 0.85f, 1.0f, 0.3f + Scatter(i, 24) * 0.6f});
+    p.FillRect(0, 0, w, h, Color::FromRgba(0x03040CFF));
+    p.FillRadialGradient(w / 2, h / 2, w * 0.5f, h * 0.5f, Color::FromRgba(0x1A2460FF),
+                         Color::FromRgba(0x03040C00));
+    const float cx = w / 2;
+    const float cy = h / 2;
+    const float reach = std::hypot(w, h) / 2;
+    for (int i = 0; i < 140; ++i) {
+        const float angle = Scatter(i, 21) * 6.2831853f;
+        const float from = reach * (0.08f + 0.75f * Scatter(i, 22));
+        const float to = std::min(from * (1.15f + 0.5f * Scatter(i, 23)), reach * 0.98f);
+        const float dx = std::cos(angle);
+        const float dy = std::sin(angle);
+        // Kept inside the box: the streak stops where it would leave it.
+        const float limit = std::min(dx != 0.0f ? (dx > 0 ? (w - cx) / dx : -cx / dx) : reach,
+                                     dy != 0.0f ? (dy > 0 ? (h - cy) / dy : -cy / dy) : reach);
+        if (from >= limit) {
+            continue;
+        }
+        const bool isViolet = i % 3 == 0;
+        const Color streak{isViolet ? 0.8f : 0.6f, isViolet ? 0.6f : 0.85f, 1.0f,
+                           0.35f + 0.6f * Scatter(i, 24)};
+        p.StrokeLine({cx + dx * from, cy + dy * from},
+                     {cx + dx * std::min(to, limit), cy + dy * std::min(to, limit)},
+                     std::min(w, h) * (0.003f + 0.004f * Scatter(i, 25)), streak);
     }
-    p.FillRadialGradient(w / 2, h / 2, w * 0.3f, h * 0.4f, Color{0.5f, 0.6f, 1.0f, 0.3f},
+    p.FillRadialGradient(cx, cy, w * 0.16f, h * 0.22f, Color{0.9f, 0.95f, 1.0f, 0.9f},
                          Color{0.5f, 0.6f, 1.0f, 0.0f});
 }
 
