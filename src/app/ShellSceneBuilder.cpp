@@ -41,7 +41,6 @@ constexpr float OP_CLOSING_SECONDS = 2.5f;
 // "Click to continue", under the page's text.
 constexpr int OP_HINT_TEXT = 1750;
 constexpr int WORKER_COUNT = 6;
-constexpr int WORKER_LOOKS = 6;
 // In front of the factory's picture when the scene's drawing layers put them on one level.
 constexpr int WORKER_SORTING_ORDER = 10;
 // Longer than a frame: a clip that ends in its first frame moves on without applying.
@@ -215,7 +214,7 @@ std::shared_ptr<const AnimatorController> WorkerLook(int look) {
         return clip;
     };
     auto dress = std::make_shared<AnimationClip>("WorkerDress", DRESS_SECONDS);
-    for (int k = 0; k < WORKER_LOOKS; ++k) {
+    for (int k = 0; k < ShellSprites::WORKER_LOOKS; ++k) {
         dress->Tween("look[" + std::to_string(k) + "]", Property::Active, {{0.0f, k == look ? 1.0f : 0.0f}});
     }
     auto controller = std::make_shared<AnimatorController>("WorkerLook" + std::to_string(look));
@@ -235,7 +234,7 @@ WorkerGrpManager* BuildWorkers(platform::Scene& scene, SceneObject* factory) {
     // factory level and dresses them.
     group->SetActive(false);
     auto* workers = group->AddComponent<WorkerGrpManager>();
-    for (int look = 0; look < WORKER_LOOKS; ++look) {
+    for (int look = 0; look < ShellSprites::WORKER_LOOKS; ++look) {
         workers->anim.push_back(WorkerLook(look));
     }
     for (int i = 0; i < WORKER_COUNT; ++i) {
@@ -252,7 +251,7 @@ WorkerGrpManager* BuildWorkers(platform::Scene& scene, SceneObject* factory) {
             worker->pos[static_cast<std::size_t>(p)] = point;
         }
         object->localPosition = points[0];
-        for (int look = 0; look < WORKER_LOOKS; ++look) {
+        for (int look = 0; look < ShellSprites::WORKER_LOOKS; ++look) {
             SceneObject* picture = scene.CreateObject("look[" + std::to_string(look) + "]", object);
             picture->size = {0.4f, 0.5f};
             auto* renderer = picture->AddComponent<platform::SpriteRenderer>();

@@ -1,6 +1,5 @@
 #include "app/ShellSprites.h"
 
-#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -12,8 +11,6 @@ namespace {
 using platform::Color;
 using platform::Painter;
 using platform::PaintPoint;
-
-constexpr int WORKER_LOOKS = 6;
 
 // Drawn white so that the image colour (animated by the celebration) tints it.
 void DrawRing(Painter& p, float w, float h) {
@@ -54,29 +51,10 @@ void DrawOpeningSky(Painter& p, float w, float h) {
     }
 }
 
-// A small worker seen from the side; each lab look has its own overalls and helmet.
-void DrawWorker(Painter& p, float w, float h, int look) {
-    static constexpr std::array<std::uint32_t, WORKER_LOOKS> OVERALLS{0x4F7CACFF, 0x3FA34DFF, 0xB23A48FF,
-                                                                      0x8E5BB5FF, 0xE0A526FF, 0x2B2D42FF};
-    static constexpr std::array<std::uint32_t, WORKER_LOOKS> HELMETS{0xF4D35EFF, 0xFFFFFFFF, 0xF4D35EFF,
-                                                                     0x9BE7FFFF, 0xFF6F59FF, 0xE9E9E9FF};
-    const Color overalls = Color::FromRgba(OVERALLS[static_cast<std::size_t>(look)]);
-    p.FillRect(w * 0.3f, h * 0.75f, w * 0.14f, h * 0.25f, overalls);
-    p.FillRect(w * 0.56f, h * 0.75f, w * 0.14f, h * 0.25f, overalls);
-    p.FillRoundedRect(w * 0.25f, h * 0.38f, w * 0.5f, h * 0.42f, w * 0.1f, overalls);
-    p.FillEllipse(w * 0.5f, h * 0.25f, w * 0.2f, h * 0.15f, Color::FromRgba(0xF1C7A5FF));
-    p.FillEllipse(w * 0.5f, h * 0.16f, w * 0.23f, h * 0.1f,
-                  Color::FromRgba(HELMETS[static_cast<std::size_t>(look)]));
-    p.FillRect(w * 0.7f, h * 0.45f, w * 0.22f, h * 0.08f, Color::FromRgba(0x6B4F3AFF));
-}
-
 } // namespace
 
 std::vector<std::string> ShellSprites::Ids() {
     std::vector<std::string> ids{RING, BURST, OP_SKY};
-    for (int look = 0; look < WORKER_LOOKS; ++look) {
-        ids.push_back(WorkerLook(look));
-    }
     return ids;
 }
 
@@ -84,8 +62,4 @@ void ShellSprites::Register(platform::SpriteRegistry& sprites) {
     sprites.Register(RING, DrawRing);
     sprites.Register(BURST, DrawBurst);
     sprites.Register(OP_SKY, DrawOpeningSky);
-    for (int look = 0; look < WORKER_LOOKS; ++look) {
-        sprites.Register(WorkerLook(look),
-                         [look](Painter& p, float w, float h) { DrawWorker(p, w, h, look); });
-    }
 }

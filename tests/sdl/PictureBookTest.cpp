@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/DataCheck.h"
+#include "app/ShellSprites.h"
 #include "app/art/ArtBook.h"
 #include "app/art/PictureBook.h"
 #include "app/art/SpriteIds.h"
@@ -88,6 +89,17 @@ TEST(PictureBookTest, LevelsShowBuildStagesInOrder) {
         EXPECT_GE(seen.size(), 4u) << part.base;
         EXPECT_EQ(FileOf(part.base), FileOf(SpriteIds::Level(part.base, 0)));
     }
+}
+
+// The six worker looks are six pictures of their own.
+TEST(PictureBookTest, EveryWorkerLookHasItsOwnPicture) {
+    std::set<std::string> files;
+    for (int look = 0; look < ShellSprites::WORKER_LOOKS; ++look) {
+        const std::string file = FileOf(ShellSprites::WorkerLook(look));
+        ASSERT_FALSE(file.empty()) << look;
+        files.insert(file);
+    }
+    EXPECT_EQ(files.size(), static_cast<std::size_t>(ShellSprites::WORKER_LOOKS));
 }
 
 // A picture missing from the content leaves its id unregistered (it shows as a plain box)

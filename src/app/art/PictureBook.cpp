@@ -46,10 +46,13 @@ std::string FileOf(const std::string& name) {
     return "art/" + name + ".svg";
 }
 
-// The opening story's pages, one picture each.
-void AddOpeningPages(std::vector<PictureBook::Entry>& entries) {
+// The opening story's pages and the factory workers' looks, one picture each.
+void AddShellPictures(std::vector<PictureBook::Entry>& entries) {
     for (int page = 0; page < ShellSprites::OP_PAGES; ++page) {
         entries.push_back({ShellSprites::OpPage(page), FileOf("opening-" + std::to_string(page + 1))});
+    }
+    for (int look = 0; look < ShellSprites::WORKER_LOOKS; ++look) {
+        entries.push_back({ShellSprites::WorkerLook(look), FileOf("worker-" + std::to_string(look + 1))});
     }
 }
 
@@ -83,7 +86,7 @@ std::vector<PictureBook::Entry> MakeEntries() {
         entries.push_back({id, FileOf(name)});
     }
     AddPlanetLayers(entries);
-    AddOpeningPages(entries);
+    AddShellPictures(entries);
     return entries;
 }
 
