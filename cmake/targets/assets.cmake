@@ -1,8 +1,8 @@
-# Builds every assets/**/*.xml into the program as a table of byte arrays sorted by relative
+# Builds every assets/**/*.xml and the pictures assets/art/*.svg into the program as a table of byte arrays sorted by relative
 # path (see src/game/data/EmbeddedAssets.h). Run with -P, this same file writes that table.
 
 if(CMAKE_SCRIPT_MODE_FILE)
-  file(GLOB_RECURSE files RELATIVE ${ASSET_DIR} ${ASSET_DIR}/*.xml)
+  file(GLOB_RECURSE files RELATIVE ${ASSET_DIR} ${ASSET_DIR}/*.xml ${ASSET_DIR}/art/*.svg)
   list(SORT files)
   set(arrays "")
   set(entries "")
@@ -30,7 +30,8 @@ if(CMAKE_SCRIPT_MODE_FILE)
 endif()
 
 set(STRATOVEX_ASSET_DIR ${CMAKE_SOURCE_DIR}/assets)
-file(GLOB_RECURSE STRATOVEX_ASSET_FILES CONFIGURE_DEPENDS ${STRATOVEX_ASSET_DIR}/*.xml)
+file(GLOB_RECURSE STRATOVEX_ASSET_FILES CONFIGURE_DEPENDS ${STRATOVEX_ASSET_DIR}/*.xml
+     ${STRATOVEX_ASSET_DIR}/art/*.svg)
 set(STRATOVEX_EMBEDDED_ASSETS ${CMAKE_BINARY_DIR}/generated/EmbeddedAssets.cpp)
 add_custom_command(
   OUTPUT ${STRATOVEX_EMBEDDED_ASSETS}

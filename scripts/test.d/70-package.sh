@@ -43,8 +43,8 @@ unexpected=$(grep -vE '/$|^/usr/bin/|^/usr/share/(applications|icons|man|metainf
 # Dependencies from the shared libraries, plus the fonts the game looks up.
 depends=$(dpkg-deb -f "$deb" Depends)
 names=$(tr ',' '\n' <<< "$depends" | awk '{print $1}')
-for dep in libc6 libstdc++6 libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsdl2-mixer-2.0-0 libpugixml1v5 libfontconfig1 \
-    fonts-nanum; do
+for dep in libc6 libstdc++6 libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsdl2-mixer-2.0-0 libsdl2-image-2.0-0 libpugixml1v5 \
+    libfontconfig1 fonts-nanum; do
   grep -qxF "$dep" <<< "$names" || fail "Depends lacks $dep: $depends"
 done
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "the package is not in section games"

@@ -13,3 +13,14 @@ std::optional<std::string> CheckGameData(const std::optional<std::string>& asset
                           : "the built-in tables and texts are sound";
     return std::nullopt;
 }
+
+std::optional<std::string> CheckGamePictures(const std::optional<std::string>& assetsFolder,
+                                             PictureBook::Reader isReadable, std::string& report) {
+    const AssetStore assets = assetsFolder ? AssetStore::FromFolder(*assetsFolder) : AssetStore::Embedded();
+    int count = 0;
+    if (auto fault = PictureBook::Check(assets, isReadable, count)) {
+        return fault;
+    }
+    report = "the " + std::to_string(count) + " pictures are sound";
+    return std::nullopt;
+}

@@ -41,6 +41,8 @@ namespace Clips = EventsSceneClips;
 
 using namespace UiPalette;
 
+// The events' figures are pictures, shown in their own colours.
+constexpr Color PICTURE = Color::FromRgba(0xFFFFFFFF);
 constexpr int TOUCH_POOL = 5;
 constexpr float TOUCH_EFFECT_SECONDS = 0.3f;
 // World-space places (the main camera shows x -6.4..6.4, y -3.6..3.6).
@@ -167,7 +169,7 @@ void Builder::BuildRain() {
 void Builder::BuildRepair() {
     // Over the dig box, so it shows where the drill stopped.
     platform::Button* sign =
-        ButtonBox("labRepair", m_parents.ship, {560, 380, 160, 60}, BUTTON_ORANGE, nullptr, Caption(1275));
+        ButtonBox("labRepair", m_parents.ship, {560, 380, 160, 60}, PICTURE, nullptr, Caption(1275));
     SceneObject* object = &sign->Owner();
     object->GetComponent<platform::Image>()->sprite = "event/repair";
     sign->onClick = [object] { GameManager::instance->OnClickRepair(object); };
@@ -179,7 +181,7 @@ void Builder::BuildCubes() {
     for (int i = 0; i < GameManager::CUBE_SLOTS; ++i) {
         const Vector2 home = CUBE_HOMES[i];
         platform::Button* tap = ButtonBox(MainSceneLayout::ListName("animCube", i), m_parents.ship,
-                                          {home.x, home.y, 56, 56}, Color::FromRgba(0xC08A3AFF), nullptr);
+                                          {home.x, home.y, 56, 56}, PICTURE, nullptr);
         SceneObject* cube = &tap->Owner();
         cube->GetComponent<platform::Image>()->sprite = "event/cube";
         tap->onClick = [cube] { GameManager::instance->OnClickCube(cube); };
@@ -203,10 +205,9 @@ void Builder::BuildCubes() {
                     {0, 0, platform::Canvas::WIDTH, platform::Canvas::HEIGHT}, Color(0.0f, 0.0f, 0.0f, 0.3f))
              ->Owner();
     m_gm.gobNotTouch->SetActive(false);
-    SceneObject* opening = &m_layout
-                                .Panel("gobCubeGet", m_parents.overlay, {540, 260, 200, 200},
-                                       Color::FromRgba(0xE8B93AFF), "event/cube")
-                                ->Owner();
+    SceneObject* opening =
+        &m_layout.Panel("gobCubeGet", m_parents.overlay, {540, 260, 200, 200}, PICTURE, "event/cube")
+             ->Owner();
     opening->pivot = {0.5f, 0.5f};
     opening->localPosition = {640.0f, 360.0f, 0.0f};
     auto* relay = opening->AddComponent<CubeAniEventManager>();
@@ -218,8 +219,7 @@ void Builder::BuildCubes() {
 }
 
 void Builder::BuildUfoAndCannon() {
-    SceneObject* ufo =
-        WorldSprite("UFO", m_parents.world, {1.8f, 0.9f}, "event/ufo", Color::FromRgba(0x9AD0E0FF), 20);
+    SceneObject* ufo = WorldSprite("UFO", m_parents.world, {1.8f, 0.9f}, "event/ufo", PICTURE, 20);
     ufo->localPosition = {UFO_HOVER.x, UFO_HOVER.y, 0.0f};
     ufo->AddComponent<platform::TouchArea>()->size = {1.8f, 0.9f};
     auto* relay = ufo->AddComponent<UfoManager>();
@@ -231,16 +231,15 @@ void Builder::BuildUfoAndCannon() {
     ufo->SetActive(false);
     m_gm.gobUFO = ufo;
 
-    SceneObject* cannon = WorldSprite("gobCannon", m_parents.world, {1.2f, 0.8f}, "event/cannon",
-                                      Color::FromRgba(0x707A88FF), 18);
+    SceneObject* cannon =
+        WorldSprite("gobCannon", m_parents.world, {1.2f, 0.8f}, "event/cannon", PICTURE, 18);
     cannon->localPosition = {CANNON_AT.x, CANNON_AT.y, 0.0f};
     cannon->SetActive(false);
     m_gm.gobCannon = cannon;
     // The shot is a sibling of the cannon, so the last shell still flies after the empty
     // cannon has been put away.
     SceneObject* shot = m_scene.CreateObject("animCannon", m_parents.world);
-    SceneObject* shell =
-        WorldSprite("shell", shot, {0.3f, 0.3f}, "event/shell", Color::FromRgba(0xFFB347FF), 21);
+    SceneObject* shell = WorldSprite("shell", shot, {0.3f, 0.3f}, "event/shell", PICTURE, 21);
     shell->localPosition = {CANNON_AT.x, CANNON_AT.y, 0.0f};
     auto* shotRelay = shot->AddComponent<CannonManager>();
     m_gm.animCannon = shot->AddComponent<platform::Animator>();
@@ -249,8 +248,7 @@ void Builder::BuildUfoAndCannon() {
 }
 
 void Builder::BuildHero() {
-    SceneObject* hero =
-        WorldSprite("hero", m_parents.world, {0.9f, 1.2f}, "event/hero", Color::FromRgba(0xE05A5AFF), 22);
+    SceneObject* hero = WorldSprite("hero", m_parents.world, {0.9f, 1.2f}, "event/hero", PICTURE, 22);
     hero->AddComponent<platform::TouchArea>()->size = {0.9f, 1.2f};
     auto* relay = hero->AddComponent<HeroEventManager>();
     HeroManager* walker = hero->AddComponent<HeroManager>();
@@ -354,12 +352,12 @@ void Builder::BuildCredits() {
     hero->pivot = {0.0f, 0.0f};
     hero->localPosition = {200.0f, 480.0f, 0.0f};
     hero->size = {110.0f, 150.0f};
-    if (auto* image = hero->GetComponent<platform::Image>()) {
-        image->color = Color::FromRgba(0xE05A5AFF);
-        image->sprite = "event/hero";
-    } else {
-        hero->AddComponent<platform::Image>()->color = Color::FromRgba(0xE05A5AFF);
+    auto* image = hero->GetComponent<platform::Image>();
+    if (image == nullptr) {
+        image = hero->AddComponent<platform::Image>();
     }
+    image->color = PICTURE;
+    image->sprite = "event/hero";
     auto* walker = hero->AddComponent<HeroManagerUI>();
     walker->animHeroUI = hero->AddComponent<platform::Animator>();
     walker->animHeroUI->SetController(Clips::HeroUI(200.0f, 970.0f));

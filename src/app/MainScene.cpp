@@ -20,6 +20,7 @@
 #include "app/UiPalette.h"
 #include "app/UpgradePopupBuilder.h"
 #include "app/art/LevelLook.h"
+#include "app/art/ParallaxLayer.h"
 #include "app/art/SpriteIds.h"
 #include "app/input/HoverHint.h"
 #include "app/input/KeyboardShortcuts.h"
@@ -104,6 +105,8 @@ private:
                                      platform::Vector2 size, std::uint32_t rgba, int order);
     // The picture follows the animator's layers: level n shows as layer n.
     static void ShowLevels(platform::SpriteRenderer* renderer, const std::string& sprite);
+    // A backdrop layer over the ground, scrolling at `speed` times the ground's speed.
+    void BackdropLayer(const std::string& name, std::string (*layer)(int planet), float speed);
     void BuildShip();
     void BuildTopBar();
     void BuildMineralBar();
@@ -272,6 +275,22 @@ void Builder::BuildWorld() {
         m_gm->sprShadow.push_back(SpriteIds::Shadow(p));
         m_gm->sprLight.push_back(SpriteIds::Sky(p));
         m_gm->sprPlanet.push_back(SpriteIds::Planet(p));
+    }
+    BackdropLayer("srDeep", &SpriteIds::Deep, 0.5f);
+    BackdropLayer("srRocks", &SpriteIds::Rocks, 1.6f);
+}
+
+void Builder::BackdropLayer(const std::string& name, std::string (*layer)(int planet), float speed) {
+    // Between the horizon and the mineral bar: the ground that shows.
+    constexpr float HORIZON_Y = 1.2f;
+    constexpr float LAYER_H = 3.8f;
+    platform::SpriteRenderer* renderer =
+        Sprite(name, m_world, {0.0f, HORIZON_Y - LAYER_H / 2}, {12.8f, LAYER_H}, 0xFFFFFFFF, 0);
+    auto* parallax = renderer->Owner().AddComponent<ParallaxLayer>();
+    parallax->follow = m_gm->srScroll;
+    parallax->share = speed * m_gm->srScroll->Owner().size.y / LAYER_H;
+    for (int p = 0; p < GameManager::PLANET_CNT; ++p) {
+        parallax->looks.emplace_back(SpriteIds::Ground(p), layer(p));
     }
 }
 
@@ -641,7 +660,7 @@ void Builder::BuildFullScreenPanels() {
     SceneObject* group = m_layout.Object("FullScreen", nullptr, {0, 0, 1280, 720});
     m_fullScreen = group;
     m_gm->Plane_ChangePlanet =
-        &m_layout.Panel("Plane_ChangePlanet", m_hud, {0, 64, 1280, 556}, Color::FromRgba(0x0B1030FF), "warp")
+        &m_layout.Panel("Plane_ChangePlanet", m_hud, {0, 64, 1280, 556}, Color::FromRgba(0xFFFFFFFF), "warp")
              ->Owner();
     m_gm->Plane_ChangePlanet->SetActive(false);
     auto panel = [&](const std::string& name) {
@@ -661,6 +680,7 @@ void Builder::BuildShell() {
     parents.canvas = m_fullScreen;
     parents.tipBar = m_tipBar;
     parents.factory = &m_gm->animFactory->Owner();
+    parents.captions = m_captions;
     m_shell = BuildShellScene(m_scene, parents);
     m_gm->Panel_Op = m_shell.Panel_Op;
     m_gm->Panel_upgradeEff = m_shell.Panel_upgradeEff;

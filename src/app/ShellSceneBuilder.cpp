@@ -3,9 +3,11 @@
 #include <memory>
 #include <string>
 
+#include "app/MainSceneCaptions.h"
 #include "app/MainSceneLayout.h"
 #include "app/ShellSprites.h"
 #include "app/SoundBank.h"
+#include "app/art/OpeningPageLook.h"
 #include "game/shell/OpManager.h"
 #include "game/shell/SoundManager.h"
 #include "game/shell/TipManager.h"
@@ -36,8 +38,9 @@ using When = AnimatorController::When;
 constexpr float OP_PAGE_SECONDS = 6.0f;
 constexpr float OP_FADE_SECONDS = 1.0f;
 constexpr float OP_CLOSING_SECONDS = 2.5f;
+// "Click to continue", under the page's text.
+constexpr int OP_HINT_TEXT = 1750;
 constexpr int WORKER_COUNT = 6;
-constexpr int WORKER_LOOKS = 6;
 // In front of the factory's picture when the scene's drawing layers put them on one level.
 constexpr int WORKER_SORTING_ORDER = 10;
 // Longer than a frame: a clip that ends in its first frame moves on without applying.
@@ -96,6 +99,14 @@ std::shared_ptr<AnimatorController> OpStory() {
                  {OP_FADE_SECONDS, 1.0f},
                  {OP_PAGE_SECONDS - OP_FADE_SECONDS, 1.0f},
                  {OP_PAGE_SECONDS - 0.1f, 0.0f}});
+    // The hint breathes once the text is in, so it is noticed without drawing the eye first.
+    page->Tween("textHint", Property::Alpha,
+                {{0.0f, 0.0f},
+                 {OP_FADE_SECONDS, 0.0f},
+                 {OP_FADE_SECONDS + 1.0f, 0.9f},
+                 {OP_FADE_SECONDS + 2.0f, 0.45f},
+                 {OP_FADE_SECONDS + 3.0f, 0.9f},
+                 {OP_PAGE_SECONDS - 0.1f, 0.45f}});
     // The closing faded these out; a replay brings them back.
     page->Tween("sky", Property::Alpha, {{0.0f, 1.0f}});
     page->Tween("art", Property::Alpha, {{0.0f, 1.0f}});
@@ -105,6 +116,7 @@ std::shared_ptr<AnimatorController> OpStory() {
     auto closing = std::make_shared<AnimationClip>("OpClosing", OP_CLOSING_SECONDS);
     closing->Tween("art", Property::Alpha, {{0.0f, 1.0f}, {OP_CLOSING_SECONDS - 0.3f, 0.0f}});
     closing->Tween("sky", Property::Alpha, {{0.0f, 1.0f}, {OP_CLOSING_SECONDS - 0.3f, 0.0f}});
+    closing->Tween("textHint", Property::Alpha, {{0.0f, 0.0f}});
     closing->AddEvent(OP_CLOSING_SECONDS - 0.1f, "OpEnd");
     auto story = std::make_shared<AnimatorController>("OpStory");
     story->AddState("Page", page).AddState("Closing", closing);
@@ -113,24 +125,34 @@ std::shared_ptr<AnimatorController> OpStory() {
     return story;
 }
 
-OpManager* BuildOpening(platform::Scene& scene, SceneObject* canvas, SceneObject*& panel) {
+OpManager* BuildOpening(platform::Scene& scene, SceneObject* canvas, MainSceneCaptions* captions,
+                        SceneObject*& panel) {
     // Built hidden so that nothing starts before it is wired.
     panel = FullScreen(scene, "Panel_Op", canvas);
     panel->SetActive(false);
     panel->drawOrder = 1000;
     SceneObject* sky = FullScreen(scene, "sky", panel);
-    MainSceneLayout::AddImage(sky, "", Color::FromRgba(0x0B0E1AFF));
+    MainSceneLayout::AddImage(sky, ShellSprites::OP_SKY, Color{});
+    // Each page has its own picture above its text.
     SceneObject* art = scene.CreateObject("art", panel);
-    art->localPosition = {640.0f, 300.0f, 0.0f};
-    art->size = {360.0f, 360.0f};
-    MainSceneLayout::AddImage(art, ShellSprites::OP_ART, Color{});
+    art->localPosition = {640.0f, 290.0f, 0.0f};
+    art->size = {560.0f, 350.0f};
+    MainSceneLayout::AddImage(art, ShellSprites::OpPage(0), Color{});
     SceneObject* textObject = scene.CreateObject("textInfo", panel);
     textObject->localPosition = {640.0f, 600.0f, 0.0f};
     textObject->size = {1100.0f, 160.0f};
     platform::Text* text = AddText(textObject, 28, Color{});
+    SceneObject* hintObject = scene.CreateObject("textHint", panel);
+    hintObject->localPosition = {640.0f, 694.0f, 0.0f};
+    hintObject->size = {600.0f, 36.0f};
+    platform::Text* hint = AddText(hintObject, 20, Color::FromRgba(0xB8C4E0FF));
+    if (captions != nullptr) {
+        captions->Add(hint, OP_HINT_TEXT);
+    }
 
     auto* op = panel->AddComponent<OpManager>();
     op->textInfo = text;
+    art->AddComponent<OpeningPageLook>()->story = op;
     op->anim = panel->AddComponent<platform::Animator>();
     op->anim->updateMode = platform::Animator::UpdateMode::UnscaledTime;
     op->anim->SetController(OpStory());
@@ -192,7 +214,7 @@ std::shared_ptr<const AnimatorController> WorkerLook(int look) {
         return clip;
     };
     auto dress = std::make_shared<AnimationClip>("WorkerDress", DRESS_SECONDS);
-    for (int k = 0; k < WORKER_LOOKS; ++k) {
+    for (int k = 0; k < ShellSprites::WORKER_LOOKS; ++k) {
         dress->Tween("look[" + std::to_string(k) + "]", Property::Active, {{0.0f, k == look ? 1.0f : 0.0f}});
     }
     auto controller = std::make_shared<AnimatorController>("WorkerLook" + std::to_string(look));
@@ -212,7 +234,7 @@ WorkerGrpManager* BuildWorkers(platform::Scene& scene, SceneObject* factory) {
     // factory level and dresses them.
     group->SetActive(false);
     auto* workers = group->AddComponent<WorkerGrpManager>();
-    for (int look = 0; look < WORKER_LOOKS; ++look) {
+    for (int look = 0; look < ShellSprites::WORKER_LOOKS; ++look) {
         workers->anim.push_back(WorkerLook(look));
     }
     for (int i = 0; i < WORKER_COUNT; ++i) {
@@ -229,7 +251,7 @@ WorkerGrpManager* BuildWorkers(platform::Scene& scene, SceneObject* factory) {
             worker->pos[static_cast<std::size_t>(p)] = point;
         }
         object->localPosition = points[0];
-        for (int look = 0; look < WORKER_LOOKS; ++look) {
+        for (int look = 0; look < ShellSprites::WORKER_LOOKS; ++look) {
             SceneObject* picture = scene.CreateObject("look[" + std::to_string(look) + "]", object);
             picture->size = {0.4f, 0.5f};
             auto* renderer = picture->AddComponent<platform::SpriteRenderer>();
@@ -252,7 +274,7 @@ ShellObjects BuildShellScene(platform::Scene& scene, const ShellParents& parents
     ShellObjects shell;
     shell.soundManager = parents.sound;
     shell.tipManager = BuildTips(scene, parents.tipBar);
-    shell.opManager = BuildOpening(scene, parents.canvas, shell.Panel_Op);
+    shell.opManager = BuildOpening(scene, parents.canvas, parents.captions, shell.Panel_Op);
     shell.upgradeEffect = BuildCelebration(scene, parents.canvas, shell.Panel_upgradeEff);
     shell.workerGrpManager = BuildWorkers(scene, parents.factory);
     return shell;

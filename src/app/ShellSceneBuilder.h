@@ -1,5 +1,6 @@
 #pragma once
 
+class MainSceneCaptions;
 class OpManager;
 class SoundManager;
 class TipManager;
@@ -21,6 +22,8 @@ struct ShellParents {
     platform::SceneObject* tipBar = nullptr;
     // The world-space factory of the current planet; the workers walk in front of it.
     platform::SceneObject* factory = nullptr;
+    // Writes fixed captions from the text table once it is loaded.
+    MainSceneCaptions* captions = nullptr;
 };
 
 // What the main scene wires to its game controller.

@@ -1,6 +1,5 @@
 #include "app/ShellSprites.h"
 
-#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -12,8 +11,6 @@ namespace {
 using platform::Color;
 using platform::Painter;
 using platform::PaintPoint;
-
-constexpr int WORKER_LOOKS = 6;
 
 // Drawn white so that the image colour (animated by the celebration) tints it.
 void DrawRing(Painter& p, float w, float h) {
@@ -38,57 +35,31 @@ void DrawBurst(Painter& p, float w, float h) {
                          Color{1.0f, 0.9f, 0.6f, 0.8f});
 }
 
-// A drilling ship hovering over a planet under the stars.
-void DrawOpening(Painter& p, float w, float h) {
-    // No backdrop of its own: the planet fades out at its rim into the panel's sky.
-    p.FillRadialGradient(w * 0.5f, h * 0.8f, w * 0.5f, h * 0.2f, Color::FromRgba(0x3A6EA5FF),
-                         Color::FromRgba(0x1B2A4A00));
-    for (int i = 0; i < 9; ++i) {
-        const float x = w * (0.08f + 0.105f * static_cast<float>(i));
-        const float y = h * (0.08f + 0.07f * static_cast<float>((i * 5) % 4));
-        p.FillEllipse(x, y, w * 0.008f, w * 0.008f, Color{1.0f, 1.0f, 0.9f, 0.9f});
-    }
-    const float sx = w * 0.5f;
-    const float sy = h * 0.42f;
-    p.FillRoundedRect(sx - w * 0.16f, sy - h * 0.06f, w * 0.32f, h * 0.12f, h * 0.05f,
-                      Color::FromRgba(0xC9D2DEFF));
-    p.FillEllipse(sx, sy - h * 0.07f, w * 0.07f, h * 0.05f, Color::FromRgba(0x7FD3FFFF));
-    p.FillPolygon({{sx - w * 0.05f, sy + h * 0.06f}, {sx + w * 0.05f, sy + h * 0.06f}, {sx, sy + h * 0.2f}},
-                  Color::FromRgba(0xF2A541FF));
+// A fixed scatter in 0..1, so the same stars are drawn every time.
+float Scatter(int i, unsigned salt) {
+    const unsigned h = (static_cast<unsigned>(i) * 2654435761u) ^ (salt * 40503u);
+    return static_cast<float>((h >> 8) % 1000u) / 1000.0f;
 }
 
-// A small worker seen from the side; each lab look has its own overalls and helmet.
-void DrawWorker(Painter& p, float w, float h, int look) {
-    static constexpr std::array<std::uint32_t, WORKER_LOOKS> OVERALLS{0x4F7CACFF, 0x3FA34DFF, 0xB23A48FF,
-                                                                      0x8E5BB5FF, 0xE0A526FF, 0x2B2D42FF};
-    static constexpr std::array<std::uint32_t, WORKER_LOOKS> HELMETS{0xF4D35EFF, 0xFFFFFFFF, 0xF4D35EFF,
-                                                                     0x9BE7FFFF, 0xFF6F59FF, 0xE9E9E9FF};
-    const Color overalls = Color::FromRgba(OVERALLS[static_cast<std::size_t>(look)]);
-    p.FillRect(w * 0.3f, h * 0.75f, w * 0.14f, h * 0.25f, overalls);
-    p.FillRect(w * 0.56f, h * 0.75f, w * 0.14f, h * 0.25f, overalls);
-    p.FillRoundedRect(w * 0.25f, h * 0.38f, w * 0.5f, h * 0.42f, w * 0.1f, overalls);
-    p.FillEllipse(w * 0.5f, h * 0.25f, w * 0.2f, h * 0.15f, Color::FromRgba(0xF1C7A5FF));
-    p.FillEllipse(w * 0.5f, h * 0.16f, w * 0.23f, h * 0.1f,
-                  Color::FromRgba(HELMETS[static_cast<std::size_t>(look)]));
-    p.FillRect(w * 0.7f, h * 0.45f, w * 0.22f, h * 0.08f, Color::FromRgba(0x6B4F3AFF));
+// Deep blue fading to black at the top, with a scatter of stars.
+void DrawOpeningSky(Painter& p, float w, float h) {
+    p.FillLinearGradient(0, 0, w, h, Color::FromRgba(0x05070EFF), Color::FromRgba(0x1B2A4AFF));
+    for (int i = 0; i < 70; ++i) {
+        const float r = w * (0.0007f + 0.0008f * Scatter(i, 3));
+        p.FillEllipse(w * (0.01f + 0.98f * Scatter(i, 1)), h * (0.01f + 0.98f * Scatter(i, 2)), r, r,
+                      Color{1.0f, 1.0f, 0.92f, 0.3f + 0.5f * Scatter(i, 4)});
+    }
 }
 
 } // namespace
 
 std::vector<std::string> ShellSprites::Ids() {
-    std::vector<std::string> ids{RING, BURST, OP_ART};
-    for (int look = 0; look < WORKER_LOOKS; ++look) {
-        ids.push_back(WorkerLook(look));
-    }
+    std::vector<std::string> ids{RING, BURST, OP_SKY};
     return ids;
 }
 
 void ShellSprites::Register(platform::SpriteRegistry& sprites) {
     sprites.Register(RING, DrawRing);
     sprites.Register(BURST, DrawBurst);
-    sprites.Register(OP_ART, DrawOpening);
-    for (int look = 0; look < WORKER_LOOKS; ++look) {
-        sprites.Register(WorkerLook(look),
-                         [look](Painter& p, float w, float h) { DrawWorker(p, w, h, look); });
-    }
+    sprites.Register(OP_SKY, DrawOpeningSky);
 }

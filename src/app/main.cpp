@@ -17,6 +17,7 @@
 #include "platform/core/StderrLog.h"
 #include "platform/sdl/SdlClipboard.h"
 #include "platform/sdl/SdlFrontEnd.h"
+#include "platform/sdl/SvgPicture.h"
 #include "platform/sdl/XdgUrlOpener.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/SettingsStore.h"
@@ -54,7 +55,8 @@ int RunWindowed(const CommandLineOptions& options) {
     }
     // The opening, celebration and worker pictures, then every other picture of the game.
     ShellSprites::Register(front->Sprites());
-    ArtBook::Register(front->Sprites());
+    ArtBook::Register(front->Sprites(),
+                      options.assets ? AssetStore::FromFolder(*options.assets) : AssetStore::Embedded());
     auto session = GameSession::Create(options, error);
     if (!session) {
         std::fprintf(stderr, "stratovex: %s\n", error.c_str());
@@ -133,11 +135,16 @@ int main(int argc, char** argv) {
     }
     if (options->isCheckData) {
         std::string report;
-        if (const auto fault = CheckGameData(options->assets, report)) {
+        std::string pictures;
+        auto fault = CheckGameData(options->assets, report);
+        if (!fault) {
+            fault = CheckGamePictures(options->assets, &platform::SvgPicture::IsReadable, pictures);
+        }
+        if (fault) {
             std::fprintf(stderr, "stratovex: %s\n", fault->c_str());
             return 1;
         }
-        std::printf("stratovex: %s\n", report.c_str());
+        std::printf("stratovex: %s; %s\n", report.c_str(), pictures.c_str());
         return 0;
     }
     if (options->isHeadless) {

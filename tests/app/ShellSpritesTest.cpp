@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -25,12 +23,11 @@ protected:
     }
 };
 
-// Every picture draws something, inside its own box (a stroke may reach its width beyond
-// a shape, never further), at two sizes; the six worker looks differ from each other.
-TEST(ShellSpritesTest, EveryPictureDrawsInsideItsBoxAndTheWorkerLooksDiffer) {
+// Every drawing draws something, inside its own box (a stroke may reach its width beyond a
+// shape, never further), at two sizes.
+TEST(ShellSpritesTest, EveryDrawingDrawsInsideItsBox) {
     platform::SpriteRegistry sprites;
     ShellSprites::Register(sprites);
-    std::vector<std::vector<std::uint32_t>> lookColours;
     for (const std::string& id : ShellSprites::Ids()) {
         const auto* drawer = sprites.Find(id);
         ASSERT_NE(drawer, nullptr) << id;
@@ -44,21 +41,6 @@ TEST(ShellSpritesTest, EveryPictureDrawsInsideItsBoxAndTheWorkerLooksDiffer) {
                 EXPECT_GE(v.pos.y, -0.01f * size) << id;
                 EXPECT_LE(v.pos.y, 1.26f * size) << id;
             }
-            if (size == 1.0f && id.rfind("worker/", 0) == 0) {
-                std::vector<std::uint32_t> colours;
-                for (const auto& v : painter.vertices) {
-                    colours.push_back(static_cast<std::uint32_t>(v.color.r * 255) << 16 |
-                                      static_cast<std::uint32_t>(v.color.g * 255) << 8 |
-                                      static_cast<std::uint32_t>(v.color.b * 255));
-                }
-                lookColours.push_back(colours);
-            }
-        }
-    }
-    ASSERT_EQ(lookColours.size(), 6u);
-    for (std::size_t a = 0; a < lookColours.size(); ++a) {
-        for (std::size_t b = a + 1; b < lookColours.size(); ++b) {
-            EXPECT_NE(lookColours[a], lookColours[b]) << a << " and " << b;
         }
     }
 }

@@ -1,11 +1,8 @@
 #include "WindowFixture.h"
 
-#include <filesystem>
-
 #include "app/art/ArtBook.h"
 #include "app/art/SpriteIds.h"
 #include "platform/scene/Image.h"
-#include "platform/sdl/PngWriter.h"
 
 using namespace platform;
 
@@ -49,18 +46,12 @@ protected:
         }
     }
 
-    void Keep(const std::vector<uint8_t>& px, const std::string& name) {
-        const auto folder = std::filesystem::path(STRATOVEX_BINARY_DIR) / "frontend";
-        std::filesystem::create_directories(folder);
-        EXPECT_TRUE(PngWriter::Write((folder / name).string(), 1280, 720, px));
-    }
-
     static bool IsBackdrop(const Rgb& c) { return c.r > 250 && c.g < 5 && c.b > 250; }
 
     std::vector<Cell> cells;
 };
 
-// The icons, minerals and event figures side by side, kept as a picture for review.
+// The icons, minerals and event figures side by side on screen.
 TEST_F(ArtSheetTest, IconsAndFiguresShowOnScreen) {
     for (int m = 0; m < SpriteIds::MINERAL_CNT; ++m) {
         Place({SpriteIds::Mineral(m), 10.0f + (m % 9) * 70.0f, 10.0f + (m / 9) * 70.0f, 60, 60});
@@ -92,7 +83,6 @@ TEST_F(ArtSheetTest, IconsAndFiguresShowOnScreen) {
     }
     const auto px = Capture();
     ExpectDrawn(px);
-    Keep(px, "art-icons.png");
 }
 
 // Each planet's sky, ground and globe, one strip per planet.
@@ -122,5 +112,4 @@ TEST_F(ArtSheetTest, EveryPlanetBackdropShowsInItsOwnColours) {
             EXPECT_GT(d, 30) << "grounds of planets " << a << " and " << b;
         }
     }
-    Keep(px, "art-planets.png");
 }

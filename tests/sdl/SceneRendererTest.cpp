@@ -41,6 +41,19 @@ protected:
         return IsBackdrop(c.r, c.g, c.b);
     }
 
+    // The window's pixels once the scene is drawn and shown as a frame; empty when that fails.
+    std::vector<uint8_t> ShownInWindow(std::int64_t frame) {
+        std::string error;
+        std::vector<uint8_t> shown(1280u * 720u * 4u);
+        if (!front->DrawFrame(*scene, frame, services.input, 1.0f / 60.0f, error) ||
+            SDL_RenderReadPixels(front->Window().GetRenderer(), nullptr, SDL_PIXELFORMAT_RGBA32, shown.data(),
+                                 1280 * 4) != 0) {
+            ADD_FAILURE() << error;
+            return {};
+        }
+        return shown;
+    }
+
     // Pixels in the rectangle that are clearly brighter than the backdrop: glyph strokes.
     int BrightPixels(const std::vector<uint8_t>& px, int x0, int y0, int x1, int y1) const {
         int n = 0;
@@ -434,12 +447,8 @@ TEST_F(SceneRendererTest, ScrolledPicturesAtTheirOwnSizeMeetWithoutASeamAndHideW
     for (const float offset : {0.0f, 0.25f, -0.3337f, 0.5f, 0.9991f, 1.0013f, 12.3456f}) {
         ground->textureOffset = {offset * 0.7f, offset};
         // Shown in the window (copied straight into its pixels) as drawn into the canvas by SDL.
-        std::string error;
-        ASSERT_TRUE(front->DrawFrame(*scene, ++frame, services.input, 1.0f / 60.0f, error)) << error;
-        std::vector<uint8_t> shown(1280u * 720u * 4u);
-        ASSERT_EQ(SDL_RenderReadPixels(front->Window().GetRenderer(), nullptr, SDL_PIXELFORMAT_RGBA32,
-                                       shown.data(), 1280 * 4),
-                  0);
+        const std::vector<uint8_t> shown = ShownInWindow(++frame);
+        ASSERT_FALSE(shown.empty());
         const std::vector<uint8_t> px = Capture();
         EXPECT_TRUE(std::equal(px.begin(), px.end(), shown.begin())) << offset;
         int other = 0; // neither of the picture's colours: what is below, or a gap
@@ -460,6 +469,49 @@ TEST_F(SceneRendererTest, ScrolledPicturesAtTheirOwnSizeMeetWithoutASeamAndHideW
             EXPECT_EQ(Pixel(px, 640, 120 + 140).g, 255);
             EXPECT_EQ(Pixel(px, 640, 120 + 160).b, 255);
         }
+    }
+}
+
+// A translucent layer scrolled up or down (drawn straight into the window by its runs) shows
+// as SDL draws it into the canvas, its rows wrapped round, over what lies below.
+TEST_F(SceneRendererTest, ScrolledTranslucentLayersBlendAsSdlDoes) {
+    scene->Destroy(scene->Find("backdrop")); // the canvas would cover the world
+    // Clear but for a half-transparent band over the top tenth and an opaque dot lower down.
+    front->Sprites().Register("test/veins", [](Painter& p, float w, float h) {
+        p.FillRect(0, 0, w, h * 0.1f, {1, 0.5f, 0, 0.5f});
+        p.FillEllipse(w * 0.5f, h * 0.6f, w * 0.05f, h * 0.05f, {0, 1, 1, 1});
+    });
+    SceneObject* world = scene->CreateObject("world");
+    world->isWorldSpace = true;
+    Camera* camera = scene->CreateObject("camera", world)->AddComponent<Camera>();
+    camera->isMain = true;
+    camera->orthographicSize = 3.6f;
+    SceneObject* o = scene->CreateObject("layer", world);
+    o->size = {12.8f, 4.0f};
+    o->localPosition = {0.0f, -0.4f, 0.0f}; // canvas rows 200..600
+    SpriteRenderer* layer = o->AddComponent<SpriteRenderer>();
+    layer->sprite = "test/veins";
+    std::int64_t frame = 0;
+    for (const float offset : {0.0f, 0.25f, -0.6f, 0.999f}) {
+        layer->textureOffset = {0.0f, offset};
+        const std::vector<uint8_t> shown = ShownInWindow(++frame);
+        ASSERT_FALSE(shown.empty());
+        const std::vector<uint8_t> px = Capture();
+        // The canvas keeps the alpha of what was blended over nothing; the window shows colour.
+        int differing = 0;
+        for (std::size_t i = 0; i < px.size(); ++i) {
+            differing += i % 4 != 3 && px[i] != shown[i];
+        }
+        EXPECT_EQ(differing, 0) << offset;
+        // The band's 40 rows are where the scroll put them, half blended over the black below.
+        int banded = 0;
+        for (int y = 200; y < 600; ++y) {
+            const Rgb c = Pixel(px, 20, y);
+            const bool isBand = std::abs(c.r - 127) <= 2 && std::abs(c.g - 63) <= 2 && c.b <= 2;
+            banded += isBand;
+            EXPECT_TRUE(isBand || c.r + c.g + c.b == 0) << offset << " row " << y;
+        }
+        EXPECT_NEAR(banded, 40, 1) << offset;
     }
 }
 

@@ -4,8 +4,8 @@ namespace platform {
 class SpriteRegistry;
 }
 
-// The random events' figures: rain, the UFO, the hero, the cube, the repair sign, the
-// cannon with its shell, and the touch effect.
+// The random events' drawn effects: rain and the touch effect. The events' figures (the
+// UFO, the hero, the cube, the repair sign, the cannon and its shell) are pictures.
 class EventArt {
 public:
     static void Register(platform::SpriteRegistry& sprites);

@@ -4,10 +4,10 @@ namespace platform {
 class SpriteRegistry;
 }
 
-// The ship's engine, power unit, pipe and drill, the stone under the drill, the factory
-// and the cargo depot. Every part has one drawing per level ("<id>/<level>"): the metal
-// warms from bronze through steel and cobalt to gold, and stripes, lamps and fins are added
-// as the level grows, so an upgrade shows at a glance.
+// The drill and the stone under it, drawn per level ("<id>/<level>"): the drill's metal
+// warms from bronze through steel and cobalt to gold and it gains teeth as it grows; the
+// stone takes each planet's rock. The other parts of the ship and the buildings are
+// pictures (PictureBook).
 class MachineArt {
 public:
     static void Register(platform::SpriteRegistry& sprites);

@@ -99,16 +99,35 @@ void DrawSpaceBack(Painter& p, float w, float h) {
         w * 0.02f, Color::FromRgba(0x3A4A70FF), true);
 }
 
+// The jump between planets: star streaks rushing out of a bright centre, longer the further
+// out they are, in blues and violets over deep space.
 void DrawWarp(Painter& p, float w, float h) {
-    p.FillRect(0, 0, w, h, Color::FromRgba(0x05081AFF));
-    for (int i = 0; i < 80; ++i) {
-        const float y = Scatter(i, 21) * h;
-        const float x = Scatter(i, 22) * w;
-        const float len = w * (0.03f + Scatter(i, 23) * 0.12f);
-        p.StrokeLine({x, y}, {x + len, y}, h * 0.004f,
-                     Color{0.7f, 0.85f, 1.0f, 0.3f + Scatter(i, 24) * 0.6f});
+    p.FillRect(0, 0, w, h, Color::FromRgba(0x03040CFF));
+    p.FillRadialGradient(w / 2, h / 2, w * 0.5f, h * 0.5f, Color::FromRgba(0x1A2460FF),
+                         Color::FromRgba(0x03040C00));
+    const float cx = w / 2;
+    const float cy = h / 2;
+    const float reach = std::hypot(w, h) / 2;
+    for (int i = 0; i < 140; ++i) {
+        const float angle = Scatter(i, 21) * 6.2831853f;
+        const float from = reach * (0.08f + 0.75f * Scatter(i, 22));
+        const float to = std::min(from * (1.15f + 0.5f * Scatter(i, 23)), reach * 0.98f);
+        const float dx = std::cos(angle);
+        const float dy = std::sin(angle);
+        // Kept inside the box: the streak stops where it would leave it.
+        const float limit = std::min(dx != 0.0f ? (dx > 0 ? (w - cx) / dx : -cx / dx) : reach,
+                                     dy != 0.0f ? (dy > 0 ? (h - cy) / dy : -cy / dy) : reach);
+        if (from >= limit) {
+            continue;
+        }
+        const bool isViolet = i % 3 == 0;
+        const Color streak{isViolet ? 0.8f : 0.6f, isViolet ? 0.6f : 0.85f, 1.0f,
+                           0.35f + 0.6f * Scatter(i, 24)};
+        p.StrokeLine({cx + dx * from, cy + dy * from},
+                     {cx + dx * std::min(to, limit), cy + dy * std::min(to, limit)},
+                     std::min(w, h) * (0.003f + 0.004f * Scatter(i, 25)), streak);
     }
-    p.FillRadialGradient(w / 2, h / 2, w * 0.3f, h * 0.4f, Color{0.5f, 0.6f, 1.0f, 0.3f},
+    p.FillRadialGradient(cx, cy, w * 0.16f, h * 0.22f, Color{0.9f, 0.95f, 1.0f, 0.9f},
                          Color{0.5f, 0.6f, 1.0f, 0.0f});
 }
 
@@ -121,22 +140,6 @@ void DrawDigbox(Painter& p, float w, float h) {
         p.FillEllipse(w * Scatter(i, 31), h * (0.2f + 0.6f * Scatter(i, 32)), h * 0.08f, h * 0.06f,
                       Color{0.6f, 0.55f, 0.5f, 0.6f});
     }
-}
-
-// The orbital station the rig hangs from: a long hull with dish, windows and lights.
-void DrawStation(Painter& p, float w, float h) {
-    const Color hull = Color::FromRgba(0x8C9AB0FF);
-    p.FillRoundedRect(w * 0.02f, h * 0.3f, w * 0.96f, h * 0.45f, h * 0.2f, ArtShapes::Shade(hull, -0.25f));
-    p.FillLinearGradient(w * 0.05f, h * 0.32f, w * 0.9f, h * 0.2f, ArtShapes::Shade(hull, 0.3f), hull);
-    p.FillRect(w * 0.42f, h * 0.05f, w * 0.16f, h * 0.3f, ArtShapes::Shade(hull, -0.1f));
-    p.FillEllipse(w * 0.5f, h * 0.08f, w * 0.06f, h * 0.06f, Color::FromRgba(0xE8EEF6FF));
-    for (int i = 0; i < 8; ++i) {
-        const float x = w * (0.12f + 0.1f * i);
-        p.FillRect(x, h * 0.5f, w * 0.04f, h * 0.1f, Color::FromRgba(0xFFE38AFF));
-    }
-    p.FillEllipse(w * 0.04f, h * 0.52f, h * 0.07f, h * 0.07f, Color::FromRgba(0xFF5A5AFF));
-    p.FillEllipse(w * 0.96f, h * 0.52f, h * 0.07f, h * 0.07f, Color::FromRgba(0x5AFF8AFF));
-    p.FillRect(w * 0.46f, h * 0.75f, w * 0.08f, h * 0.25f, ArtShapes::Shade(hull, -0.4f));
 }
 
 } // namespace
@@ -154,6 +157,5 @@ void SceneryArt::Register(platform::SpriteRegistry& sprites) {
     }
     sprites.Register(SpriteIds::SPACE_BACK, &DrawSpaceBack);
     sprites.Register(SpriteIds::WARP, &DrawWarp);
-    sprites.Register(SpriteIds::STATION, &DrawStation);
     sprites.Register(SpriteIds::DIGBOX, &DrawDigbox);
 }

@@ -21,6 +21,14 @@ inline std::string Shadow(int planet) {
 inline std::string Planet(int planet) {
     return "planet/" + std::to_string(planet);
 }
+// Each planet's backdrop layers over the ground, scrolling slower (deep veins) and faster
+// (rocks near the front) than it while drilling.
+inline std::string Deep(int planet) {
+    return "deep/" + std::to_string(planet);
+}
+inline std::string Rocks(int planet) {
+    return "rocks/" + std::to_string(planet);
+}
 // The planet-change warp and the dark frame behind a planet in the move popup.
 constexpr const char* WARP = "warp";
 constexpr const char* SPACE_BACK = "space/back";

@@ -649,6 +649,30 @@ bool SceneRenderer::DrawWrapped(const std::string& sprite, const Color& color, c
     const int ox = static_cast<int>(std::lround(box.tx));
     const int oy = static_cast<int>(std::lround(box.ty));
     const SDL_Color c = ToSdlColor(color);
+    // A translucent picture scrolled only up or down (a backdrop layer) is blended straight into
+    // the window, touching only its runs: its two bands of rows are the picture drawn twice,
+    // each time clipped to its band.
+    if (kx == 0 && !picture->isOpaque && c.a == 255 && !picture->arPixels.empty()) {
+        bool isFirst = true;
+        for (const auto& [top, rows, dy] : {std::array<int, 3>{ky, ph - ky, 0}, {0, ky, ph - ky}}) {
+            SDL_Rect band{ox, oy + dy, pw, rows};
+            if (rows <= 0 || (m_clip && !SDL_IntersectRect(&band, &*m_clip, &band))) {
+                continue;
+            }
+            const bool isDrawn = WindowBlender::BlendPicture(m_renderer, picture->arPixels, picture->runs, pw,
+                                                             {ox, oy + dy - top}, band);
+            // The window's pixels either can be reached or cannot; when they cannot, nothing
+            // has been drawn and SDL draws the picture below.
+            if (isFirst && !isDrawn) {
+                break;
+            }
+            isFirst = false;
+        }
+        if (!isFirst) {
+            ++m_iDirectBlends;
+            return true;
+        }
+    }
     SDL_SetTextureAlphaMod(picture->texture, c.a);
     SDL_SetTextureBlendMode(picture->texture,
                             picture->isOpaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);

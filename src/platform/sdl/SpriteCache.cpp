@@ -2,6 +2,7 @@
 
 #include "platform/sdl/SdlColor.h"
 #include "platform/sdl/SdlPainter.h"
+#include "platform/sdl/SvgPicture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,8 +40,9 @@ SpriteCache::~SpriteCache() {
 
 const SpriteCache::Entry* SpriteCache::Get(const std::string& sprite, float boxW, float boxH, float pixelW,
                                            float pixelH, const Color& tint) {
-    const SpriteRegistry::Drawer* drawer = m_sprites.Find(sprite);
-    if (drawer == nullptr || boxW <= 0.0f || boxH <= 0.0f) {
+    const SpriteRegistry::Picture* picture = m_sprites.FindPicture(sprite);
+    const SpriteRegistry::Drawer* drawer = picture == nullptr ? m_sprites.Find(sprite) : nullptr;
+    if ((picture == nullptr && drawer == nullptr) || boxW <= 0.0f || boxH <= 0.0f) {
         return nullptr;
     }
     const int w = Stepped(pixelW);
@@ -60,7 +62,9 @@ const SpriteCache::Entry* SpriteCache::Get(const std::string& sprite, float boxW
     auto it = m_entries.find(m_sKey);
     if (it == m_entries.end()) {
         const Color opaqueTint{c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, 1.0f};
-        it = m_entries.emplace(m_sKey, Render(*drawer, boxW, boxH, w, h, opaqueTint)).first;
+        SDL_Surface* surface = picture != nullptr ? DrawPicture(*picture, w, h, opaqueTint)
+                                                  : Draw(*drawer, boxW, boxH, w, h, opaqueTint);
+        it = m_entries.emplace(m_sKey, Upload(surface)).first;
         m_iBytes += it->second.Bytes();
     }
     it->second.m_iLastFrame = m_iFrame;
@@ -91,13 +95,12 @@ void SpriteCache::EndFrame() {
     }
 }
 
-SpriteCache::Entry SpriteCache::Render(const SpriteRegistry::Drawer& drawer, float boxW, float boxH, int w,
-                                       int h, const Color& tint) {
+SDL_Surface* SpriteCache::Draw(const SpriteRegistry::Drawer& drawer, float boxW, float boxH, int w, int h,
+                               const Color& tint) {
     ++m_iRenderCount;
-    Entry entry;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface == nullptr) {
-        return entry;
+        return nullptr;
     }
     SDL_FillRect(surface, nullptr, 0);
     // Drawn on the CPU, whatever the window's renderer is, then uploaded once.
@@ -113,6 +116,53 @@ SpriteCache::Entry SpriteCache::Render(const SpriteRegistry::Drawer& drawer, flo
     }
     // Blending onto a transparent surface leaves colours multiplied by their alpha; undo
     // that so the texture holds straight alpha like every other picture.
+    SDL_LockSurface(surface);
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < w; ++x) {
+            const uint32_t p = row[x];
+            const uint32_t a = p >> 24;
+            if (a != 0 && a != 255) {
+                auto un = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
+                row[x] = (a << 24) | (un((p >> 16) & 0xFF) << 16) | (un((p >> 8) & 0xFF) << 8) | un(p & 0xFF);
+            }
+        }
+    }
+    SDL_UnlockSurface(surface);
+    return surface;
+}
+
+SDL_Surface* SpriteCache::DrawPicture(const SpriteRegistry::Picture& picture, int w, int h,
+                                      const Color& tint) {
+    ++m_iRenderCount;
+    SDL_Surface* surface = SvgPicture::Render(*picture.source, w, h);
+    if (surface == nullptr || (tint.r >= 1.0f && tint.g >= 1.0f && tint.b >= 1.0f)) {
+        return surface;
+    }
+    // The rasteriser holds straight alpha already; a tint multiplies the colour channels.
+    const SDL_Color t = ToSdlColor(tint);
+    SDL_LockSurface(surface);
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < w; ++x) {
+            const uint32_t p = row[x];
+            const uint32_t r = ((p >> 16) & 0xFF) * t.r / 255;
+            const uint32_t g = ((p >> 8) & 0xFF) * t.g / 255;
+            const uint32_t b = (p & 0xFF) * t.b / 255;
+            row[x] = (p & 0xFF000000u) | (r << 16) | (g << 8) | b;
+        }
+    }
+    SDL_UnlockSurface(surface);
+    return surface;
+}
+
+SpriteCache::Entry SpriteCache::Upload(SDL_Surface* surface) {
+    Entry entry;
+    if (surface == nullptr) {
+        return entry;
+    }
+    const int w = surface->w;
+    const int h = surface->h;
     SDL_LockSurface(surface);
     bool opaque = true;
     bool empty = true;
@@ -134,10 +184,8 @@ SpriteCache::Entry SpriteCache::Render(const SpriteRegistry::Drawer& drawer, flo
             const uint32_t shown = a >= OPAQUE_ENOUGH ? 255 : a;
             opaque = opaque && shown == 255;
             empty = empty && a == 0;
-            if (a != 0 && a != 255) {
-                auto un = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
-                row[x] =
-                    (shown << 24) | (un((p >> 16) & 0xFF) << 16) | (un((p >> 8) & 0xFF) << 8) | un(p & 0xFF);
+            if (shown != a) {
+                row[x] = (shown << 24) | (p & 0x00FFFFFFu);
             }
             isBanded = isBanded && row[x] == row[0];
             isRowOpaque = isRowOpaque && shown == 255;

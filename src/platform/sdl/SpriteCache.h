@@ -13,11 +13,10 @@
 
 namespace platform {
 
-// Procedural sprites drawn once into textures at the size they appear on screen and in
-// their colour, so a frame only copies pictures (the software renderer copies untinted
-// pictures several times faster). The routine runs again only for a new sprite, layout
-// size, screen size or colour; alpha is applied when copying, so fades reuse the picture.
-// Pictures not used for a while are freed.
+// Sprites (vector pictures and procedural ones) drawn once into textures at the size they appear on screen
+// and in their colour, so a frame only copies pictures (the software renderer copies untinted pictures
+// several times faster). The routine runs again only for a new sprite, layout size, screen size or colour;
+// alpha is applied when copying, so fades reuse the picture. Pictures not used for a while are freed.
 class SpriteCache {
 public:
     struct Entry {
@@ -60,7 +59,7 @@ public:
 
     // The registered sprite's picture for a layout box of boxW x boxH units shown at about
     // pixelW x pixelH, tinted by the colour's red, green and blue; null when no drawer is
-    // registered under the id.
+    // registered under the id. A picture is rendered the first time it is asked for.
     const Entry* Get(const std::string& sprite, float boxW, float boxH, float pixelW, float pixelH,
                      const Color& tint);
     void EndFrame();
@@ -70,8 +69,12 @@ public:
 
 private:
     void Free(std::unordered_map<std::string, Entry>::iterator it);
-    Entry Render(const SpriteRegistry::Drawer& drawer, float boxW, float boxH, int w, int h,
-                 const Color& tint);
+    // The sprite in a new w x h surface (ARGB, straight alpha), or null.
+    SDL_Surface* Draw(const SpriteRegistry::Drawer& drawer, float boxW, float boxH, int w, int h,
+                      const Color& tint);
+    SDL_Surface* DrawPicture(const SpriteRegistry::Picture& picture, int w, int h, const Color& tint);
+    // The surface's texture and what copying it fast needs to know; frees the surface.
+    Entry Upload(SDL_Surface* surface);
 
     SDL_Renderer* m_renderer;
     const SpriteRegistry& m_sprites;

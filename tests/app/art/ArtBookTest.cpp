@@ -106,6 +106,9 @@ TEST_F(ArtBookTest, EveryPublishedIdDrawsInsideItsBox) {
     // sprite's box, measured in world units (a hundred pixels each).
     const std::vector<std::pair<float, float>> boxes = {{320, 60}, {30, 90}, {32, 32}, {12.8f, 2.4f}};
     for (const std::string& id : PublishedIds()) {
+        if (sprites.FindPicture(id) != nullptr) {
+            continue; // a picture is stretched to its box by the renderer
+        }
         ASSERT_NE(sprites.Find(id), nullptr) << id;
         for (const auto& [w, h] : boxes) {
             const auto vertices = Draw(sprites, id, w, h);
@@ -121,16 +124,14 @@ TEST_F(ArtBookTest, EveryPublishedIdDrawsInsideItsBox) {
     }
 }
 
-TEST_F(ArtBookTest, EveryLevelOfAPartLooksDifferentFromTheNext) {
+// The drawn parts; the pictured ones show build stages (PictureBookTest).
+TEST_F(ArtBookTest, EveryLevelOfADrawnPartLooksDifferentFromTheNext) {
     struct Part {
         const char* id;
         int levels;
     };
-    // The pipe has a single layer in the scene; its levels only tint it.
-    for (const Part& part :
-         {Part{SpriteIds::ENGINE, SpriteIds::LINE_LEVELS}, Part{SpriteIds::POWER, SpriteIds::LINE_LEVELS},
-          Part{SpriteIds::DRILL, SpriteIds::LINE_LEVELS}, Part{SpriteIds::FACTORY, SpriteIds::FC_LEVELS},
-          Part{SpriteIds::CARGO, SpriteIds::FC_LEVELS}, Part{SpriteIds::STONE, SpriteIds::PLANET_CNT - 1}}) {
+    for (const Part& part : {Part{SpriteIds::DRILL, SpriteIds::LINE_LEVELS},
+                             Part{SpriteIds::STONE, SpriteIds::PLANET_CNT - 1}}) {
         std::set<double> prints;
         for (int lv = 0; lv <= part.levels; ++lv) {
             prints.insert(Fingerprint(Draw(sprites, SpriteIds::Level(part.id, lv), 160, 100)));
@@ -185,7 +186,8 @@ TEST_F(ArtBookTest, EveryPictureTheMainSceneNamesHasADrawing) {
         } else if (const auto* renderer = object->GetComponent<platform::SpriteRenderer>()) {
             id = renderer->sprite;
         }
-        if (!id.empty() && !IsShellPicture(id) && sprites.Find(id) == nullptr) {
+        if (!id.empty() && !IsShellPicture(id) && sprites.Find(id) == nullptr &&
+            sprites.FindPicture(id) == nullptr) {
             missing.insert(object->Path() + " -> " + id);
         }
     }

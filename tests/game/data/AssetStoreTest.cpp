@@ -25,7 +25,9 @@ TEST(AssetStoreTest, BuiltInFilesAreThoseOfTheAssetsFolder) {
     size_t files = 0;
     if (fs::exists(folder)) {
         for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
-            if (entry.is_regular_file() && entry.path().extension() == ".xml") {
+            const fs::path relativePath = fs::relative(entry.path(), folder);
+            const bool isPicture = *relativePath.begin() == "art" && entry.path().extension() == ".svg";
+            if (entry.is_regular_file() && (entry.path().extension() == ".xml" || isPicture)) {
                 const std::string relative = fs::relative(entry.path(), folder).generic_string();
                 EXPECT_EQ(embedded.Read(relative), ReadFile(entry.path())) << relative;
                 ++files;
