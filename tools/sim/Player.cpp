@@ -166,6 +166,9 @@ void Player::Decide(const GameData& data, double time) {
         case Errand::Settings:
             isGoing = RunSettings();
             break;
+        case Errand::Refinery:
+            isGoing = RunRefinery(data);
+            break;
         case Errand::None:
             break;
         }
@@ -359,6 +362,7 @@ bool Player::StartErrand(double time) {
         isKeepingSuspended = false;
         m_shortMineralCost.reset();
         m_shortMineral = -1;
+        m_refineryMineral = -1;
         if (start(Errand::Upgrades, "HUD/Button_UpgradeShip")) {
             return true;
         }
