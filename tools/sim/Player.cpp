@@ -203,6 +203,9 @@ void Player::Decide(const GameData& data, double time) {
 }
 
 bool Player::ClearCovers() {
+    if (m_screen.IsShown("FullScreen/Panel_Ending") && m_progress) {
+        m_progress->NoteEnding(m_time);
+    }
     if (TapShown("FullScreen/Panel_Op", 2) ||
         TapShown("FullScreen/Panel_Ending/Button_EndingClose", SETTLE_FRAMES)) {
         return true;
