@@ -262,9 +262,9 @@ bool Player::KeepMinerals() {
         const std::string at = MineralBarCell(cell);
         const bool isKept = m_screen.IsShown(at + "/mineralsRock[" + std::to_string(cell) + "]");
         // A delivery's mineral is kept even when the cargo is too full for the purchases' ones.
-        const bool isWanted =
-            GoalMineralReserve(cell) > 0.0 ||
-            (!isKeepingSuspended && std::find(m_keptCells.begin(), m_keptCells.end(), cell) != m_keptCells.end());
+        const bool isWanted = GoalMineralReserve(cell) > 0.0 ||
+                              (!isKeepingSuspended &&
+                               std::find(m_keptCells.begin(), m_keptCells.end(), cell) != m_keptCells.end());
         if (isKept != isWanted && TapShown(at + "/buttonLock[" + std::to_string(cell) + "]", 2)) {
             Doing(std::string(isWanted ? "keep" : "release") + " mineral " + std::to_string(cell));
             return true;

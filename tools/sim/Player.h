@@ -185,8 +185,8 @@ private:
     int m_heldPlanet = -1;
     double m_nextTravel = 0.0;
     // The planet visited for the minerals the next purchase lacks (-2: the next open planet
-    // up), until a purchase is made or its time is up; the mineral the cheapest purchase short of minerals lacks,
-    // and its price; when each planet was seen locked.
+    // up), until a purchase is made or its time is up; the mineral the cheapest purchase short of minerals
+    // lacks, and its price; when each planet was seen locked.
     int m_tripPlanet = -1;
     double m_tripUntil = 0.0;
     int m_shortMineral = -1;

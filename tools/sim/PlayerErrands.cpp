@@ -119,7 +119,8 @@ bool Player::RunUpgrades(const GameData& data) {
                     // are bought in the refinery.
                     const bool isSeen = m_mineralPlanet[std::size_t(cell)] >= 0 &&
                                         m_time - m_mineralSeenTime[std::size_t(cell)] < SELDOM_SECONDS;
-                    if (entry.shortCell < 0 || (isSeen && m_mineralPlanet[std::size_t(entry.shortCell)] < 0)) {
+                    if (entry.shortCell < 0 ||
+                        (isSeen && m_mineralPlanet[std::size_t(entry.shortCell)] < 0)) {
                         entry.shortCell = cell;
                     }
                     if (!isSeen && m_refineryMineral < 0) {
@@ -152,7 +153,8 @@ bool Player::RunUpgrades(const GameData& data) {
     const auto wanted = GoalEquipLevel(m_tab, data.m_iPlanetKind);
     const bool isWantedOwned = wanted && !rows.empty() && (buyable == rows.end() || buyable->level > *wanted);
     if (isWantedOwned) {
-        const auto row = std::find_if(rows.begin(), rows.end(), [&](const Row& r) { return r.level == *wanted; });
+        const auto row =
+            std::find_if(rows.begin(), rows.end(), [&](const Row& r) { return r.level == *wanted; });
         if (row == rows.end()) {
             return m_scrolls < MAX_SCROLLS ? scroll(rows.front().level > *wanted ? 3.0f : -3.0f) : next();
         }

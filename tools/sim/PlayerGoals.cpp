@@ -142,7 +142,8 @@ int Player::ChosenPlanet(const GameData& data, double time) {
         const int seen = m_shortMineral >= 0 ? m_mineralPlanet[std::size_t(m_shortMineral)] : -1;
         // Never seen anywhere, and no refinery to sell it: the next open planet up may have it.
         m_tripPlanet = seen >= 0 ? seen : isRefineryOpen ? -1 : -2;
-        Doing("fetch mineral " + std::to_string(m_shortMineral) + " on planet " + std::to_string(m_tripPlanet));
+        Doing("fetch mineral " + std::to_string(m_shortMineral) + " on planet " +
+              std::to_string(m_tripPlanet));
     }
     return m_tripPlanet != -1 ? m_tripPlanet : GoalPlanet(data);
 }
@@ -173,7 +174,8 @@ double Player::GoalGoldReserve(bool isForGoalLab) const {
         }
     }
     // A lab within reach is saved for; one far off does not hold up the upgrades.
-    if (!isForGoalLab && GoalLab() >= 0 && m_goalLabPrice && *m_goalLabPrice <= LAB_SAVING_REACH * m_lastGold) {
+    if (!isForGoalLab && GoalLab() >= 0 && m_goalLabPrice &&
+        *m_goalLabPrice <= LAB_SAVING_REACH * m_lastGold) {
         reserve = std::max(reserve, *m_goalLabPrice);
     }
     return reserve;
@@ -257,8 +259,7 @@ bool Player::WorkGoals(const GameData& data, double time) {
     // A mineral that comes in seldom or never is bought with stars in the refinery, unless
     // the stars are wanted for a lab the board asks for.
     if (isRefineryOpen && m_refineryMineral >= 0 && GoalLab() < 0 && data.m_dUserStar > 0.0 &&
-        time >= m_nextRefinery &&
-        TapShown("HUD/Menu/Button_Quest", SETTLE_FRAMES)) {
+        time >= m_nextRefinery && TapShown("HUD/Menu/Button_Quest", SETTLE_FRAMES)) {
         m_nextRefinery = time + REFINERY_SECONDS;
         isLabPicked = false;
         m_errand = Errand::Refinery;
