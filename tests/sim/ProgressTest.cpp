@@ -71,3 +71,19 @@ TEST(ProgressTest, TheLongestQuestGapCountsTheWaitForTheFirstQuest) {
     EXPECT_EQ(gap({{100.0, "quest 0"}, {400.0, "quest 1"}, {900.0, "level cargo 3"}, {450.0, "quest 2"}}),
               300.0);
 }
+
+TEST(ProgressTest, TheEndingFinishesTheFinalQuestAndTheChainOnce) {
+    GameData data;
+    for (int q = 0; q + 1 < GameData::QUEST_CNT; ++q) {
+        data.arQuestState[std::size_t(q)].state[2] = QuestManager::QUEST_COMPLETE_END;
+    }
+    // Taken, the final quest keeps its status: only the ending says the chain is done.
+    data.arQuestState.back().state[2] = QuestManager::QUEST_COMPLETE;
+    Progress progress;
+    progress.Watch(data, 0.0);
+    EXPECT_FALSE(progress.IsChainFinished());
+    progress.NoteEnding(50.0);
+    progress.NoteEnding(60.0);
+    EXPECT_TRUE(progress.IsChainFinished());
+    EXPECT_EQ(Events(progress), (std::vector<std::string>{"planet 0", "quest 245"}));
+}

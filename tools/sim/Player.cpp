@@ -166,6 +166,9 @@ void Player::Decide(const GameData& data, double time) {
         case Errand::Settings:
             isGoing = RunSettings();
             break;
+        case Errand::Refinery:
+            isGoing = RunRefinery(data);
+            break;
         case Errand::None:
             break;
         }
@@ -200,6 +203,9 @@ void Player::Decide(const GameData& data, double time) {
 }
 
 bool Player::ClearCovers() {
+    if (m_screen.IsShown("FullScreen/Panel_Ending") && m_progress) {
+        m_progress->NoteEnding(m_time);
+    }
     if (TapShown("FullScreen/Panel_Op", 2) ||
         TapShown("FullScreen/Panel_Ending/Button_EndingClose", SETTLE_FRAMES)) {
         return true;
@@ -256,9 +262,9 @@ bool Player::KeepMinerals() {
         const std::string at = MineralBarCell(cell);
         const bool isKept = m_screen.IsShown(at + "/mineralsRock[" + std::to_string(cell) + "]");
         // A delivery's mineral is kept even when the cargo is too full for the purchases' ones.
-        const bool isWanted =
-            GoalMineralReserve(cell) > 0.0 ||
-            (!isKeepingSuspended && std::find(m_keptCells.begin(), m_keptCells.end(), cell) != m_keptCells.end());
+        const bool isWanted = GoalMineralReserve(cell) > 0.0 ||
+                              (!isKeepingSuspended &&
+                               std::find(m_keptCells.begin(), m_keptCells.end(), cell) != m_keptCells.end());
         if (isKept != isWanted && TapShown(at + "/buttonLock[" + std::to_string(cell) + "]", 2)) {
             Doing(std::string(isWanted ? "keep" : "release") + " mineral " + std::to_string(cell));
             return true;
@@ -359,6 +365,7 @@ bool Player::StartErrand(double time) {
         isKeepingSuspended = false;
         m_shortMineralCost.reset();
         m_shortMineral = -1;
+        m_refineryMineral = -1;
         if (start(Errand::Upgrades, "HUD/Button_UpgradeShip")) {
             return true;
         }

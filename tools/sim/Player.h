@@ -51,7 +51,7 @@ public:
 
 private:
     // The errands that take several looks, each in a popup of its own.
-    enum class Errand { None, Upgrades, Labs, Quests, Travel, Settings };
+    enum class Errand { None, Upgrades, Labs, Quests, Travel, Settings, Refinery };
 
     // What a quest on the board asks for, as its description says: the kind of task, its
     // parameter (a mineral kind or a planet), its target, and the planet its badge shows.
@@ -121,6 +121,8 @@ private:
     bool WorkGoals(const GameData& data, double time);
     // Turns on the setting `m_setting` in the settings popup.
     bool RunSettings();
+    // Buys the mineral `m_refineryMineral` with stars in the refinery, reached from the board.
+    bool RunRefinery(const GameData& data);
 
     // Notes what the player does now.
     void Doing(std::string what);
@@ -176,14 +178,15 @@ private:
     std::optional<double> m_goalLabPrice;
     // The quest a set of charges was last bought for: one set is all it asks.
     int m_labQuestServed = -1;
-    // Planets each mineral kind has been seen coming in on.
+    // The planet each mineral kind was last seen coming in on, and when.
     std::array<int, GameData::MINERAL_CNT> m_mineralPlanet{};
     std::array<double, GameData::MINERAL_CNT> m_lastHeld{};
+    std::array<double, GameData::MINERAL_CNT> m_mineralSeenTime{};
     int m_heldPlanet = -1;
     double m_nextTravel = 0.0;
     // The planet visited for the minerals the next purchase lacks (-2: the next open planet
-    // up), until a purchase is made or its time is up; the mineral the cheapest purchase short of minerals lacks,
-    // and its price; when each planet was seen locked.
+    // up), until a purchase is made or its time is up; the mineral the cheapest purchase short of minerals
+    // lacks, and its price; when each planet was seen locked.
     int m_tripPlanet = -1;
     double m_tripUntil = 0.0;
     int m_shortMineral = -1;
@@ -196,6 +199,11 @@ private:
     // The settings seen turned on, and the one being turned on.
     std::array<bool, 6> isSettingOn{};
     int m_setting = 0;
+    // The refinery's button was on the board at the last visit; the mineral a purchase lacks
+    // that was never seen coming in, bought there.
+    bool isRefineryOpen = false;
+    int m_refineryMineral = -1;
+    double m_nextRefinery = 0.0;
     double m_lastPurchaseTime = 0.0;
     double m_lastGold = 0.0;
 };

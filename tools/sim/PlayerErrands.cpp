@@ -17,6 +17,10 @@ constexpr int OPEN_LOOKS = 4;
 constexpr int MAX_SCROLLS = 16;
 constexpr int MAX_BOARD_SCROLLS = 12;
 constexpr double LOCK_RECHECK_SECONDS = 600.0;
+// Looks the refinery errand may take: a few batches a visit.
+constexpr int MAX_REFINERY_LOOKS = 12;
+// A mineral not seen coming in for this long comes too seldom to wait for.
+constexpr double SELDOM_SECONDS = 1800.0;
 // Frames the reward of a claimed quest takes to fly home.
 constexpr int REWARD_FRAMES = 100;
 constexpr int LAB_CNT = GameData::LAB_CNT;
@@ -27,6 +31,8 @@ constexpr const char* UPGRADES = "Popups/popups[1]";
 constexpr const char* PLANETS = "Popups/popups[0]";
 constexpr const char* LABS = "Popups/popups[3]";
 constexpr const char* QUESTS = "Popups/popups[4]";
+constexpr const char* REFINERY_BUTTON = "Popups/popups[4]/starRerineryBtn";
+constexpr const char* REFINERY = "Popups/popups[5]/refinery";
 constexpr std::array<const char*, 5> TABS{"Drill", "Power", "Engine", "Factory", "Cargo"};
 
 std::string Parent(const std::string& path) {
@@ -109,7 +115,17 @@ bool Player::RunUpgrades(const GameData& data) {
                 entry.cells.push_back(cell);
                 if (HeldMinerals(cell) < *count) {
                     entry.isMineralShort = true;
-                    entry.shortCell = entry.shortCell < 0 ? cell : entry.shortCell;
+                    // One the player has seen coming in lately is fetched first; the others
+                    // are bought in the refinery.
+                    const bool isSeen = m_mineralPlanet[std::size_t(cell)] >= 0 &&
+                                        m_time - m_mineralSeenTime[std::size_t(cell)] < SELDOM_SECONDS;
+                    if (entry.shortCell < 0 ||
+                        (isSeen && m_mineralPlanet[std::size_t(entry.shortCell)] < 0)) {
+                        entry.shortCell = cell;
+                    }
+                    if (!isSeen && m_refineryMineral < 0) {
+                        m_refineryMineral = cell;
+                    }
                 }
             }
         }
@@ -137,7 +153,8 @@ bool Player::RunUpgrades(const GameData& data) {
     const auto wanted = GoalEquipLevel(m_tab, data.m_iPlanetKind);
     const bool isWantedOwned = wanted && !rows.empty() && (buyable == rows.end() || buyable->level > *wanted);
     if (isWantedOwned) {
-        const auto row = std::find_if(rows.begin(), rows.end(), [&](const Row& r) { return r.level == *wanted; });
+        const auto row =
+            std::find_if(rows.begin(), rows.end(), [&](const Row& r) { return r.level == *wanted; });
         if (row == rows.end()) {
             return m_scrolls < MAX_SCROLLS ? scroll(rows.front().level > *wanted ? 3.0f : -3.0f) : next();
         }
@@ -279,6 +296,7 @@ bool Player::RunQuests() {
         }
     }
     isQuestBoardSeen = isQuestBoardSeen || !rows.empty();
+    isRefineryOpen = m_screen.IsShown(REFINERY_BUTTON);
     const auto slotOf = [](const std::string& row) {
         return row.substr(row.rfind('[') + 1, row.rfind(']') - row.rfind('[') - 1);
     };
@@ -374,4 +392,37 @@ bool Player::RunTravel(const GameData& data) {
     TapShown(std::string(PLANETS) + "/Button_Planet[" + std::to_string(target) + "]", SETTLE_FRAMES);
     Doing("travel to planet " + std::to_string(target));
     return false;
+}
+
+bool Player::RunRefinery(const GameData& data) {
+    // The board first, then its refinery button, then the mineral, then the purchase.
+    if (m_screen.IsShown(QUESTS)) {
+        if (!TapShown(REFINERY_BUTTON, SETTLE_FRAMES)) {
+            CloseOpenPopup();
+            return false;
+        }
+        return true;
+    }
+    if (!m_screen.IsShown(REFINERY)) {
+        return m_errandStep < 2 * OPEN_LOOKS;
+    }
+    const std::string cell = std::string(REFINERY) + "/mineral[" + std::to_string(m_refineryMineral) + "]";
+    const std::string name = m_screen.TextOf(std::string(REFINERY) + "/detail/text_name");
+    if (!isLabPicked) {
+        isLabPicked = TapShown(cell, SETTLE_FRAMES);
+        if (!isLabPicked) {
+            CloseOpenPopup();
+            return false;
+        }
+        return true;
+    }
+    const auto price = Screen::ReadNumber(m_screen.TextOf(std::string(REFINERY) + "/detail/text_gold"));
+    if (!price || *price > data.m_dUserStar || m_errandStep > MAX_REFINERY_LOOKS) {
+        isLabPicked = false;
+        CloseOpenPopup();
+        return false;
+    }
+    TapShown(std::string(REFINERY) + "/detail/Button_Action", SETTLE_FRAMES);
+    Doing("buy mineral " + std::to_string(m_refineryMineral) + " (" + name + ") with stars");
+    return true;
 }

@@ -35,6 +35,7 @@ constexpr double SHAKE_SECONDS = 2.0;
 constexpr double TRAVEL_RETRY_SECONDS = 60.0;
 // Game seconds without a purchase after which the player goes to fetch minerals.
 constexpr double STUCK_SECONDS = 600.0;
+constexpr double REFINERY_SECONDS = 120.0;
 constexpr int SETTLE_FRAMES = 8;
 // A lab is saved for once the gold held is at least this part of its price.
 constexpr double LAB_SAVING_REACH = 2.0;
@@ -129,18 +130,20 @@ bool Player::IsKnownLocked(int planet) const {
 }
 
 int Player::ChosenPlanet(const GameData& data, double time) {
-    // A trip has its time; then the quests have theirs.
     if (time >= m_tripUntil) {
         m_tripPlanet = -1;
     }
     if (time - m_lastPurchaseTime >= STUCK_SECONDS) {
+        // The trip has its time, then the quests have as long before the next one.
         m_tripUntil = time + STUCK_SECONDS;
         // Nothing bought for a long while: the minerals the next purchase lacks are fetched
         // where they were seen coming in; never seen, the next open planet up may have them.
-        m_lastPurchaseTime = time;
+        m_lastPurchaseTime = time + STUCK_SECONDS;
         const int seen = m_shortMineral >= 0 ? m_mineralPlanet[std::size_t(m_shortMineral)] : -1;
-        m_tripPlanet = seen >= 0 ? seen : -2;
-        Doing("fetch mineral " + std::to_string(m_shortMineral) + " on planet " + std::to_string(m_tripPlanet));
+        // Never seen anywhere, and no refinery to sell it: the next open planet up may have it.
+        m_tripPlanet = seen >= 0 ? seen : isRefineryOpen ? -1 : -2;
+        Doing("fetch mineral " + std::to_string(m_shortMineral) + " on planet " +
+              std::to_string(m_tripPlanet));
     }
     return m_tripPlanet != -1 ? m_tripPlanet : GoalPlanet(data);
 }
@@ -171,7 +174,8 @@ double Player::GoalGoldReserve(bool isForGoalLab) const {
         }
     }
     // A lab within reach is saved for; one far off does not hold up the upgrades.
-    if (!isForGoalLab && GoalLab() >= 0 && m_goalLabPrice && *m_goalLabPrice <= LAB_SAVING_REACH * m_lastGold) {
+    if (!isForGoalLab && GoalLab() >= 0 && m_goalLabPrice &&
+        *m_goalLabPrice <= LAB_SAVING_REACH * m_lastGold) {
         reserve = std::max(reserve, *m_goalLabPrice);
     }
     return reserve;
@@ -210,6 +214,7 @@ bool Player::WorkGoals(const GameData& data, double time) {
         const double held = HeldMinerals(m);
         if (isSamePlanet && held > m_lastHeld[std::size_t(m)]) {
             m_mineralPlanet[std::size_t(m)] = data.m_iPlanetKind;
+            m_mineralSeenTime[std::size_t(m)] = time;
         }
         m_lastHeld[std::size_t(m)] = held;
     }
@@ -249,6 +254,16 @@ bool Player::WorkGoals(const GameData& data, double time) {
     }
     // Most labs cost stars: a player who plays no events still takes the free ones for them.
     if (!m_profile.isPlayingEvents && GoalLab() >= 0 && TakeFreeStars(time)) {
+        return true;
+    }
+    // A mineral that comes in seldom or never is bought with stars in the refinery, unless
+    // the stars are wanted for a lab the board asks for.
+    if (isRefineryOpen && m_refineryMineral >= 0 && GoalLab() < 0 && data.m_dUserStar > 0.0 &&
+        time >= m_nextRefinery && TapShown("HUD/Menu/Button_Quest", SETTLE_FRAMES)) {
+        m_nextRefinery = time + REFINERY_SECONDS;
+        isLabPicked = false;
+        m_errand = Errand::Refinery;
+        m_errandStep = 0;
         return true;
     }
     const int planet = ChosenPlanet(data, time);

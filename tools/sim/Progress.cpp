@@ -53,6 +53,15 @@ void Progress::Note(double time, std::string event) {
     m_milestones.push_back({time, std::move(event)});
 }
 
+void Progress::NoteEnding(double time) {
+    const std::size_t last = std::size_t(GameData::QUEST_CNT - 1);
+    if (last < m_quests.size() && !m_quests[last]) {
+        m_quests[last] = true;
+        ++m_questsFinished;
+        Note(time, "quest " + std::to_string(last));
+    }
+}
+
 void Progress::Watch(const GameData& data, double time) {
     const std::array<int, 5> levels = LineLevels(data);
     const std::vector<int>& labStates =

@@ -29,6 +29,9 @@ public:
     void Watch(const GameData& data, double time);
     // The player tapped the sell button: gold that comes in soon after is a sale.
     void NoteSellTap(double time) { m_lastSellTap = time; }
+    // The ending is on the screen: the final quest, which keeps its status when taken, is
+    // finished with it.
+    void NoteEnding(double time);
     void AddSample(const GameData& data, double time);
     void AddStall(double time) { m_milestones.push_back({time, "stall"}); }
 
