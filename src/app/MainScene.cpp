@@ -13,6 +13,7 @@
 #include "app/NumberStyleSetting.h"
 #include "app/PlanetMineralIcons.h"
 #include "app/QuestSceneBuilder.h"
+#include "app/ReducedMotionSetting.h"
 #include "app/SaveTransferBuilder.h"
 #include "app/ShellSceneBuilder.h"
 #include "app/SkillsSceneBuilder.h"
@@ -188,6 +189,9 @@ void Builder::BuildInputAids() {
     m_scene.CreateObject("LabPopupKeys")->AddComponent<LabPopupKeys>();
     BuildUiScaleRow(m_scene.CreateObject("UiScale")->AddComponent<UiScale>());
     BuildNumberStyleRow(m_scene.CreateObject("NumberStyleSetting")->AddComponent<NumberStyleSetting>());
+    auto* motion = m_scene.CreateObject("ReducedMotionSetting")->AddComponent<ReducedMotionSetting>();
+    motion->checkMark = m_events.reducedMotionMark;
+    m_events.reducedMotionSwitch->onClick = [motion] { motion->Toggle(); };
     BuildHelpPopup(m_layout, *m_gm->popups[GameManager::POPUP_HELP], *m_popupTitles[GameManager::POPUP_HELP],
                    *m_help);
     ShortcutHelp::Attach(m_scene, *m_gm->popups[GameManager::POPUP_HELP]);

@@ -41,6 +41,7 @@ std::shared_ptr<const platform::AnimatorController> Pulse() {
         {0.0f, 1.0f}, {PULSE_SECONDS / 2, 1.12f}, {PULSE_SECONDS, 1.0f}};
     pulse->Tween("trfStarBg", Property::ScaleX, keys);
     pulse->Tween("trfStarBg", Property::ScaleY, keys);
+    pulse->isFlashing = true;
     auto controller = std::make_shared<platform::AnimatorController>("OneTouchStar");
     controller->AddLayer("Base").states.push_back({"idle", pulse});
     return controller;

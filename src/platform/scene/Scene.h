@@ -78,6 +78,10 @@ public:
     void SetSortingLayers(std::vector<std::string> names) { m_sortingLayers = std::move(names); }
     int SortingLayerRank(std::string_view name) const;
 
+    // The player asked for less movement and flashing: the front end does not shake the
+    // picture, clips marked as flashing hold still, and effects leave out their particles.
+    bool isReducedMotion = false;
+
     // Starts a routine owned by `owner` (stepped while the owner is active).
     void StartRoutine(Behaviour* owner, std::unique_ptr<Routine> routine);
     void StopRoutines(const Behaviour* owner);
