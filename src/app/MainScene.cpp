@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/AdCardView.h"
+#include "app/CanBuyBadge.h"
 #include "app/EventsSceneBuilder.h"
 #include "app/HelpPopupBuilder.h"
 #include "app/LabSceneBuilder.h"
@@ -73,6 +74,7 @@ constexpr int TEXT_LATER = 1285;
 constexpr int TEXT_RATE = 1272;
 constexpr int TEXT_UI_SCALE = 1287;
 constexpr int TEXT_NUMBER_STYLE = 1700;
+constexpr int TEXT_LEVEL = 1801;
 
 using namespace UiPalette;
 
@@ -106,6 +108,8 @@ private:
     // The picture follows the animator's layers: level n shows as layer n.
     static void ShowLevels(platform::SpriteRenderer* renderer, const std::string& sprite);
     void BuildShip();
+    // A level label "name" on its plate "namePlate" at `at`, its level word before it.
+    platform::Text* LevelPlate(SceneObject* parent, const std::string& name, platform::Vector2 at);
     void BuildTopBar();
     void BuildMineralBar();
     void BuildMenu();
@@ -295,6 +299,20 @@ void Builder::ShowLevels(platform::SpriteRenderer* renderer, const std::string& 
     renderer->Owner().AddComponent<LevelLook>()->base = sprite;
 }
 
+platform::Text* Builder::LevelPlate(SceneObject* parent, const std::string& name, platform::Vector2 at) {
+    constexpr float W = 96;
+    constexpr float H = 30;
+    platform::Image* plate =
+        m_layout.Panel(name + "Plate", parent, {at.x, at.y, W, H}, WHITE, SpriteIds::LEVEL_PLATE);
+    plate->raycastTarget = false; // the ground under it still takes the taps
+    platform::Text* word = Caption(m_layout.Label("caption", &plate->Owner(), {6, 0, 44, H}, 15), TEXT_LEVEL);
+    word->SetAlignment(platform::Text::HAlign::Right, platform::Text::VAlign::Middle);
+    word->SetColor(LEVEL_WORD);
+    platform::Text* number = m_layout.Label(name, parent, {at.x + 54, at.y, W - 58, H}, 18);
+    number->SetAlignment(platform::Text::HAlign::Left, platform::Text::VAlign::Middle);
+    return number;
+}
+
 void Builder::BuildShip() {
     // The station carries the rig; its clips raise the planet change's events.
     platform::SpriteRenderer* station =
@@ -349,12 +367,13 @@ void Builder::BuildShip() {
     m_gm->animCargo = m_layout.AnimatorOf(&cargo->Owner(), MainSceneClips::Layered("Cargo", FC_LEVELS + 1));
 
     // The level labels sit on the canvas beside the parts they name.
+    // Each on a plate of its own that reads "Lv 5"; the plate names its line on hover.
     SceneObject* labels = m_layout.Object("Levels", m_hud, {0, 0, 1280, 720});
-    m_gm->textlv = m_layout.Label("textlv", labels, {190, 292, 260, 36}, 20);
-    m_gm->textlvCargo = m_layout.Label("textlvCargo", labels, {830, 292, 260, 36}, 20);
-    m_gm->textEngineLv = m_layout.Label("textEngineLv", labels, {730, 215, 60, 30}, 18);
-    m_gm->textPowerLv = m_layout.Label("textPowerLv", labels, {720, 295, 60, 30}, 18);
-    m_gm->textDrillLv = m_layout.Label("textDrillLv", labels, {680, 460, 60, 30}, 18);
+    m_gm->textlv = LevelPlate(labels, "textlv", {274, 295});
+    m_gm->textlvCargo = LevelPlate(labels, "textlvCargo", {914, 295});
+    m_gm->textEngineLv = LevelPlate(labels, "textEngineLv", {714, 215});
+    m_gm->textPowerLv = LevelPlate(labels, "textPowerLv", {704, 295});
+    m_gm->textDrillLv = LevelPlate(labels, "textDrillLv", {664, 460});
 
     m_gm->animRain = m_layout.AnimatorOf(
         &m_layout.Panel("animRain", m_hud, {0, 64, 1280, 556}, Color::FromRgba(0x6FA8DC40), "rain")->Owner(),
@@ -464,10 +483,9 @@ void Builder::BuildMenu() {
                 GameManager::instance->ShowPopup(std::string(EquipKind::UPGRADE_PAGES[kind]));
             },
             18, up.caption);
-        platform::Text* mark = m_layout.Label(MainSceneLayout::ListName("textCanBuy", MARK_OF[k]),
-                                              &button->Owner(), {130, -14, 30, 30}, 26);
-        mark->SetColor(Color::FromRgba(0xFF5050FF));
-        m_gm->textCanBuy[MARK_OF[k]] = mark;
+        m_gm->textCanBuy[MARK_OF[k]] =
+            CanBuyBadge::Attach(m_layout, button->Owner(), {130, -16, 36, 36},
+                                MainSceneLayout::ListName("textCanBuy", MARK_OF[k]));
     }
 }
 

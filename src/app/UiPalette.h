@@ -18,6 +18,8 @@ inline constexpr platform::Color BUTTON_ORANGE = platform::Color::FromRgba(0xD98
 inline constexpr platform::Color GOLD = platform::Color::FromRgba(0xE8B93AFF);
 inline constexpr platform::Color STAR = platform::Color::FromRgba(0xF5E663FF);
 inline constexpr platform::Color CHECK = platform::Color::FromRgba(0x6BE07AFF);
+// The level word on the level plates, quieter than the number beside it.
+inline constexpr platform::Color LEVEL_WORD = platform::Color::FromRgba(0x9FC3E8FF);
 inline constexpr platform::Color CLEAR = platform::Color::FromRgba(0x00000000);
 // Drawn pictures carry their own colours.
 inline constexpr platform::Color WHITE = platform::Color::FromRgba(0xFFFFFFFF);

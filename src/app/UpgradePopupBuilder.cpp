@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "app/CanBuyBadge.h"
 #include "app/MainSceneCaptions.h"
 #include "app/MainSceneClips.h"
 #include "app/MainSceneLayout.h"
@@ -109,6 +110,9 @@ void Builder::BuildTabs() {
             20, &caption);
         m_parts.preview.menus.push_back(tab->Owner().GetComponent<platform::Image>());
         m_parts.texts.textUpgradeBase.push_back(caption);
+        CanBuyBadge::Attach(layout, tab->Owner(), {rect.w - 30, -10, 32, 32}, "canBuy", [kind] {
+            return CanBuyBadge::LineHasBuyable(static_cast<int>(kind));
+        })->SetText("!");
     }
 }
 

@@ -1,6 +1,7 @@
 #include "app/input/HoverHint.h"
 
 #include <algorithm>
+#include <array>
 #include <string_view>
 
 #include "app/art/SpriteIds.h"
@@ -27,6 +28,10 @@ constexpr std::string_view TIP_BUTTON = "HUD/Button_Tip";
 constexpr int TIP_TEXT = 1290;
 constexpr int LAB_TITLE_FIRST = 501;
 constexpr int GOLD_SAVE_LAB = 1;
+constexpr int LINE_NAME_FIRST = 26;
+constexpr int LEVEL_NAME_TEXT = 1808;
+// Room between a hint and what it describes.
+constexpr float GAP = 6.0f;
 
 } // namespace
 
@@ -65,6 +70,19 @@ void HoverHint::OnFirstFrame() {
             m_targets.push_back({cell, [i] { return TextManager::instance->GetMineralName(i); }});
         }
     }
+    // The level plates name their line: "Drill level".
+    constexpr std::array<const char*, 5> PLATES{"textDrillLv", "textPowerLv", "textEngineLv", "textlv",
+                                                "textlvCargo"};
+    for (size_t kind = 0; kind < PLATES.size(); ++kind) {
+        if (platform::SceneObject* plate = root.Find(std::string("HUD/Levels/") + PLATES[kind] + "Plate")) {
+            m_targets.push_back({plate, [kind] {
+                                     const TextManager& texts = *TextManager::instance;
+                                     return TextManager::Replace(
+                                         texts.GetTextValue(LEVEL_NAME_TEXT), "%s",
+                                         texts.GetTextValue(LINE_NAME_FIRST + static_cast<int>(kind)));
+                                 }});
+        }
+    }
     if (platform::SceneObject* tip = root.Find(TIP_BUTTON)) {
         m_targets.push_back({tip, [] { return TextManager::instance->GetTextValue(TIP_TEXT); }});
     }
@@ -88,7 +106,7 @@ void HoverHint::OnFirstFrame() {
 
 // The topmost picture under the point names itself when it shows gold, a star, a mineral or a lab,
 // wherever it is (a shop row, the planet list, the store); anything else on top hides it.
-std::string HoverHint::PictureNameAt(float x, float y) const {
+std::string HoverHint::PictureNameAt(float x, float y, platform::Rect* described) const {
     platform::DrawList::Build(Owner().GetScene(), m_drawList);
     for (auto item = m_drawList.rbegin(); item != m_drawList.rend(); ++item) {
         const platform::SceneObject& object = *item->object;
@@ -100,6 +118,9 @@ std::string HoverHint::PictureNameAt(float x, float y) const {
         }
         for (const PictureName& named : m_pictureNames) {
             if (named.sprite == image->sprite) {
+                if (described != nullptr) {
+                    *described = object.CanvasRect();
+                }
                 return named.name();
             }
         }
@@ -108,7 +129,7 @@ std::string HoverHint::PictureNameAt(float x, float y) const {
     return {};
 }
 
-std::string HoverHint::HintAt(float x, float y) const {
+std::string HoverHint::HintAt(float x, float y, platform::Rect* described) const {
     // Over a popup the main screen's controls are out of reach, so are their hints.
     const GameManager* gm = GameManager::instance;
     if (TextManager::instance == nullptr) {
@@ -117,10 +138,13 @@ std::string HoverHint::HintAt(float x, float y) const {
     const bool isPopupOpen = gm && gm->panel_Popup && gm->panel_Popup->ActiveInHierarchy();
     for (const Target& t : m_targets) {
         if (!isPopupOpen && t.object->ActiveInHierarchy() && t.object->CanvasRect().Contains({x, y})) {
+            if (described != nullptr) {
+                *described = t.object->CanvasRect();
+            }
             return t.hint();
         }
     }
-    return PictureNameAt(x, y);
+    return PictureNameAt(x, y, described);
 }
 
 void HoverHint::OnFrame() {
@@ -130,7 +154,8 @@ void HoverHint::OnFrame() {
         return;
     }
     m_lastMouse = mouse;
-    const std::string hint = HintAt(mouse.x, mouse.y);
+    platform::Rect described{mouse.x, mouse.y, 0, 0};
+    const std::string hint = HintAt(mouse.x, mouse.y, &described);
     auto* plate = Owner().GetComponent<platform::Image>();
     plate->enabled = !hint.empty();
     if (m_label->GetText() != hint) {
@@ -139,8 +164,15 @@ void HoverHint::OnFrame() {
     if (hint.empty()) {
         return;
     }
-    // Below and right of the pointer, kept on the canvas.
-    const float x = std::clamp(mouse.x + 16.0f, 0.0f, 1280.0f - PLATE_W);
-    const float y = mouse.y + 24.0f + PLATE_H > 720.0f ? mouse.y - 8.0f - PLATE_H : mouse.y + 24.0f;
-    Owner().localPosition = {x, y, 0.0f};
+    const platform::Vector2 at = PlaceBeside(described);
+    Owner().localPosition = {at.x, at.y, 0.0f};
+}
+
+platform::Vector2 HoverHint::PlaceBeside(const platform::Rect& described) {
+    // Above what it describes, centred on it, so the numbers under icons stay readable; below
+    // when there is no room above. Always on the canvas.
+    const float x = std::clamp(described.x + (described.w - PLATE_W) / 2, 0.0f, 1280.0f - PLATE_W);
+    const float above = described.y - GAP - PLATE_H;
+    const float y = above >= 0.0f ? above : std::min(described.y + described.h + GAP, 720.0f - PLATE_H);
+    return {x, y};
 }
