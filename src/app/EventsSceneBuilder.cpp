@@ -326,9 +326,7 @@ Builder::SettingsRows Builder::BuildSettings() {
                          const std::string& markName) {
         platform::Button* row =
             ButtonBox(name, popup, rowAt(i), PANEL_EVENT, std::move(onClick), Caption(captionIdx));
-        SceneObject* box =
-            &m_layout.Panel("checkBox", &row->Owner(), {640, 0, 40, 40}, Color::FromRgba(0x1B2230FF))
-                 ->Owner();
+        SceneObject* box = &m_layout.Panel("checkBox", &row->Owner(), {640, 0, 40, 40}, BAR)->Owner();
         return std::pair{row, &m_layout.Panel(markName, box, {6, 6, 28, 28}, CHECK, "icon/check")->Owner()};
     };
     m_gm.gameSettingCheckIcon.clear();

@@ -75,6 +75,7 @@ constexpr int TEXT_RATE = 1272;
 constexpr int TEXT_UI_SCALE = 1287;
 constexpr int TEXT_NUMBER_STYLE = 1700;
 constexpr int TEXT_LEVEL = 1801;
+constexpr float TITLE_BAR_H = 60;
 
 using namespace UiPalette;
 
@@ -114,6 +115,13 @@ private:
     void BuildMineralBar();
     void BuildMenu();
     void BuildPopups();
+    // The bar across the top of a popup, under its title and close button.
+    void TitleBar(SceneObject* popup) {
+        m_layout
+            .Panel("titleBar", popup, {4, 4, popup->size.x - 8, TITLE_BAR_H - 4}, TITLE_BAR,
+                   SpriteIds::TITLE_BAR)
+            ->raycastTarget = false;
+    }
     void BuildPlanetMove(SceneObject* popup);
     void BuildUpgrade(SceneObject* popup);
     void BuildStore(SceneObject* popup);
@@ -491,15 +499,17 @@ void Builder::BuildMenu() {
 
 void Builder::BuildPopups() {
     SceneObject* group = m_layout.Object("Popups", nullptr, {0, 0, 1280, 720});
-    m_gm->panel_Popup =
-        &m_layout.Panel("panel_Popup", group, {0, 0, 1280, 720}, Color(0, 0, 0, 0.6f))->Owner();
+    m_gm->panel_Popup = &m_layout.Panel("panel_Popup", group, {0, 0, 1280, 720}, SHADE_POPUP)->Owner();
     m_gm->panel_Popup->SetActive(false);
     for (int i = 0; i < GameManager::POPUP_CNT; ++i) {
         // The upgrade popup spans the canvas but for a margin: its stage sits beside the list.
         const platform::Rect rect = i == GameManager::POPUP_UPGRADE ? platform::Rect{20, 80, 1240, 560}
                                                                     : platform::Rect{190, 80, 900, 560};
         SceneObject* popup =
-            &m_layout.Panel(MainSceneLayout::ListName("popups", i), group, rect, PANEL_POPUP)->Owner();
+            &m_layout
+                 .Panel(MainSceneLayout::ListName("popups", i), group, rect, PANEL_POPUP, SpriteIds::POPUP)
+                 ->Owner();
+        TitleBar(popup);
         platform::Text* title = m_layout.Label("title", popup, {0, 8, rect.w, 44}, 28);
         Caption(title, POPUP_TITLES[i]);
         m_popupTitles.push_back(title);
@@ -603,7 +613,9 @@ void Builder::BuildMessages() {
     m_gm->textAlarm = m_layout.Label("textAlarm", m_gm->alarmPopup, {10, 10, 680, 100}, 22);
     m_gm->alarmPopup->SetActive(false);
 
-    m_gm->exitPopup = &m_layout.Panel("exitPopup", group, {390, 220, 500, 260}, PANEL_POPUP)->Owner();
+    m_gm->exitPopup =
+        &m_layout.Panel("exitPopup", group, {390, 220, 500, 260}, PANEL_POPUP, SpriteIds::POPUP)->Owner();
+    TitleBar(m_gm->exitPopup);
     // The question is modal: a clear pane over the whole canvas, under the popup's buttons,
     // takes every click that misses them.
     m_layout.Panel("modal", m_gm->exitPopup, {-390, -220, 1280, 720}, Color::FromRgba(0x00000000));
@@ -617,7 +629,9 @@ void Builder::BuildMessages() {
         [exit = m_gm->exitPopup] { exit->SetActive(false); }, 28, TEXT_CANCEL);
     m_gm->exitPopup->SetActive(false);
 
-    m_gm->reviewPopup = &m_layout.Panel("reviewPopup", group, {340, 200, 600, 300}, PANEL_POPUP)->Owner();
+    m_gm->reviewPopup =
+        &m_layout.Panel("reviewPopup", group, {340, 200, 600, 300}, PANEL_POPUP, SpriteIds::POPUP)->Owner();
+    TitleBar(m_gm->reviewPopup);
     m_texts->textReivew = {m_layout.Label("title", m_gm->reviewPopup, {0, 20, 600, 50}, 28),
                            m_layout.Label("note", m_gm->reviewPopup, {20, 80, 560, 80}, 20)};
     m_gm->gobReviewRate = &CaptionButton(
@@ -635,7 +649,7 @@ void Builder::BuildMessages() {
 
     SceneObject* confirm = &m_layout
                                 .Panel(MainSceneLayout::ListName("subPopups", GameManager::SUB_POPUP_BUYOK),
-                                       group, {440, 260, 400, 200}, PANEL_POPUP)
+                                       group, {440, 260, 400, 200}, PANEL_POPUP, SpriteIds::POPUP)
                                 ->Owner();
     m_gm->textSubPopup = m_layout.Label("textSubPopup", confirm, {20, 20, 360, 80}, 24);
     CaptionButton(

@@ -1,4 +1,5 @@
 #include "app/ShopListBuilder.h"
+#include "app/UiPalette.h"
 
 #include <algorithm>
 
@@ -18,11 +19,10 @@ namespace {
 using platform::Color;
 using platform::Vector2;
 using platform::Vector3;
-
-constexpr Color ROW_COLOR = Color::FromRgba(0x2A3340FF);
-constexpr Color BUTTON_COLOR = Color::FromRgba(0x3C8D5AFF);
-constexpr Color LOCK_COLOR = Color::FromRgba(0xB0B8C4FF);
-constexpr Color PRICE_COLOR = Color::FromRgba(0xFFD54AFF);
+using UiPalette::BUTTON_BUY;
+using UiPalette::ROW;
+using UiPalette::TEXT_GOLD;
+using UiPalette::TEXT_GREY;
 
 constexpr float PAD = 16.0f;
 constexpr float SLOT_SIZE = 48.0f;
@@ -54,7 +54,7 @@ DataGroupDrill BuildRow(platform::Scene& scene, platform::SceneObject& content, 
     const std::string id = MainSceneLayout::ListName(name, i);
     platform::SceneObject* row = Place(scene, content, id, {0.0f, i * ShopListBuilder::ROW_HEIGHT},
                                        {width, ShopListBuilder::ROW_HEIGHT - ShopListBuilder::ROW_GAP});
-    Picture(*row, SpriteIds::PANEL, ROW_COLOR);
+    Picture(*row, SpriteIds::PANEL, ROW);
     const float right = width - RIGHT_X - PAD;
 
     DataGroupDrill grp;
@@ -62,9 +62,9 @@ DataGroupDrill BuildRow(platform::Scene& scene, platform::SceneObject& content, 
     grp.textUpgradeComplete = Label(scene, *row, id + ".textUpgradeComplete", {PAD, 60.0f},
                                     {RIGHT_X - PAD, 40.0f}, 22, HAlign::Left);
     grp.textOpenInfoTitle = Label(scene, *row, id + ".textOpenInfoTitle", {PAD, 52.0f},
-                                  {width - 2 * PAD, 30.0f}, 20, HAlign::Left, LOCK_COLOR);
+                                  {width - 2 * PAD, 30.0f}, 20, HAlign::Left, TEXT_GREY);
     grp.textOpenInfo = Label(scene, *row, id + ".textOpenInfo", {PAD, 84.0f}, {width - 2 * PAD, 56.0f}, 18,
-                             HAlign::Left, LOCK_COLOR);
+                             HAlign::Left, TEXT_GREY);
     for (int j = 0; j < GameDataManager::REQUIRE_SLOT_CNT; ++j) {
         const float x = PAD + j * SLOT_STEP;
         grp.icon.push_back(Picture(*Place(scene, *row, MainSceneLayout::ListName(id + ".icon", j), {x, 52.0f},
@@ -77,9 +77,9 @@ DataGroupDrill BuildRow(platform::Scene& scene, platform::SceneObject& content, 
     grp.iconGold = Place(scene, *row, id + ".iconGold", {RIGHT_X, 18.0f}, {32.0f, 32.0f});
     Picture(*grp.iconGold, SpriteIds::GOLD);
     grp.textBuyCost = Label(scene, *row, id + ".textBuyCost", {RIGHT_X + 40.0f, 14.0f},
-                            {right - 40.0f, 40.0f}, 26, HAlign::Left, PRICE_COLOR);
+                            {right - 40.0f, 40.0f}, 26, HAlign::Left, TEXT_GOLD);
     platform::SceneObject* button = Place(scene, *row, id + ".imgBuyBtn", {RIGHT_X, 70.0f}, {right, 64.0f});
-    grp.imgBuyBtn = Picture(*button, SpriteIds::BUTTON, BUTTON_COLOR);
+    grp.imgBuyBtn = Picture(*button, SpriteIds::BUTTON, BUTTON_BUY);
     button->AddComponent<platform::Button>();
     grp.textBuyEquip =
         Label(scene, *button, id + ".textBuyEquip", {0.0f, 0.0f}, {right, 64.0f}, 24, HAlign::Center);
