@@ -23,6 +23,7 @@
 #include "app/UpgradePopupBuilder.h"
 #include "app/art/LevelLook.h"
 #include "app/art/SpriteIds.h"
+#include "app/feel/FeedbackEffects.h"
 #include "app/input/HoverHint.h"
 #include "app/input/KeyboardShortcuts.h"
 #include "app/input/LabPopupKeys.h"
@@ -207,6 +208,8 @@ void Builder::BuildInputAids() {
     BuildHelpPopup(m_layout, *m_gm->popups[GameManager::POPUP_HELP], *m_popupTitles[GameManager::POPUP_HELP],
                    *m_help);
     ShortcutHelp::Attach(m_scene, *m_gm->popups[GameManager::POPUP_HELP]);
+    // Over the whole main screen, under the popups; the hint stays over everything.
+    FeedbackEffects::Attach(*m_hud);
     HoverHint::Attach(m_scene);
 }
 

@@ -70,8 +70,8 @@ void DrawLevelPlate(Painter& p, float w, float h) {
 
 // A soft round dot, white so that each particle tints it.
 void DrawSpark(Painter& p, float w, float h) {
-    p.FillRadialGradient(w / 2, h / 2, w / 2, h / 2, Color{1, 1, 1, 1}, Color{1, 1, 1, 0});
-    p.FillEllipse(w / 2, h / 2, w * 0.18f, h * 0.18f, Color{1, 1, 1, 1});
+    p.FillRadialGradient(w / 2, h / 2, w / 2, h / 2, Color{1, 1, 1, 0.9f}, Color{1, 1, 1, 0});
+    p.FillEllipse(w / 2, h / 2, w * 0.3f, h * 0.3f, Color{1, 1, 1, 1});
 }
 
 } // namespace
