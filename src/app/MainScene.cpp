@@ -24,6 +24,7 @@
 #include "app/art/LevelLook.h"
 #include "app/art/SpriteIds.h"
 #include "app/feel/FeedbackEffects.h"
+#include "app/feel/PressFeedback.h"
 #include "app/input/HoverHint.h"
 #include "app/input/KeyboardShortcuts.h"
 #include "app/input/LabPopupKeys.h"
@@ -210,6 +211,7 @@ void Builder::BuildInputAids() {
     ShortcutHelp::Attach(m_scene, *m_gm->popups[GameManager::POPUP_HELP]);
     // Over the whole main screen, under the popups; the hint stays over everything.
     FeedbackEffects::Attach(*m_hud);
+    m_scene.CreateObject("PressFeedback")->AddComponent<PressFeedback>();
     HoverHint::Attach(m_scene);
 }
 

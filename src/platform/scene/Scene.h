@@ -64,6 +64,8 @@ public:
     // The control the player pressed last (null after pressing nothing); the pointer step sets it.
     SceneObject* SelectedControl() const { return m_selected; }
     void SetSelectedControl(SceneObject* object) { m_selected = object; }
+    // The control a finger is holding down now and has not dragged away; null when none.
+    SceneObject* HeldControl() const;
 
     // The first active camera marked main, else the first active camera; null when none.
     Camera* MainCamera() const;

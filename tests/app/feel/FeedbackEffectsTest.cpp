@@ -3,9 +3,11 @@
 #include <fstream>
 
 #include "app/feel/Particles.h"
+#include "app/feel/PressFeedback.h"
 #include "game/data/NumberManager.h"
 #include "game/state/GameData.h"
 #include "game/world/GameManager.h"
+#include "platform/scene/Image.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Text.h"
@@ -99,6 +101,31 @@ TEST(FeedbackEffectsTest, DrillingRaisesDustAndTheSameGameThrowsTheSameDots) {
     const std::vector<float> first = dots();
     EXPECT_FALSE(first.empty()) << "the drill cuts deeper with no dust";
     EXPECT_EQ(first, dots());
+}
+
+} // namespace
+
+namespace {
+
+TEST(PressFeedbackTest, AHeldButtonDarkensAndItsCaptionSinksUntilReleasedWithoutMovingItsArea) {
+    TestWorld world;
+    world.Step(2);
+    platform::SceneObject* store = world.Find("HUD/Menu/Button_Store");
+    const platform::Rect area = store->CanvasRect();
+    const platform::Color face = store->GetComponent<platform::Image>()->color;
+    const float captionY = store->FindChild("caption")->localPosition.y;
+
+    world.Press({area.x + area.w / 2, area.y + area.h / 2});
+    world.Step(3);
+    EXPECT_LT(store->GetComponent<platform::Image>()->color.r, face.r);
+    EXPECT_FLOAT_EQ(store->FindChild("caption")->localPosition.y, captionY + PressFeedback::SINK);
+    EXPECT_EQ(store->CanvasRect().y, area.y) << "where it takes presses stays put";
+
+    world.Release({area.x + area.w / 2, area.y + area.h / 2});
+    world.Step(12);
+    EXPECT_EQ(store->GetComponent<platform::Image>()->color, face);
+    EXPECT_FLOAT_EQ(store->FindChild("caption")->localPosition.y, captionY);
+    EXPECT_TRUE(world.Gm().popups[GameManager::POPUP_STORE]->ActiveInHierarchy()) << "the click still counts";
 }
 
 } // namespace
