@@ -2,8 +2,10 @@
 #include "app/UiPalette.h"
 
 #include <algorithm>
+#include <array>
 
 #include "app/MainSceneLayout.h"
+#include "app/ShopRowGives.h"
 #include "app/art/SpriteIds.h"
 #include "platform/core/Color.h"
 #include "platform/scene/Button.h"
@@ -20,6 +22,7 @@ using platform::Color;
 using platform::Vector2;
 using platform::Vector3;
 using UiPalette::BUTTON_BUY;
+using UiPalette::PROGRESS;
 using UiPalette::ROW;
 using UiPalette::TEXT_GOLD;
 using UiPalette::TEXT_GREY;
@@ -49,7 +52,7 @@ platform::Image* Picture(platform::SceneObject& obj, const std::string& sprite, 
 }
 
 DataGroupDrill BuildRow(platform::Scene& scene, platform::SceneObject& content, const std::string& name,
-                        int i, float width) {
+                        int i, float width, platform::Text*& gives) {
     using HAlign = platform::Text::HAlign;
     const std::string id = MainSceneLayout::ListName(name, i);
     platform::SceneObject* row = Place(scene, content, id, {0.0f, i * ShopListBuilder::ROW_HEIGHT},
@@ -74,10 +77,13 @@ DataGroupDrill BuildRow(platform::Scene& scene, platform::SceneObject& content, 
                                           {x - 10.0f, 104.0f}, {SLOT_STEP - 4.0f, 32.0f}, 18,
                                           HAlign::Center));
     }
-    grp.iconGold = Place(scene, *row, id + ".iconGold", {RIGHT_X, 18.0f}, {32.0f, 32.0f});
+    grp.iconGold = Place(scene, *row, id + ".iconGold", {RIGHT_X, 10.0f}, {32.0f, 32.0f});
     Picture(*grp.iconGold, SpriteIds::GOLD);
-    grp.textBuyCost = Label(scene, *row, id + ".textBuyCost", {RIGHT_X + 40.0f, 14.0f},
-                            {right - 40.0f, 40.0f}, 26, HAlign::Left, TEXT_GOLD);
+    grp.textBuyCost = Label(scene, *row, id + ".textBuyCost", {RIGHT_X + 40.0f, 6.0f}, {right - 40.0f, 40.0f},
+                            26, HAlign::Left, TEXT_GOLD);
+    // What the level gives, between the price and the button.
+    gives =
+        Label(scene, *row, id + ".textGives", {RIGHT_X, 44.0f}, {right, 24.0f}, 17, HAlign::Left, PROGRESS);
     platform::SceneObject* button = Place(scene, *row, id + ".imgBuyBtn", {RIGHT_X, 70.0f}, {right, 64.0f});
     grp.imgBuyBtn = Picture(*button, SpriteIds::BUTTON, BUTTON_BUY);
     button->AddComponent<platform::Button>();
@@ -87,6 +93,17 @@ DataGroupDrill BuildRow(platform::Scene& scene, platform::SceneObject& content, 
     Picture(*grp.imgSelect, SpriteIds::CHECK);
     grp.imgSelect->SetActive(false);
     return grp;
+}
+
+// The line a list shows, 0 drill .. 4 cargo, from its name; -1 for any other list.
+int LineOf(std::string_view name) {
+    constexpr std::array<std::string_view, 5> LISTS{"drill", "power", "engine", "factory", "cargo"};
+    for (size_t k = 0; k < LISTS.size(); ++k) {
+        if (LISTS[k] == name) {
+            return static_cast<int>(k);
+        }
+    }
+    return -1;
 }
 
 } // namespace
@@ -109,8 +126,14 @@ std::vector<DataGroupDrill> ShopListBuilder::BuildList(platform::Scene& scene, p
 
     std::vector<DataGroupDrill> list;
     list.reserve(rows);
+    std::vector<platform::Text*> gives(rows, nullptr);
     for (int i = 0; i < rows; ++i) {
-        list.push_back(BuildRow(scene, *rowsParent, std::string(name), i, width));
+        list.push_back(BuildRow(scene, *rowsParent, std::string(name), i, width, gives[i]));
+    }
+    if (const int kind = LineOf(name); kind >= 0) {
+        auto* writer = page.AddComponent<ShopRowGives>();
+        writer->kind = kind;
+        writer->rows = std::move(gives);
     }
     return list;
 }
