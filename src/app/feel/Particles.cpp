@@ -1,5 +1,6 @@
 #include "app/feel/Particles.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -9,6 +10,10 @@
 #include "platform/scene/Image.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+
+namespace {
+constexpr float SIZE_STEP = 4.0f;
+} // namespace
 
 void Particles::MakePool(platform::SceneObject& layer) {
     platform::Scene& scene = layer.GetScene();
@@ -47,7 +52,9 @@ void Particles::Emit(const Burst& burst) {
         dot.age = 0.0f;
         dot.seconds = burst.seconds * (0.7f + 0.3f * Next());
         dot.gravity = burst.gravity;
-        dot.size = burst.size * (0.6f + 0.4f * Next());
+        // Sizes in steps of a few pixels, kept for the dot's life: each size and colour is a
+        // picture drawn once, so a frame only copies it.
+        dot.size = std::max(SIZE_STEP, std::round(burst.size * (0.6f + 0.4f * Next()) / SIZE_STEP) * SIZE_STEP);
         dot.alpha = burst.color.a;
         dot.image->color = burst.color;
         dot.isLive = true;
@@ -66,8 +73,7 @@ int Particles::LiveCount() const {
 
 void Particles::Place(Dot& dot) {
     const float left = 1.0f - dot.age / dot.seconds;
-    const float side = dot.size * (0.5f + 0.5f * left);
-    dot.object->size = {side, side};
+    dot.object->size = {dot.size, dot.size};
     dot.object->localPosition = {dot.position.x, dot.position.y, 0.0f};
     dot.image->color.a = dot.alpha * left;
 }
