@@ -5,6 +5,8 @@
 #include "app/art/SpriteIds.h"
 #include "game/data/GameDataManager.h"
 #include "game/world/GameManager.h"
+#include "platform/core/FrameTime.h"
+#include "platform/core/Services.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Text.h"
@@ -62,6 +64,13 @@ bool CanBuyBadge::LineHasBuyable(int kind) {
 }
 
 void CanBuyBadge::OnFrame() {
+    // Whether a line has a level to buy takes a walk over its table: a few looks a second
+    // keep the badge current without that walk in every frame.
+    m_fWait -= GetServices().time->UnscaledDeltaTime();
+    if (m_fWait > 0.0f) {
+        return;
+    }
+    m_fWait = RECHECK_SECONDS;
     const bool isOn = isShown && isShown();
     if (badge != nullptr && badge->ActiveSelf() != isOn) {
         badge->SetActive(isOn);

@@ -31,6 +31,12 @@ public:
 
     std::string_view Kind() const override { return "CanBuyBadge"; }
 
+    static constexpr float RECHECK_SECONDS = 0.2f;
+
 protected:
+    void OnEnable() override { m_fWait = 0.0f; } // looked at again as soon as it shows
     void OnFrame() override;
+
+private:
+    float m_fWait = 0.0f;
 };
