@@ -4,13 +4,19 @@
 // MainSceneUpgradeFrame: one frame (game step and draw) with the upgrade popup open over
 // the main scene, the busiest screen, unpaced; with SDL's software renderer and with its
 // OpenGL one (on Xvfb that is Mesa's llvmpipe, which also renders on the CPU).
-// MainSceneIdle: the main screen paced at 60 frames a second as the game runs it; reports
+// MainSceneEffects: one main-screen frame with every dot of the effects' pool flying and a
+// new amount rising every tenth frame (the most the effects ever draw), and the same with
+// reduced motion, which throws no dots: the difference is what the effects cost.
+// MainSceneIdle: the main screen paced at 60 frames a second as the game runs it (also with
+// reduced motion, so without the drill's dust); reports
 // the process's CPU time over wall time (cpu_share, 1 = one core) and its resident memory.
 // With STRATOVEX_BENCH_SHOTS=DIR set, each benchmark writes its scene's canvas to
 // DIR/<benchmark>.png after the warm-up, and the window's pixels after the next shown frame to
 // DIR/<benchmark>-window.png, so pictures can be compared across changes.
 #include "app/ShellSprites.h"
 #include "app/art/ArtBook.h"
+#include "app/feel/Particles.h"
+#include "app/feel/RisingNumbers.h"
 #include "game/world/GameManager.h"
 #include "platform/core/MemoryLog.h"
 #include "platform/sdl/PngWriter.h"
@@ -114,7 +120,47 @@ void MainSceneUpgradeFrame(benchmark::State& state, const char* driver) {
     }
 }
 
-void MainSceneIdle(benchmark::State& state, const char* driver) {
+void MainSceneEffects(benchmark::State& state, bool isReducedMotion) {
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    platform::MemoryLog log;
+    auto front = OpenWindow(false, log, state);
+    if (!front) {
+        return;
+    }
+    TestWorld world;
+    world.Step(2);
+    world.Find("HUD")->GetScene().isReducedMotion = isReducedMotion;
+    platform::SceneObject* layer = world.Find("HUD/Effects");
+    auto* particles = layer->GetComponent<Particles>();
+    auto* numbers = layer->GetComponent<RisingNumbers>();
+    std::int64_t frame = 0;
+    const auto burst = [&] {
+        particles->Emit({{640.0f, 360.0f},
+                         platform::Color::FromRgba(0xE8B93AFF),
+                         16,
+                         260.0f,
+                         120.0f,
+                         300.0f,
+                         0.8f,
+                         20.0f});
+        if (frame % 10 == 0) {
+            numbers->Show("+" + std::to_string(frame), {900.0f, 500.0f},
+                          platform::Color::FromRgba(0xFFD54AFF));
+        }
+    };
+    for (int warm = 0; warm < 60; ++warm) {
+        burst();
+        Frame(*front, world, ++frame);
+    }
+    WriteShot(*front, world, isReducedMotion ? "effects-still" : "effects", frame);
+    for (auto _ : state) {
+        burst();
+        Frame(*front, world, ++frame);
+    }
+    state.counters["dots"] = particles->LiveCount();
+}
+
+void MainSceneIdle(benchmark::State& state, const char* driver, bool isReducedMotion = false) {
     setenv("SDL_RENDER_DRIVER", driver, 1);
     platform::MemoryLog log;
     auto front = OpenWindow(true, log, state);
@@ -122,6 +168,7 @@ void MainSceneIdle(benchmark::State& state, const char* driver) {
         return;
     }
     TestWorld world;
+    world.Find("HUD")->GetScene().isReducedMotion = isReducedMotion;
     std::int64_t frame = 0;
     for (int warm = 0; warm < 30; ++warm) {
         Frame(*front, world, ++frame);
@@ -146,8 +193,13 @@ void MainSceneIdle(benchmark::State& state, const char* driver) {
 // The software runs come first: once a window has used OpenGL its libraries stay loaded, and
 // the software idle run's rss_mb is to show what the game itself holds.
 BENCHMARK_CAPTURE(MainSceneUpgradeFrame, software, "software")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MainSceneEffects, software, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MainSceneEffects, software_reduced_motion, true)->Unit(benchmark::kMillisecond);
 // A fixed number of paced frames (five seconds at 60 a second) so the share is measured over
 // a steady stretch.
 BENCHMARK_CAPTURE(MainSceneIdle, software, "software")->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK_CAPTURE(MainSceneIdle, software_reduced_motion, "software", true)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(300);
 BENCHMARK_CAPTURE(MainSceneUpgradeFrame, opengl, "opengl")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(MainSceneIdle, opengl, "opengl")->Unit(benchmark::kMillisecond)->Iterations(300);

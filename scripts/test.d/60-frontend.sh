@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The real game in a window under Xvfb, played by scripted input in English and Korean: the
 # title, a short play, the upgrade pages and the help, every popup, the labs, the skills and
-# services, the quest board and the ending, the number styles and the save transfer. Each check
-# in frontend/ checks its runs' scene dumps and screenshots and keeps the screenshots in
-# build/release/frontend/; the checks run side by side, each with its own windows.
+# services, the quest board and the ending, the number styles, the save transfer, and motion and
+# feedback with the reduced motion switch. Each check in frontend/ checks its runs' scene dumps
+# and screenshots and keeps the screenshots in build/release/frontend/; the checks run side by
+# side, each with its own windows.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 

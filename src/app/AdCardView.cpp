@@ -1,4 +1,5 @@
 #include "app/AdCardView.h"
+#include "app/UiPalette.h"
 
 #include <cmath>
 #include <string>
@@ -19,6 +20,9 @@ namespace {
 
 using platform::Color;
 using CardKind = platform::DesktopAdvertising::CardKind;
+using UiPalette::BUTTON_GREEN;
+using UiPalette::BUTTON_GREY;
+using UiPalette::WHITE;
 
 constexpr int TEXT_SKIP = 1457;
 constexpr int TEXT_CLOSE = 1458;
@@ -29,9 +33,6 @@ constexpr int TEXT_THANKS = 1462;
 constexpr int TEXT_MESSAGE_FIRST = 1463;
 constexpr int TEXT_CLOSE_IN = 1548;
 constexpr int PLANET_CNT = 5;
-const Color WHITE = Color::FromRgba(0xFFFFFFFF);
-const Color BUTTON_GREY = Color::FromRgba(0x5A6478FF);
-const Color BUTTON_GREEN = Color::FromRgba(0x3F9B5AFF);
 
 const std::string& TextValue(int idx) {
     return TextManager::instance->GetTextValue(idx);

@@ -57,6 +57,9 @@ constexpr int TUTORIAL_TEXT = 430;
 constexpr int CREDITS_TEXT = 1268;
 constexpr int NEXT_TEXT = 1269;
 constexpr int SETTING_TEXT = 60;
+constexpr int REDUCED_MOTION_TEXT = 1800;
+// The settings' rows, one under the other above the popup's buttons.
+constexpr float SETTING_ROW_STEP = 42.0f;
 
 // Words of a label: a text number, written once the text table is loaded, or a sign.
 struct Words {
@@ -92,6 +95,8 @@ private:
     struct SettingsRows {
         SceneObject* uiScaleRow;
         SceneObject* numberStyleRow;
+        platform::Button* reducedMotionSwitch;
+        SceneObject* reducedMotionMark;
         SceneObject* buttonRow;
     };
     SettingsRows BuildSettings();
@@ -152,7 +157,8 @@ EventsObjects Builder::Build() {
     const SettingsRows settings = BuildSettings();
     BuildCredits();
     BuildTutorial();
-    return {m_tutorial, settings.uiScaleRow, settings.numberStyleRow, settings.buttonRow};
+    return {m_tutorial,         settings.uiScaleRow,          settings.numberStyleRow,
+            settings.buttonRow, settings.reducedMotionSwitch, settings.reducedMotionMark};
 }
 
 void Builder::BuildRain() {
@@ -312,20 +318,23 @@ void Builder::BuildButtons() {
 
 Builder::SettingsRows Builder::BuildSettings() {
     SceneObject* popup = m_gm.popups[GameManager::POPUP_SETUP];
-    auto rowAt = [](int i) { return Rect{100, 58.0f + static_cast<float>(i) * 46.0f, 700, 42}; };
+    auto rowAt = [](int i) { return Rect{100, 58.0f + static_cast<float>(i) * SETTING_ROW_STEP, 700, 40}; };
+    // A switch: its caption across the row and a check box at its right, the mark inside.
+    auto switchRow = [&](const std::string& name, int i, std::function<void()> onClick, int captionIdx,
+                         const std::string& markName) {
+        platform::Button* row =
+            ButtonBox(name, popup, rowAt(i), PANEL_EVENT, std::move(onClick), Caption(captionIdx));
+        SceneObject* box = &m_layout.Panel("checkBox", &row->Owner(), {640, 0, 40, 40}, BAR)->Owner();
+        return std::pair{row, &m_layout.Panel(markName, box, {6, 6, 28, 28}, CHECK, "icon/check")->Owner()};
+    };
     m_gm.gameSettingCheckIcon.clear();
     for (int i = 0; i < GameManager::SETTING_CNT; ++i) {
-        platform::Button* row = ButtonBox(
-            MainSceneLayout::ListName("Button_Setting", i), popup, rowAt(i), PANEL_EVENT,
-            [i] { GameManager::instance->OnClickGameSetting(i); }, Caption(SETTING_TEXT + i));
-        SceneObject* box =
-            &m_layout.Panel("checkBox", &row->Owner(), {640, 1, 40, 40}, Color::FromRgba(0x1B2230FF))
-                 ->Owner();
-        SceneObject* mark = &m_layout
-                                 .Panel(MainSceneLayout::ListName("gameSettingCheckIcon", i), box,
-                                        {6, 6, 28, 28}, CHECK, "icon/check")
-                                 ->Owner();
-        m_gm.gameSettingCheckIcon.push_back(mark);
+        m_gm.gameSettingCheckIcon.push_back(switchRow(
+                                                MainSceneLayout::ListName("Button_Setting", i), i,
+                                                [i] { GameManager::instance->OnClickGameSetting(i); },
+                                                SETTING_TEXT + i,
+                                                MainSceneLayout::ListName("gameSettingCheckIcon", i))
+                                                .second);
     }
     // Help, story and credits at the left of the button row; the save's buttons go at its right.
     SceneObject* buttons = m_layout.Object("settingButtons", popup, {26, 444, 848, 56});
@@ -336,8 +345,12 @@ Builder::SettingsRows Builder::BuildSettings() {
             {static_cast<float>(k) * 172.0f, 0, 160, 56}, BUTTON_BLUE,
             [kind] { GameManager::instance->OnClickGameSetting(kind); }, Caption(SETTING_TEXT + kind));
     }
+    // The reduced motion switch is bound by its setting's owner.
+    const auto [motion, motionMark] = switchRow("Button_ReducedMotion", GameManager::SETTING_CNT + 2, nullptr,
+                                                REDUCED_MOTION_TEXT, "reducedMotionCheckIcon");
     return {m_layout.Object("uiScaleRow", popup, rowAt(GameManager::SETTING_CNT)),
-            m_layout.Object("numberStyleRow", popup, rowAt(GameManager::SETTING_CNT + 1)), buttons};
+            m_layout.Object("numberStyleRow", popup, rowAt(GameManager::SETTING_CNT + 1)), motion, motionMark,
+            buttons};
 }
 
 void Builder::BuildCredits() {

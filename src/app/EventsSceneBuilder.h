@@ -5,6 +5,7 @@ class MainSceneCaptions;
 class TutorialManager;
 
 namespace platform {
+class Button;
 class Scene;
 class SceneObject;
 } // namespace platform
@@ -38,6 +39,9 @@ struct EventsObjects {
     platform::SceneObject* numberStyleRow = nullptr;
     // The row of the popup's buttons (help, story, credits at its left), room at its right.
     platform::SceneObject* settingButtonRow = nullptr;
+    // The reduced motion switch (its click not bound yet) and its check mark.
+    platform::Button* reducedMotionSwitch = nullptr;
+    platform::SceneObject* reducedMotionMark = nullptr;
 };
 
 // Builds the pieces with their clips and bindings.

@@ -1,4 +1,5 @@
 #include "app/HelpPopupBuilder.h"
+#include "app/UiPalette.h"
 
 #include <string>
 #include <vector>
@@ -17,6 +18,9 @@ namespace {
 using platform::Color;
 using platform::Rect;
 using platform::SceneObject;
+using UiPalette::BUTTON_BLUE;
+using UiPalette::TEXT_GOLD;
+using UiPalette::WHITE;
 
 // The pages lie between the title and the arrows; the key list takes the foot.
 constexpr Rect PAGE{30, 60, 840, 290};
@@ -24,9 +28,6 @@ constexpr int FONT = 18;
 constexpr size_t PRICE_COLUMNS = 6;
 constexpr float PRICE_W = 140.0f;
 constexpr float PRICE_H = 72.0f;
-const Color BUTTON_BLUE = Color::FromRgba(0x3A6EA5FF);
-const Color HEADING = Color::FromRgba(0xFFD54AFF);
-const Color WHITE = Color::FromRgba(0xFFFFFFFF);
 
 std::string ListName(const std::string& field, size_t idx) {
     return field + "[" + std::to_string(idx) + "]";
@@ -83,7 +84,7 @@ void BuildHelpPopup(MainSceneLayout& layout, SceneObject& popup, platform::Text&
             label->SetAlignment(platform::Text::HAlign::Left, platform::Text::VAlign::Top);
             // Page 3's third and fifth labels head the columns below them.
             if (p == 3 && (i == 2 || i == 4)) {
-                label->SetColor(HEADING);
+                label->SetColor(TEXT_GOLD);
             }
             labels[p]->push_back(label);
         }

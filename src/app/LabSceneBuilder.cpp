@@ -33,12 +33,12 @@ using VAlign = platform::Text::VAlign;
 using UiPalette::BUTTON_BLUE;
 using UiPalette::BUTTON_GREEN;
 using UiPalette::GOLD;
+using UiPalette::LAB_COMPLETE;
 using UiPalette::PANEL_DARK;
+using UiPalette::ROW_LIGHT;
+using UiPalette::TEXT_TIME;
+using UiPalette::TEXT_YELLOW;
 using UiPalette::WHITE;
-
-const Color ROW_LIGHT = Color::FromRgba(0x232C3EFF);
-const Color COMPLETE = Color::FromRgba(0x2F6B44FF);
-const Color YELLOW = Color::FromRgba(0xFFE45AFF);
 
 constexpr int PLANET_CNT = GameData::PLANET_CNT;
 constexpr int MINERAL_CNT = GameData::MINERAL_CNT;
@@ -164,7 +164,7 @@ private:
                                         ->Owner());
         }
         base.textTitle = Label("textTitle", detail, {0, 134, 420, 38}, 26);
-        base.textTitle->SetColor(YELLOW);
+        base.textTitle->SetColor(TEXT_YELLOW);
         base.textInfo = m_layout.Label("textInfo", detail, {20, 176, 380, 170}, 18);
         base.textInfo->SetAlignment(HAlign::Center, VAlign::Top);
         const Rect buttonRect{80, 356, 260, 64};
@@ -187,7 +187,7 @@ private:
         notice("btnOpenInfo", PANEL_DARK, SpriteIds::LOCK);
         price("btnGold", BUTTON_GREEN, SpriteIds::GOLD, LabManager::BTN_GOLD);
         price("btnStar", BUTTON_BLUE, SpriteIds::STAR, LabManager::BTN_STAR);
-        notice("btnComplete", COMPLETE, SpriteIds::CHECK);
+        notice("btnComplete", LAB_COMPLETE, SpriteIds::CHECK);
     }
 
     void BuildInfo(SceneObject* page) {
@@ -201,7 +201,7 @@ private:
         for (size_t c = 0; c < columns.size(); ++c) {
             platform::Text* head =
                 Label(MainSceneLayout::ListName("head", int(c)), page, {columns[c], 56, 150, 36}, 18);
-            head->SetColor(YELLOW);
+            head->SetColor(TEXT_YELLOW);
             Caption(head, heads[c]);
         }
         for (int p = 0; p < PLANET_CNT; ++p) {
@@ -246,7 +246,7 @@ private:
         SceneObject* detail = &m_layout.Panel("detail", parent, {560, 0, 300, 436}, PANEL_DARK)->Owner();
         view.imageIcon = Picture("imageIcon", detail, {100, 16, 100, 100}, SpriteIds::Mineral(0));
         view.text_name = Label("text_name", detail, {0, 124, 300, 40}, 24);
-        view.text_name->SetColor(YELLOW);
+        view.text_name->SetColor(TEXT_YELLOW);
         Caption(Label("caption", detail, {0, 178, 300, 30}, 18), priceCaption);
         Picture("icon", detail, {40, 216, 36, 36}, priceIcon);
         view.text_gold = Label("text_gold", detail, {80, 212, 200, 44}, 26, HAlign::Left);
@@ -290,7 +290,7 @@ private:
                      ->Owner();
             LabManager::LabHistory entry;
             entry.textTime = Label("textTime", row, {10, 0, 110, 40}, 16, HAlign::Left);
-            entry.textTime->SetColor(Color::FromRgba(0xA8B4C8FF));
+            entry.textTime->SetColor(TEXT_TIME);
             entry.textInfo = Label("textInfo", row, {124, 0, 540, 40}, 17, HAlign::Left);
             auto group = [&](const std::string& name, const std::string& icon, platform::Text*& text,
                              platform::Image** image) {

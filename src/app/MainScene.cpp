@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/AdCardView.h"
+#include "app/CanBuyBadge.h"
 #include "app/EventsSceneBuilder.h"
 #include "app/HelpPopupBuilder.h"
 #include "app/LabSceneBuilder.h"
@@ -13,6 +14,7 @@
 #include "app/NumberStyleSetting.h"
 #include "app/PlanetMineralIcons.h"
 #include "app/QuestSceneBuilder.h"
+#include "app/ReducedMotionSetting.h"
 #include "app/SaveTransferBuilder.h"
 #include "app/ShellSceneBuilder.h"
 #include "app/SkillsSceneBuilder.h"
@@ -22,6 +24,8 @@
 #include "app/art/LevelLook.h"
 #include "app/art/ParallaxLayer.h"
 #include "app/art/SpriteIds.h"
+#include "app/feel/FeedbackEffects.h"
+#include "app/feel/PressFeedback.h"
 #include "app/input/HoverHint.h"
 #include "app/input/KeyboardShortcuts.h"
 #include "app/input/LabPopupKeys.h"
@@ -73,6 +77,8 @@ constexpr int TEXT_LATER = 1285;
 constexpr int TEXT_RATE = 1272;
 constexpr int TEXT_UI_SCALE = 1287;
 constexpr int TEXT_NUMBER_STYLE = 1700;
+constexpr int TEXT_LEVEL = 1801;
+constexpr float TITLE_BAR_H = 60;
 
 using namespace UiPalette;
 
@@ -108,10 +114,19 @@ private:
     // A backdrop layer over the ground, scrolling at `speed` times the ground's speed.
     void BackdropLayer(const std::string& name, std::string (*layer)(int planet), float speed);
     void BuildShip();
+    // A level label "name" on its plate "namePlate" at `at`, its level word before it.
+    platform::Text* LevelPlate(SceneObject* parent, const std::string& name, platform::Vector2 at);
     void BuildTopBar();
     void BuildMineralBar();
     void BuildMenu();
     void BuildPopups();
+    // The bar across the top of a popup, under its title and close button.
+    void TitleBar(SceneObject* popup) {
+        m_layout
+            .Panel("titleBar", popup, {4, 4, popup->size.x - 8, TITLE_BAR_H - 4}, TITLE_BAR,
+                   SpriteIds::TITLE_BAR)
+            ->raycastTarget = false;
+    }
     void BuildPlanetMove(SceneObject* popup);
     void BuildUpgrade(SceneObject* popup);
     void BuildStore(SceneObject* popup);
@@ -191,9 +206,15 @@ void Builder::BuildInputAids() {
     m_scene.CreateObject("LabPopupKeys")->AddComponent<LabPopupKeys>();
     BuildUiScaleRow(m_scene.CreateObject("UiScale")->AddComponent<UiScale>());
     BuildNumberStyleRow(m_scene.CreateObject("NumberStyleSetting")->AddComponent<NumberStyleSetting>());
+    auto* motion = m_scene.CreateObject("ReducedMotionSetting")->AddComponent<ReducedMotionSetting>();
+    motion->checkMark = m_events.reducedMotionMark;
+    m_events.reducedMotionSwitch->onClick = [motion] { motion->Toggle(); };
     BuildHelpPopup(m_layout, *m_gm->popups[GameManager::POPUP_HELP], *m_popupTitles[GameManager::POPUP_HELP],
                    *m_help);
     ShortcutHelp::Attach(m_scene, *m_gm->popups[GameManager::POPUP_HELP]);
+    // Over the whole main screen, under the popups; the hint stays over everything.
+    FeedbackEffects::Attach(*m_hud);
+    m_scene.CreateObject("PressFeedback")->AddComponent<PressFeedback>();
     HoverHint::Attach(m_scene);
 }
 
@@ -310,6 +331,20 @@ void Builder::ShowLevels(platform::SpriteRenderer* renderer, const std::string& 
     renderer->Owner().AddComponent<LevelLook>()->base = sprite;
 }
 
+platform::Text* Builder::LevelPlate(SceneObject* parent, const std::string& name, platform::Vector2 at) {
+    constexpr float W = 96;
+    constexpr float H = 30;
+    platform::Image* plate =
+        m_layout.Panel(name + "Plate", parent, {at.x, at.y, W, H}, WHITE, SpriteIds::LEVEL_PLATE);
+    plate->raycastTarget = false; // the ground under it still takes the taps
+    platform::Text* word = Caption(m_layout.Label("caption", &plate->Owner(), {6, 0, 44, H}, 15), TEXT_LEVEL);
+    word->SetAlignment(platform::Text::HAlign::Right, platform::Text::VAlign::Middle);
+    word->SetColor(LEVEL_WORD);
+    platform::Text* number = m_layout.Label(name, parent, {at.x + 54, at.y, W - 58, H}, 18);
+    number->SetAlignment(platform::Text::HAlign::Left, platform::Text::VAlign::Middle);
+    return number;
+}
+
 void Builder::BuildShip() {
     // The station carries the rig; its clips raise the planet change's events.
     platform::SpriteRenderer* station =
@@ -364,12 +399,13 @@ void Builder::BuildShip() {
     m_gm->animCargo = m_layout.AnimatorOf(&cargo->Owner(), MainSceneClips::Layered("Cargo", FC_LEVELS + 1));
 
     // The level labels sit on the canvas beside the parts they name.
+    // Each on a plate of its own that reads "Lv 5"; the plate names its line on hover.
     SceneObject* labels = m_layout.Object("Levels", m_hud, {0, 0, 1280, 720});
-    m_gm->textlv = m_layout.Label("textlv", labels, {190, 292, 260, 36}, 20);
-    m_gm->textlvCargo = m_layout.Label("textlvCargo", labels, {830, 292, 260, 36}, 20);
-    m_gm->textEngineLv = m_layout.Label("textEngineLv", labels, {730, 215, 60, 30}, 18);
-    m_gm->textPowerLv = m_layout.Label("textPowerLv", labels, {720, 295, 60, 30}, 18);
-    m_gm->textDrillLv = m_layout.Label("textDrillLv", labels, {680, 460, 60, 30}, 18);
+    m_gm->textlv = LevelPlate(labels, "textlv", {274, 295});
+    m_gm->textlvCargo = LevelPlate(labels, "textlvCargo", {914, 295});
+    m_gm->textEngineLv = LevelPlate(labels, "textEngineLv", {714, 215});
+    m_gm->textPowerLv = LevelPlate(labels, "textPowerLv", {704, 295});
+    m_gm->textDrillLv = LevelPlate(labels, "textDrillLv", {664, 460});
 
     m_gm->animRain = m_layout.AnimatorOf(
         &m_layout.Panel("animRain", m_hud, {0, 64, 1280, 556}, Color::FromRgba(0x6FA8DC40), "rain")->Owner(),
@@ -479,24 +515,25 @@ void Builder::BuildMenu() {
                 GameManager::instance->ShowPopup(std::string(EquipKind::UPGRADE_PAGES[kind]));
             },
             18, up.caption);
-        platform::Text* mark = m_layout.Label(MainSceneLayout::ListName("textCanBuy", MARK_OF[k]),
-                                              &button->Owner(), {130, -14, 30, 30}, 26);
-        mark->SetColor(Color::FromRgba(0xFF5050FF));
-        m_gm->textCanBuy[MARK_OF[k]] = mark;
+        m_gm->textCanBuy[MARK_OF[k]] =
+            CanBuyBadge::Attach(m_layout, button->Owner(), {130, -16, 36, 36},
+                                MainSceneLayout::ListName("textCanBuy", MARK_OF[k]));
     }
 }
 
 void Builder::BuildPopups() {
     SceneObject* group = m_layout.Object("Popups", nullptr, {0, 0, 1280, 720});
-    m_gm->panel_Popup =
-        &m_layout.Panel("panel_Popup", group, {0, 0, 1280, 720}, Color(0, 0, 0, 0.6f))->Owner();
+    m_gm->panel_Popup = &m_layout.Panel("panel_Popup", group, {0, 0, 1280, 720}, SHADE_POPUP)->Owner();
     m_gm->panel_Popup->SetActive(false);
     for (int i = 0; i < GameManager::POPUP_CNT; ++i) {
         // The upgrade popup spans the canvas but for a margin: its stage sits beside the list.
         const platform::Rect rect = i == GameManager::POPUP_UPGRADE ? platform::Rect{20, 80, 1240, 560}
                                                                     : platform::Rect{190, 80, 900, 560};
         SceneObject* popup =
-            &m_layout.Panel(MainSceneLayout::ListName("popups", i), group, rect, PANEL_POPUP)->Owner();
+            &m_layout
+                 .Panel(MainSceneLayout::ListName("popups", i), group, rect, PANEL_POPUP, SpriteIds::POPUP)
+                 ->Owner();
+        TitleBar(popup);
         platform::Text* title = m_layout.Label("title", popup, {0, 8, rect.w, 44}, 28);
         Caption(title, POPUP_TITLES[i]);
         m_popupTitles.push_back(title);
@@ -600,7 +637,9 @@ void Builder::BuildMessages() {
     m_gm->textAlarm = m_layout.Label("textAlarm", m_gm->alarmPopup, {10, 10, 680, 100}, 22);
     m_gm->alarmPopup->SetActive(false);
 
-    m_gm->exitPopup = &m_layout.Panel("exitPopup", group, {390, 220, 500, 260}, PANEL_POPUP)->Owner();
+    m_gm->exitPopup =
+        &m_layout.Panel("exitPopup", group, {390, 220, 500, 260}, PANEL_POPUP, SpriteIds::POPUP)->Owner();
+    TitleBar(m_gm->exitPopup);
     // The question is modal: a clear pane over the whole canvas, under the popup's buttons,
     // takes every click that misses them.
     m_layout.Panel("modal", m_gm->exitPopup, {-390, -220, 1280, 720}, Color::FromRgba(0x00000000));
@@ -614,7 +653,9 @@ void Builder::BuildMessages() {
         [exit = m_gm->exitPopup] { exit->SetActive(false); }, 28, TEXT_CANCEL);
     m_gm->exitPopup->SetActive(false);
 
-    m_gm->reviewPopup = &m_layout.Panel("reviewPopup", group, {340, 200, 600, 300}, PANEL_POPUP)->Owner();
+    m_gm->reviewPopup =
+        &m_layout.Panel("reviewPopup", group, {340, 200, 600, 300}, PANEL_POPUP, SpriteIds::POPUP)->Owner();
+    TitleBar(m_gm->reviewPopup);
     m_texts->textReivew = {m_layout.Label("title", m_gm->reviewPopup, {0, 20, 600, 50}, 28),
                            m_layout.Label("note", m_gm->reviewPopup, {20, 80, 560, 80}, 20)};
     m_gm->gobReviewRate = &CaptionButton(
@@ -632,7 +673,7 @@ void Builder::BuildMessages() {
 
     SceneObject* confirm = &m_layout
                                 .Panel(MainSceneLayout::ListName("subPopups", GameManager::SUB_POPUP_BUYOK),
-                                       group, {440, 260, 400, 200}, PANEL_POPUP)
+                                       group, {440, 260, 400, 200}, PANEL_POPUP, SpriteIds::POPUP)
                                 ->Owner();
     m_gm->textSubPopup = m_layout.Label("textSubPopup", confirm, {20, 20, 360, 80}, 24);
     CaptionButton(

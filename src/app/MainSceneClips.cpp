@@ -67,9 +67,11 @@ std::shared_ptr<const AnimatorController> Selling() {
     auto still = Clip("SellStill", 1.0f, true);
     still->Tween("", Property::ScaleX, {{0.0f, 1.0f}});
     still->Tween("", Property::ScaleY, {{0.0f, 1.0f}});
+    // The full cargo's pulse breathes inward, so the button never grows over its neighbours.
     auto pulse = Clip("SellPulse", 0.6f, true);
-    pulse->Tween("", Property::ScaleX, {{0.0f, 1.0f}, {0.3f, 1.12f}, {0.6f, 1.0f}});
-    pulse->Tween("", Property::ScaleY, {{0.0f, 1.0f}, {0.3f, 1.12f}, {0.6f, 1.0f}});
+    pulse->Tween("", Property::ScaleX, {{0.0f, 1.0f}, {0.3f, 0.94f}, {0.6f, 1.0f}});
+    pulse->Tween("", Property::ScaleY, {{0.0f, 1.0f}, {0.3f, 0.92f}, {0.6f, 1.0f}});
+    pulse->isFlashing = true;
     auto controller = std::make_shared<AnimatorController>("Selling");
     controller->AddState("Still", still).AddState("Pulse", pulse);
     controller->AddTransition({"", "Pulse", When::IntEquals, "state", 1});

@@ -31,15 +31,15 @@ using platform::SceneObject;
 using HAlign = platform::Text::HAlign;
 using VAlign = platform::Text::VAlign;
 
-using UiPalette::CLEAR;
-using UiPalette::WHITE;
-constexpr Color ROW = Color::FromRgba(0x2A3340FF);
-constexpr Color ROW_COMPLETE = Color::FromRgba(0xE8B93A48);
-constexpr Color REWARD_BACK = Color::FromRgba(0x1E2530FF);
 using UiPalette::BUTTON_BLUE;
-constexpr Color GOLD = Color::FromRgba(0xFFD54AFF);
-constexpr Color PROGRESS = Color::FromRgba(0x9FD8FFFF);
-constexpr Color MARK_RED = Color::FromRgba(0xE8413AFF);
+using UiPalette::CLEAR;
+using UiPalette::MARK_RED;
+using UiPalette::PROGRESS;
+using UiPalette::QUEST_COMPLETE;
+using UiPalette::REWARD_BACK;
+using UiPalette::ROW;
+using UiPalette::TEXT_GOLD;
+using UiPalette::WHITE;
 
 constexpr float BOARD_X = 20.0f;
 constexpr float BOARD_Y = 108.0f;
@@ -129,7 +129,7 @@ private:
                                              [relay] { relay->SetEmbleNumberEnd(); });
         platform::Text* completed = Label("textCompleted", popup, {76, 8, 140, 44}, 20, HAlign::Left);
         m_quests.textCompleteCount =
-            Label("textCompleteCount", popup, {216, 8, 80, 44}, 26, HAlign::Left, GOLD);
+            Label("textCompleteCount", popup, {216, 8, 80, 44}, 26, HAlign::Left, TEXT_GOLD);
 
         // Column headings over the rows: the progress, and the reward on its ribbon.
         platform::Text* progress =
@@ -193,13 +193,13 @@ private:
                 REWARD_BACK);
         // A complete row glows gold over its whole width and says it can be claimed.
         SceneObject* highlight =
-            &Picture(id + ".imageSelect[1]", row, {0, 0, BOARD_W, ROW_H}, SpriteIds::PANEL, ROW_COMPLETE)
+            &Picture(id + ".imageSelect[1]", row, {0, 0, BOARD_W, ROW_H}, SpriteIds::PANEL, QUEST_COMPLETE)
                  ->Owner();
         grp.imageSelect.push_back(highlight);
         highlight->SetActive(false);
-        Caption(
-            Label(id + ".textClaim", highlight, {REWARD_X + 8, ROW_H - 36, 160, 28}, 20, HAlign::Left, GOLD),
-            TEXT_CLAIM);
+        Caption(Label(id + ".textClaim", highlight, {REWARD_X + 8, ROW_H - 36, 160, 28}, 20, HAlign::Left,
+                      TEXT_GOLD),
+                TEXT_CLAIM);
 
         grp.imageMineral = Picture(id + ".imageMineral", row, {16, 18, 64, 64}, "");
         for (int p = 0; p < GameManager::PLANET_CNT; ++p) {
@@ -219,7 +219,7 @@ private:
         const float w = BOARD_W - REWARD_X - 8;
         grp.grpGold = m_layout.Object(id + ".grpGold", row, {REWARD_X, 6, w, ROW_H - 40});
         Picture("iconGold", grp.grpGold, {14, 14, 36, 36}, SpriteIds::GOLD);
-        grp.textGold = Label(id + ".textGold", grp.grpGold, {56, 8, w - 60, 48}, 24, HAlign::Left, GOLD);
+        grp.textGold = Label(id + ".textGold", grp.grpGold, {56, 8, w - 60, 48}, 24, HAlign::Left, TEXT_GOLD);
         grp.grpLab = m_layout.Object(id + ".grpLab", row, {REWARD_X, 6, w, ROW_H - 40});
         for (int lab = 0; lab < 20; ++lab) {
             SceneObject* icon = &Picture(id + ListName(".imageLabIcon", lab), grp.grpLab, {10, 10, 44, 44},
@@ -262,7 +262,7 @@ private:
         auto* ending = panel->AddComponent<EndingPanel>();
         Picture("glow", panel, {0, 0, 1280, 720}, SpriteIds::Sky(4), Color::FromRgba(0xFFFFFF60));
         Picture("crown", panel, {600, 30, 80, 64}, SpriteIds::QUEST_FINAL);
-        Caption(Label("title", panel, {140, 90, 1000, 56}, 40, HAlign::Center, GOLD), TEXT_ENDING_TITLE);
+        Caption(Label("title", panel, {140, 90, 1000, 56}, 40, HAlign::Center, TEXT_GOLD), TEXT_ENDING_TITLE);
         platform::Text* story = Label("story", panel, {140, 150, 1000, 150}, 19, HAlign::Center);
         Caption(story, TEXT_ENDING_STORY);
         ending->textTotals = Label("textTotals", panel, {340, 308, 600, 236}, 18, HAlign::Center);

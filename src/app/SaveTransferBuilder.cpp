@@ -17,12 +17,12 @@ namespace {
 
 using platform::Color;
 
+using UiPalette::BAR;
 using UiPalette::BUTTON_BLUE;
 using UiPalette::BUTTON_GREEN;
 using UiPalette::BUTTON_RED;
+using UiPalette::SHADE;
 // The box is opaque over the shade, which dims what lies beneath.
-const Color BOX = Color::FromRgba(0x1B2230FF);
-const Color SHADE = Color::FromRgba(0x000000A0);
 
 constexpr int TEXT_EXPORT = 1704;
 constexpr int TEXT_IMPORT_SAVE = 1705;
@@ -58,7 +58,7 @@ void BuildSaveTransfer(platform::Scene& scene, MainSceneLayout& layout, const Sa
     // A modal box: the shade under it takes the presses meant for what lies beneath.
     platform::SceneObject* panel =
         &layout.Panel("panelSaveTransfer", places.messages, {0, 0, 1280, 720}, SHADE)->Owner();
-    platform::SceneObject* box = &layout.Panel("box", panel, {240, 180, 800, 320}, BOX)->Owner();
+    platform::SceneObject* box = &layout.Panel("box", panel, {240, 180, 800, 320}, BAR)->Owner();
     transfer->panelSaveTransfer = panel;
     transfer->textSaveTransfer = layout.Label("textSaveTransfer", box, {30, 24, 740, 190}, 22);
     transfer->btnImportConfirm = button("Button_ImportConfirm", box, {210, 232, 170, 64}, BUTTON_GREEN,

@@ -1,8 +1,11 @@
 #include "app/ShopListBuilder.h"
+#include "app/UiPalette.h"
 
 #include <algorithm>
+#include <array>
 
 #include "app/MainSceneLayout.h"
+#include "app/ShopRowGives.h"
 #include "app/art/SpriteIds.h"
 #include "platform/core/Color.h"
 #include "platform/scene/Button.h"
@@ -18,11 +21,11 @@ namespace {
 using platform::Color;
 using platform::Vector2;
 using platform::Vector3;
-
-constexpr Color ROW_COLOR = Color::FromRgba(0x2A3340FF);
-constexpr Color BUTTON_COLOR = Color::FromRgba(0x3C8D5AFF);
-constexpr Color LOCK_COLOR = Color::FromRgba(0xB0B8C4FF);
-constexpr Color PRICE_COLOR = Color::FromRgba(0xFFD54AFF);
+using UiPalette::BUTTON_BUY;
+using UiPalette::PROGRESS;
+using UiPalette::ROW;
+using UiPalette::TEXT_GOLD;
+using UiPalette::TEXT_GREY;
 
 constexpr float PAD = 16.0f;
 constexpr float SLOT_SIZE = 48.0f;
@@ -49,12 +52,12 @@ platform::Image* Picture(platform::SceneObject& obj, const std::string& sprite, 
 }
 
 DataGroupDrill BuildRow(platform::Scene& scene, platform::SceneObject& content, const std::string& name,
-                        int i, float width) {
+                        int i, float width, platform::Text*& gives) {
     using HAlign = platform::Text::HAlign;
     const std::string id = MainSceneLayout::ListName(name, i);
     platform::SceneObject* row = Place(scene, content, id, {0.0f, i * ShopListBuilder::ROW_HEIGHT},
                                        {width, ShopListBuilder::ROW_HEIGHT - ShopListBuilder::ROW_GAP});
-    Picture(*row, SpriteIds::PANEL, ROW_COLOR);
+    Picture(*row, SpriteIds::PANEL, ROW);
     const float right = width - RIGHT_X - PAD;
 
     DataGroupDrill grp;
@@ -62,9 +65,9 @@ DataGroupDrill BuildRow(platform::Scene& scene, platform::SceneObject& content, 
     grp.textUpgradeComplete = Label(scene, *row, id + ".textUpgradeComplete", {PAD, 60.0f},
                                     {RIGHT_X - PAD, 40.0f}, 22, HAlign::Left);
     grp.textOpenInfoTitle = Label(scene, *row, id + ".textOpenInfoTitle", {PAD, 52.0f},
-                                  {width - 2 * PAD, 30.0f}, 20, HAlign::Left, LOCK_COLOR);
+                                  {width - 2 * PAD, 30.0f}, 20, HAlign::Left, TEXT_GREY);
     grp.textOpenInfo = Label(scene, *row, id + ".textOpenInfo", {PAD, 84.0f}, {width - 2 * PAD, 56.0f}, 18,
-                             HAlign::Left, LOCK_COLOR);
+                             HAlign::Left, TEXT_GREY);
     for (int j = 0; j < GameDataManager::REQUIRE_SLOT_CNT; ++j) {
         const float x = PAD + j * SLOT_STEP;
         grp.icon.push_back(Picture(*Place(scene, *row, MainSceneLayout::ListName(id + ".icon", j), {x, 52.0f},
@@ -74,12 +77,15 @@ DataGroupDrill BuildRow(platform::Scene& scene, platform::SceneObject& content, 
                                           {x - 10.0f, 104.0f}, {SLOT_STEP - 4.0f, 32.0f}, 18,
                                           HAlign::Center));
     }
-    grp.iconGold = Place(scene, *row, id + ".iconGold", {RIGHT_X, 18.0f}, {32.0f, 32.0f});
+    grp.iconGold = Place(scene, *row, id + ".iconGold", {RIGHT_X, 10.0f}, {32.0f, 32.0f});
     Picture(*grp.iconGold, SpriteIds::GOLD);
-    grp.textBuyCost = Label(scene, *row, id + ".textBuyCost", {RIGHT_X + 40.0f, 14.0f},
-                            {right - 40.0f, 40.0f}, 26, HAlign::Left, PRICE_COLOR);
+    grp.textBuyCost = Label(scene, *row, id + ".textBuyCost", {RIGHT_X + 40.0f, 6.0f}, {right - 40.0f, 40.0f},
+                            26, HAlign::Left, TEXT_GOLD);
+    // What the level gives, between the price and the button.
+    gives =
+        Label(scene, *row, id + ".textGives", {RIGHT_X, 44.0f}, {right, 24.0f}, 17, HAlign::Left, PROGRESS);
     platform::SceneObject* button = Place(scene, *row, id + ".imgBuyBtn", {RIGHT_X, 70.0f}, {right, 64.0f});
-    grp.imgBuyBtn = Picture(*button, SpriteIds::BUTTON, BUTTON_COLOR);
+    grp.imgBuyBtn = Picture(*button, SpriteIds::BUTTON, BUTTON_BUY);
     button->AddComponent<platform::Button>();
     grp.textBuyEquip =
         Label(scene, *button, id + ".textBuyEquip", {0.0f, 0.0f}, {right, 64.0f}, 24, HAlign::Center);
@@ -87,6 +93,17 @@ DataGroupDrill BuildRow(platform::Scene& scene, platform::SceneObject& content, 
     Picture(*grp.imgSelect, SpriteIds::CHECK);
     grp.imgSelect->SetActive(false);
     return grp;
+}
+
+// The line a list shows, 0 drill .. 4 cargo, from its name; -1 for any other list.
+int LineOf(std::string_view name) {
+    constexpr std::array<std::string_view, 5> LISTS{"drill", "power", "engine", "factory", "cargo"};
+    for (size_t k = 0; k < LISTS.size(); ++k) {
+        if (LISTS[k] == name) {
+            return static_cast<int>(k);
+        }
+    }
+    return -1;
 }
 
 } // namespace
@@ -109,8 +126,14 @@ std::vector<DataGroupDrill> ShopListBuilder::BuildList(platform::Scene& scene, p
 
     std::vector<DataGroupDrill> list;
     list.reserve(rows);
+    std::vector<platform::Text*> gives(rows, nullptr);
     for (int i = 0; i < rows; ++i) {
-        list.push_back(BuildRow(scene, *rowsParent, std::string(name), i, width));
+        list.push_back(BuildRow(scene, *rowsParent, std::string(name), i, width, gives[i]));
+    }
+    if (const int kind = LineOf(name); kind >= 0) {
+        auto* writer = page.AddComponent<ShopRowGives>();
+        writer->kind = kind;
+        writer->rows = std::move(gives);
     }
     return list;
 }

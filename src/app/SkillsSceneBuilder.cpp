@@ -1,4 +1,5 @@
 #include "app/SkillsSceneBuilder.h"
+#include "app/UiPalette.h"
 
 #include <array>
 #include <string>
@@ -21,12 +22,12 @@ namespace {
 
 using platform::Color;
 using platform::SceneObject;
+using UiPalette::BUTTON_BLUE;
+using UiPalette::BUTTON_GREEN;
+using UiPalette::DIM;
+using UiPalette::PANEL_DARK;
+using UiPalette::WHITE;
 
-const Color WHITE = Color::FromRgba(0xFFFFFFFF);
-const Color DIM = Color::FromRgba(0x5A5F6AFF);
-const Color BUTTON_BLUE = Color::FromRgba(0x3A6EA5FF);
-const Color BUTTON_GREEN = Color::FromRgba(0x3F9B5AFF);
-const Color PANEL_DARK = Color::FromRgba(0x1B2230F0);
 constexpr float ICON = 62;
 constexpr float SKILL_TOP = 308;
 constexpr std::array<float, 3> SKILL_LEFT{1062, 1134, 1206};
@@ -41,6 +42,7 @@ std::shared_ptr<const platform::AnimatorController> Pulse() {
         {0.0f, 1.0f}, {PULSE_SECONDS / 2, 1.12f}, {PULSE_SECONDS, 1.0f}};
     pulse->Tween("trfStarBg", Property::ScaleX, keys);
     pulse->Tween("trfStarBg", Property::ScaleY, keys);
+    pulse->isFlashing = true;
     auto controller = std::make_shared<platform::AnimatorController>("OneTouchStar");
     controller->AddLayer("Base").states.push_back({"idle", pulse});
     return controller;

@@ -1,4 +1,5 @@
 #include "app/SocialViews.h"
+#include "app/UiPalette.h"
 
 #include <chrono>
 #include <cstdio>
@@ -25,6 +26,13 @@ namespace {
 using platform::Color;
 using HAlign = platform::Text::HAlign;
 using VAlign = platform::Text::VAlign;
+using UiPalette::BAR;
+using UiPalette::BUTTON_RED;
+using UiPalette::PANEL_POPUP;
+using UiPalette::ROW_DONE;
+using UiPalette::SHADE_POPUP;
+using UiPalette::TEXT_GOLD;
+using UiPalette::TEXT_GREY;
 
 constexpr int TEXT_ACHIEVEMENTS = 1450;
 constexpr int TEXT_LEADERBOARD = 1451;
@@ -40,13 +48,6 @@ constexpr int TEXT_BEST_SCORES = 1549;
 constexpr float WIDTH = 900;
 constexpr float LIST_TOP = 64;
 constexpr float LIST_HEIGHT = 480;
-const Color DIMMER = Color(0, 0, 0, 0.6f);
-const Color PANEL_POPUP = Color::FromRgba(0x2B3548FF);
-const Color ROW = Color::FromRgba(0x1B2230FF);
-const Color ROW_DONE = Color::FromRgba(0x2F4A36FF);
-const Color BUTTON_RED = Color::FromRgba(0xB04A4AFF);
-const Color GREY = Color::FromRgba(0xB0B8C4FF);
-const Color GOLD = Color::FromRgba(0xFFD54AFF);
 
 const std::string& TextValue(int idx) {
     return TextManager::instance->GetTextValue(idx);
@@ -66,7 +67,7 @@ void SocialViews::Attach(platform::Scene& scene, platform::SceneObject* parent) 
     MainSceneLayout layout(scene);
     auto* views = scene.CreateObject("SocialViews", parent)->AddComponent<SocialViews>();
     views->m_platform = social;
-    views->m_panel = &layout.Panel("socialView", parent, {0, 0, 1280, 720}, DIMMER)->Owner();
+    views->m_panel = &layout.Panel("socialView", parent, {0, 0, 1280, 720}, SHADE_POPUP)->Owner();
     platform::SceneObject* frame =
         &layout.Panel("frame", views->m_panel, {190, 80, WIDTH, 560}, PANEL_POPUP)->Owner();
     views->m_title = layout.Label("title", frame, {0, 8, WIDTH, 44}, 28);
@@ -86,14 +87,14 @@ void SocialViews::Attach(platform::Scene& scene, platform::SceneObject* parent) 
         platform::SceneObject* row =
             &layout
                  .Panel(RowName("achievement", k), content,
-                        {0, float(k * ROW_HEIGHT), WIDTH - 40, ROW_HEIGHT - 6}, ROW, SpriteIds::PANEL)
+                        {0, float(k * ROW_HEIGHT), WIDTH - 40, ROW_HEIGHT - 6}, BAR, SpriteIds::PANEL)
                  ->Owner();
         AchievementRow parts{layout.Label("title", row, {14, 4, 560, 30}, 20),
                              layout.Label("info", row, {14, 32, 560, 24}, 15),
                              layout.Label("progress", row, {580, 0, 260, ROW_HEIGHT - 6}, 17)};
         parts.title->SetAlignment(HAlign::Left, VAlign::Middle);
         parts.info->SetAlignment(HAlign::Left, VAlign::Middle);
-        parts.info->SetColor(GREY);
+        parts.info->SetColor(TEXT_GREY);
         parts.progress->SetAlignment(HAlign::Right, VAlign::Middle);
         views->m_rows.push_back(parts);
     }
@@ -101,7 +102,7 @@ void SocialViews::Attach(platform::Scene& scene, platform::SceneObject* parent) 
     // The leaderboard: the best scores, best first.
     views->m_leaderboard = layout.Object("leaderboard", frame, {20, LIST_TOP, WIDTH - 40, LIST_HEIGHT});
     views->m_subtitle = layout.Label("subtitle", views->m_leaderboard, {0, 0, WIDTH - 40, 30}, 20);
-    views->m_subtitle->SetColor(GOLD);
+    views->m_subtitle->SetColor(TEXT_GOLD);
     for (std::size_t i = 0; i < platform::SocialProfile::MAX_SCORES; ++i) {
         views->m_scores.push_back(layout.Label(RowName("score", int(i)), views->m_leaderboard,
                                                {80, 40 + float(i) * 36, 700, 34}, 20));
@@ -109,7 +110,7 @@ void SocialViews::Attach(platform::Scene& scene, platform::SceneObject* parent) 
     }
     views->m_noScores = layout.Label("noScores", views->m_leaderboard, {0, 120, WIDTH - 40, 40}, 20);
     views->m_pointsNote = layout.Label("pointsNote", views->m_leaderboard, {0, 420, WIDTH - 40, 50}, 15);
-    views->m_pointsNote->SetColor(GREY);
+    views->m_pointsNote->SetColor(TEXT_GREY);
     views->m_panel->SetActive(false);
 }
 
@@ -134,18 +135,18 @@ void SocialViews::ShowAchievements() {
         const std::string id = SocialManager::instance ? SocialManager::instance->AchievementId(k) : "";
         const auto progress = profile.ProgressOf(id);
         const bool isDone = progress && progress->percent >= 100.0;
-        row.title->Owner().Parent()->GetComponent<platform::Image>()->color = isDone ? ROW_DONE : ROW;
+        row.title->Owner().Parent()->GetComponent<platform::Image>()->color = isDone ? ROW_DONE : BAR;
         if (isDone) {
             row.progress->SetText(
                 TextManager::Replace(TextValue(TEXT_UNLOCKED), "%s", LocalDate(progress->reached)));
-            row.progress->SetColor(GOLD);
+            row.progress->SetColor(TEXT_GOLD);
         } else if (progress && progress->percent > 0) {
             row.progress->SetText(
                 TextManager::Replace(TextValue(TEXT_PERCENT), "%d", std::to_string(int(progress->percent))));
             row.progress->SetColor(Color::FromRgba(0xFFFFFFFF));
         } else {
             row.progress->SetText(TextValue(TEXT_NOT_STARTED));
-            row.progress->SetColor(GREY);
+            row.progress->SetColor(TEXT_GREY);
         }
     }
     m_title->SetText(TextValue(TEXT_ACHIEVEMENTS));

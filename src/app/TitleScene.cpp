@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/MainSceneLayout.h"
+#include "app/ReducedMotionSetting.h"
 #include "app/SoundBank.h"
 #include "app/art/SpriteIds.h"
 #include "game/data/AssetStore.h"
@@ -78,6 +79,7 @@ std::shared_ptr<platform::AnimatorController> PromptPulse() {
         pulse->Tween(ListName("textTouch", k), Property::Alpha,
                      {{0.0f, 1.0f}, {PROMPT_SECONDS * 0.5f, 0.35f}, {PROMPT_SECONDS, 1.0f}});
     }
+    pulse->isFlashing = true;
     auto controller = std::make_shared<platform::AnimatorController>("TitlePrompt");
     controller->AddState("Pulse", pulse);
     return controller;
@@ -118,6 +120,8 @@ void Builder::Build() {
     camera->isWorldSpace = true;
     camera->localPosition = {0.0f, 0.0f, -10.0f};
     camera->AddComponent<platform::Camera>()->isMain = true;
+    // The player's wish for less motion holds on the title too.
+    m_scene.CreateObject("ReducedMotionSetting")->AddComponent<ReducedMotionSetting>();
 
     m_root = m_layout.Object("Title", nullptr, {0, 0, platform::Canvas::WIDTH, platform::Canvas::HEIGHT});
     m_title = m_root->AddComponent<TitleManager>();

@@ -1,8 +1,10 @@
 #include "app/UpgradePopupBuilder.h"
+#include "app/UiPalette.h"
 
 #include <array>
 #include <string>
 
+#include "app/CanBuyBadge.h"
 #include "app/MainSceneCaptions.h"
 #include "app/MainSceneClips.h"
 #include "app/MainSceneLayout.h"
@@ -29,6 +31,11 @@ namespace {
 using platform::Color;
 using platform::Rect;
 using platform::SceneObject;
+using UiPalette::BUTTON_BLUE;
+using UiPalette::STAGE_BACK;
+using UiPalette::TAB_SELECTED;
+using UiPalette::TAB_UNDERLINE;
+using UiPalette::WHITE;
 
 // The popup's title per line ("Drill Upgrades" ...).
 constexpr int PAGE_TITLE_FIRST = 31;
@@ -36,11 +43,6 @@ constexpr int PAGE_TITLE_FIRST = 31;
 constexpr Rect STAGE{20, 120, 360, 360};
 constexpr Rect LIST{400, 120, 820, 420};
 constexpr Rect POINT{20, 488, 360, 56};
-
-const Color PANEL_DARK = Color::FromRgba(0x161C28FF);
-const Color TAB = Color::FromRgba(0x3A6EA5FF);
-const Color TAB_SELECTED = Color::FromRgba(0x5FA0E0FF);
-const Color WHITE = Color::FromRgba(0xFFFFFFFF);
 
 // The world places of the factory and depot stages, far from the planet's own view.
 constexpr platform::Vector3 FACTORY_STAGE{100.0f, 0.0f, 0.0f};
@@ -77,7 +79,7 @@ void Builder::Build() {
     MainSceneLayout& layout = m_parts.layout;
     // Each page carries its own title.
     m_parts.popupTitle.Owner().SetActive(false);
-    layout.Panel("stage", &m_popup, STAGE, PANEL_DARK)->raycastTarget = false;
+    layout.Panel("stage", &m_popup, STAGE, STAGE_BACK)->raycastTarget = false;
     BuildTabs();
     BuildPages();
     BuildShipStage();
@@ -100,15 +102,22 @@ void Builder::BuildTabs() {
             &layout.Panel(ListName("menuSelect", kind), &m_popup, rect, TAB_SELECTED, SpriteIds::TAB)
                  ->Owner();
         mark->GetComponent<platform::Image>()->raycastTarget = false;
+        // The selected tab reaches down to its page and is underlined.
+        mark->size.y = STAGE.y - rect.y;
+        layout.Panel("underline", mark, {8, rect.h - 8, rect.w - 16, 4}, TAB_UNDERLINE)->raycastTarget =
+            false;
         mark->SetActive(false);
         m_parts.preview.menuSelect.push_back(mark);
         platform::Text* caption = nullptr;
         platform::Button* tab = layout.ButtonBox(
-            "Tab_" + std::string(EquipKind::LINE_NAMES[kind]), &m_popup, rect, TAB,
+            "Tab_" + std::string(EquipKind::LINE_NAMES[kind]), &m_popup, rect, BUTTON_BLUE,
             [kind] { GameManager::instance->ShowPopup(std::string(EquipKind::UPGRADE_PAGES[kind])); }, " ",
             20, &caption);
         m_parts.preview.menus.push_back(tab->Owner().GetComponent<platform::Image>());
         m_parts.texts.textUpgradeBase.push_back(caption);
+        CanBuyBadge::Attach(layout, tab->Owner(), {rect.w - 30, -10, 32, 32}, "canBuy", [kind] {
+            return CanBuyBadge::LineHasBuyable(static_cast<int>(kind));
+        })->SetText("!");
     }
 }
 

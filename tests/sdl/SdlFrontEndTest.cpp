@@ -128,6 +128,21 @@ TEST_F(SdlFrontEndTest, VibrationShakesThePictureBriefly) {
     EXPECT_EQ(Capture(), still);
 }
 
+TEST_F(SdlFrontEndTest, WithReducedMotionVibrationLeavesThePictureStill) {
+    AddRedSquare();
+    const std::vector<uint8_t> still = Capture();
+    std::string error;
+    services.input.RequestVibration();
+    ASSERT_TRUE(front->DrawFrame(*scene, 1, services.input, 0.0f, error));
+    ASSERT_NE(Capture(), still) << "a shake under way";
+    scene->isReducedMotion = true;
+    ASSERT_TRUE(front->DrawFrame(*scene, 2, services.input, 0.0f, error));
+    EXPECT_EQ(Capture(), still) << "the switch stops it at once";
+    services.input.RequestVibration();
+    ASSERT_TRUE(front->DrawFrame(*scene, 3, services.input, 0.0f, error));
+    EXPECT_EQ(Capture(), still);
+}
+
 TEST_F(SdlFrontEndTest, MissingFontsFallBackOrLeaveTheGameWithoutText) {
     options.fontFamily = "NoSuchFontFamilyAtAll";
     ASSERT_NO_FATAL_FAILURE(Open());

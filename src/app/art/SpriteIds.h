@@ -112,6 +112,12 @@ constexpr const char* BUTTON = "ui/button";
 constexpr const char* POPUP = "ui/popup";
 constexpr const char* PANEL = "ui/panel";
 constexpr const char* TAB = "ui/tab";
+// The bar under a popup's title (tinted), the round "something to buy" badge, the plate
+// under a level label, and the soft dot that effects' particles are made of.
+constexpr const char* TITLE_BAR = "ui/titlebar";
+constexpr const char* BADGE = "ui/badge";
+constexpr const char* LEVEL_PLATE = "ui/levelplate";
+constexpr const char* SPARK = "fx/spark";
 
 // Skills: the icons of the three timed skills and the one-touch skill, the ready mark.
 constexpr const char* SKILL_DRILL = "skill/drill";

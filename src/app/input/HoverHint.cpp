@@ -1,6 +1,7 @@
 #include "app/input/HoverHint.h"
 
 #include <algorithm>
+#include <array>
 #include <string_view>
 
 #include "app/art/SpriteIds.h"
@@ -27,6 +28,10 @@ constexpr std::string_view TIP_BUTTON = "HUD/Button_Tip";
 constexpr int TIP_TEXT = 1290;
 constexpr int LAB_TITLE_FIRST = 501;
 constexpr int GOLD_SAVE_LAB = 1;
+constexpr int LINE_NAME_FIRST = 26;
+constexpr int LEVEL_NAME_TEXT = 1808;
+// Room between a hint and what it describes.
+constexpr float GAP = 6.0f;
 
 } // namespace
 
@@ -69,6 +74,19 @@ void HoverHint::OnFirstFrame() {
             m_targets.push_back({cell, [i] { return TextManager::instance->GetMineralName(i); }});
         }
     }
+    // The level plates name their line: "Drill level".
+    constexpr std::array<const char*, 5> PLATES{"textDrillLv", "textPowerLv", "textEngineLv", "textlv",
+                                                "textlvCargo"};
+    for (size_t kind = 0; kind < PLATES.size(); ++kind) {
+        if (platform::SceneObject* plate = root.Find(std::string("HUD/Levels/") + PLATES[kind] + "Plate")) {
+            m_targets.push_back({plate, [kind] {
+                                     const TextManager& texts = *TextManager::instance;
+                                     return TextManager::Replace(
+                                         texts.GetTextValue(LEVEL_NAME_TEXT), "%s",
+                                         texts.GetTextValue(LINE_NAME_FIRST + static_cast<int>(kind)));
+                                 }});
+        }
+    }
     if (platform::SceneObject* tip = root.Find(TIP_BUTTON)) {
         m_targets.push_back({tip, [] { return TextManager::instance->GetTextValue(TIP_TEXT); }});
     }
@@ -92,7 +110,7 @@ void HoverHint::OnFirstFrame() {
 
 // The topmost picture under the point names itself when it shows gold, a star, a mineral or a lab,
 // wherever it is (a shop row, the planet list, the store); anything else on top hides it.
-std::string HoverHint::PictureNameAt(float x, float y) const {
+std::string HoverHint::PictureNameAt(float x, float y, platform::Rect* described) const {
     const auto top =
         platform::DrawList::Topmost(Owner().GetScene(), [&](const platform::DrawList::Item& item) {
             const platform::SceneObject& object = *item.object;
@@ -107,13 +125,16 @@ std::string HoverHint::PictureNameAt(float x, float y) const {
     const std::string& sprite = top->object->GetComponent<platform::Image>()->sprite;
     for (const PictureName& named : m_pictureNames) {
         if (named.sprite == sprite) {
+            if (described != nullptr) {
+                *described = top->object->CanvasRect();
+            }
             return named.name();
         }
     }
     return {};
 }
 
-std::string HoverHint::HintAt(float x, float y) const {
+std::string HoverHint::HintAt(float x, float y, platform::Rect* described) const {
     // Over a popup the main screen's controls are out of reach, so are their hints.
     const GameManager* gm = GameManager::instance;
     if (TextManager::instance == nullptr) {
@@ -122,10 +143,13 @@ std::string HoverHint::HintAt(float x, float y) const {
     const bool isPopupOpen = gm && gm->panel_Popup && gm->panel_Popup->ActiveInHierarchy();
     for (const Target& t : m_targets) {
         if (!isPopupOpen && t.object->ActiveInHierarchy() && t.object->CanvasRect().Contains({x, y})) {
+            if (described != nullptr) {
+                *described = t.object->CanvasRect();
+            }
             return t.hint();
         }
     }
-    return PictureNameAt(x, y);
+    return PictureNameAt(x, y, described);
 }
 
 void HoverHint::OnFrame() {
@@ -135,7 +159,8 @@ void HoverHint::OnFrame() {
         return;
     }
     m_lastMouse = mouse;
-    const std::string hint = HintAt(mouse.x, mouse.y);
+    platform::Rect described{mouse.x, mouse.y, 0, 0};
+    const std::string hint = HintAt(mouse.x, mouse.y, &described);
     auto* plate = Owner().GetComponent<platform::Image>();
     plate->enabled = !hint.empty();
     if (m_label->GetText() != hint) {
@@ -144,8 +169,15 @@ void HoverHint::OnFrame() {
     if (hint.empty()) {
         return;
     }
-    // Below and right of the pointer, kept on the canvas.
-    const float x = std::clamp(mouse.x + 16.0f, 0.0f, 1280.0f - PLATE_W);
-    const float y = mouse.y + 24.0f + PLATE_H > 720.0f ? mouse.y - 8.0f - PLATE_H : mouse.y + 24.0f;
-    Owner().localPosition = {x, y, 0.0f};
+    const platform::Vector2 at = PlaceBeside(described);
+    Owner().localPosition = {at.x, at.y, 0.0f};
+}
+
+platform::Vector2 HoverHint::PlaceBeside(const platform::Rect& described) {
+    // Above what it describes, centred on it, so the numbers under icons stay readable; below
+    // when there is no room above. Always on the canvas.
+    const float x = std::clamp(described.x + (described.w - PLATE_W) / 2, 0.0f, 1280.0f - PLATE_W);
+    const float above = described.y - GAP - PLATE_H;
+    const float y = above >= 0.0f ? above : std::min(described.y + described.h + GAP, 720.0f - PLATE_H);
+    return {x, y};
 }

@@ -25,15 +25,18 @@ public:
     // Makes the hint's object (a dark plate with a label) as the last child of the scene top.
     static HoverHint* Attach(platform::Scene& scene);
 
-    // What the hint says over that canvas point, empty when nothing named is there.
-    std::string HintAt(float x, float y) const;
+    // What the hint says over that canvas point, empty when nothing named is there; the
+    // rectangle of the thing it names goes to `described` when given.
+    std::string HintAt(float x, float y, platform::Rect* described = nullptr) const;
+    // Where the hint's plate goes for a thing at `described`: beside it, never over it.
+    static platform::Vector2 PlaceBeside(const platform::Rect& described);
 
 protected:
     void OnFirstFrame() override;
     void OnFrame() override;
 
 private:
-    std::string PictureNameAt(float x, float y) const;
+    std::string PictureNameAt(float x, float y, platform::Rect* described) const;
 
     struct Target {
         platform::SceneObject* object = nullptr;

@@ -90,6 +90,9 @@ public:
     // Places the stage camera as the entry for level lv says; a level without one is ignored.
     void SetPreviewCam(platform::Camera* cam, const PreivewCamPos& pos, int lv);
 
+    // The text of table column "power" of line kind at a level, as the comparison shows it.
+    std::string PowerText(int kind, int lv) const;
+
 protected:
     void OnCreate() override;
     void OnFrame() override;
@@ -105,8 +108,6 @@ private:
     void FollowPointer(int kind);
     // The level of the row of page kind's list at a canvas point; nothing off the rows.
     std::optional<int> RowLevelAt(int kind, const platform::Vector2& point) const;
-    // The text of table column "power" of line kind at a level, as the comparison shows it.
-    std::string PowerText(int kind, int lv) const;
 
     // What the pointer was last looked at over: the page, the point and the list's scroll.
     int m_iPointerPage = -1;

@@ -49,6 +49,9 @@ public:
     const std::string& Name() const { return m_sName; }
     float Duration() const { return m_fDuration; }
     bool IsLooping() const { return isLooping; }
+    // A blink or a pulse that only decorates: with reduced motion it holds its first frame,
+    // while its events still come at their times.
+    bool isFlashing = false;
 
     // Builder steps; keys and events are kept sorted by time.
     AnimationClip& Tween(std::string path, Property property, std::vector<Key> keys);

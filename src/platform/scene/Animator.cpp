@@ -227,7 +227,7 @@ void Animator::ApplyTweens(int layer) {
         return;
     }
     const AnimationClip& clip = *l.state->clip;
-    float t = l.time;
+    float t = clip.isFlashing && Owner().GetScene().isReducedMotion ? 0.0f : l.time;
     if (clip.IsLooping() && clip.Duration() > 0.0f) {
         t = std::fmod(t, clip.Duration());
     }

@@ -472,4 +472,13 @@ void Scene::ClearScene(std::string nextName) {
     m_sName = std::move(nextName);
 }
 
+SceneObject* Scene::HeldControl() const {
+    for (const auto& [finger, press] : m_pressed) {
+        if (press.control != nullptr && !press.isDragging) {
+            return press.control;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace platform

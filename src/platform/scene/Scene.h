@@ -64,6 +64,8 @@ public:
     // The control the player pressed last (null after pressing nothing); the pointer step sets it.
     SceneObject* SelectedControl() const { return m_selected; }
     void SetSelectedControl(SceneObject* object) { m_selected = object; }
+    // The control a finger is holding down now and has not dragged away; null when none.
+    SceneObject* HeldControl() const;
 
     // The first active camera marked main, else the first active camera; null when none.
     Camera* MainCamera() const;
@@ -77,6 +79,10 @@ public:
     // Drawing layers of sprite renderers, back to front; unknown names draw after all of them.
     void SetSortingLayers(std::vector<std::string> names) { m_sortingLayers = std::move(names); }
     int SortingLayerRank(std::string_view name) const;
+
+    // The player asked for less movement and flashing: the front end does not shake the
+    // picture, clips marked as flashing hold still, and effects leave out their particles.
+    bool isReducedMotion = false;
 
     // Starts a routine owned by `owner` (stepped while the owner is active).
     void StartRoutine(Behaviour* owner, std::unique_ptr<Routine> routine);

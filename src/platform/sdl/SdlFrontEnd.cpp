@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlFrontEnd.h"
 
+#include "platform/scene/Scene.h"
 #include "platform/sdl/FrameSignature.h"
 #include "platform/sdl/PngWriter.h"
 #include "platform/sdl/SdlAudio.h"
@@ -117,9 +118,7 @@ std::optional<bool> SdlFrontEnd::PumpEvents(InputState& input, Application& app)
 
 bool SdlFrontEnd::DrawFrame(const Scene& scene, std::int64_t frame, InputState& input, float unscaledSeconds,
                             std::string& error) {
-    if (input.TakeVibrationRequests() > 0) {
-        m_shake.Start();
-    }
+    m_shake.Take(input.TakeVibrationRequests(), scene.isReducedMotion);
     bool ok = true;
     if (!m_options.screenshotPath.empty() && frame == m_options.screenshotFrame) {
         const std::vector<uint8_t> pixels = CaptureFrame(scene);

@@ -112,6 +112,45 @@ TEST_F(InputAidsTest, TheHintNamesMineralsIconsAndButtonsWithTheirKeys) {
     EXPECT_EQ(HintOver("HUD/MineralBar/mineralCell[3]"), "");
 }
 
+bool Overlaps(const platform::Rect& a, const platform::Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+TEST(HoverHintTest, LevelPlatesNameTheirLineAndEveryHintLiesBesideWhatItDescribes) {
+    TestWorld::Options options;
+    options.isShippedTexts = true;
+    TestWorld world(options);
+    world.Step(3);
+    const auto hintOver = [&](const std::string& path) {
+        const platform::Rect r = world.Find(path)->CanvasRect();
+        world.services.input.SetMousePosition({r.x + r.w / 2, r.y + r.h / 2});
+        world.Step(1);
+        EXPECT_FALSE(Overlaps(world.Find("hoverHint")->CanvasRect(), r)) << path << " is covered by its hint";
+        return world.TextOf("hoverHint/caption");
+    };
+    EXPECT_EQ(world.TextOf("HUD/Levels/textEngineLvPlate/caption"), "Lv");
+    const struct {
+        const char* path;
+        const char* hint;
+    } cases[] = {
+        {"HUD/Levels/textDrillLvPlate", "Drill level"},   {"HUD/Levels/textPowerLvPlate", "Power level"},
+        {"HUD/Levels/textEngineLvPlate", "Engine level"}, {"HUD/Levels/textlvPlate", "Factory level"},
+        {"HUD/Levels/textlvCargoPlate", "Cargo level"},   {"HUD/TopBar/iconGold", "Gold"},
+        {"HUD/MineralBar/mineralCell[0]", "Coal"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(hintOver(c.path), c.hint) << c.path;
+    }
+    // In a shop row the count under a mineral icon stays readable while the icon is named.
+    world.Gm().ShowPopup("upgradeDrill");
+    world.Step(2);
+    const std::string row = "Popups/popups[1]/previewGrp[0]/page_Drill/drill.content/drill[0]/drill[0].";
+    ASSERT_TRUE(world.IsShown(row + "textBuyCost"));
+    EXPECT_EQ(hintOver(row + "iconGold"), "Gold");
+    EXPECT_FALSE(
+        Overlaps(world.Find("hoverHint")->CanvasRect(), world.Find(row + "textBuyCost")->CanvasRect()));
+}
+
 TEST_F(InputAidsTest, OverAPopupItsPicturesOfMineralsAndGoldNameThemselves) {
     world.PressKey("P");
     world.Step(2);

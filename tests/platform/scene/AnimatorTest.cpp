@@ -280,3 +280,26 @@ TEST_F(AnimatorTest, TheWeightsRevisionMovesExactlyWhenAWeightMayHaveChanged) {
     EXPECT_TRUE(moved()) << "a new controller starts from its default weights";
     EXPECT_FLOAT_EQ(animator->GetLayerWeight(1), 0.0f);
 }
+
+TEST_F(AnimatorTest, WithReducedMotionAFlashingClipHoldsItsFirstFrameButKeepsItsEvents) {
+    auto blink = Clip("blink", 1.0f, true);
+    blink->Tween("", Property::ScaleX, {{0.0f, 1.0f}, {0.5f, 2.0f}, {1.0f, 1.0f}});
+    blink->AddEvent(0.5f, "Half");
+    blink->isFlashing = true;
+    auto controller = std::make_shared<AnimatorController>("blinker");
+    controller->AddState("blink", blink);
+    Bind("Half");
+    animator->SetController(controller);
+    Step(3);
+    EXPECT_GT(object->localScale.x, 1.1f) << "moves while motion is not reduced";
+
+    object->GetScene().isReducedMotion = true;
+    Step(4);
+    EXPECT_FLOAT_EQ(object->localScale.x, 1.0f);
+    EXPECT_EQ(events, (std::vector<std::string>{"Half@5"}));
+
+    // A clip not marked as flashing moves as before.
+    blink->isFlashing = false;
+    Step(2);
+    EXPECT_GT(object->localScale.x, 1.1f);
+}
