@@ -144,7 +144,7 @@ void MainSceneEffects(benchmark::State& state, bool isReducedMotion) {
                          0.8f,
                          20.0f});
         if (frame % 10 == 0) {
-            numbers->Show("+" + std::to_string(frame), {900.0f, 500.0f},
+            numbers->Show(std::string("+").append(std::to_string(frame)), {900.0f, 500.0f},
                           platform::Color::FromRgba(0xFFD54AFF));
         }
     };

@@ -25,6 +25,15 @@ class MoveBackground;
 class StartEndRot;
 class WorkerGrpManager;
 
+// What the upgrade buttons' "can buy" marks are worked out from: the gold, the planet, its
+// minerals and the five lines' purchase states (the prices, requirements and shop rows are
+// fixed once the scene is built).
+struct CanBuyInputs {
+    double gold = 0;
+    int planet = -1;
+    std::array<std::vector<int>, 6> lists; // the five lines' states, then the minerals
+};
+
 // The game controller of the main scene: the running world (planet, depth, levels, event
 // timers, open popup), driven once per frame. Its members are defined by topic in the
 // GameManager_*.cpp files of this folder.
@@ -412,14 +421,8 @@ private:
     // The gold save's clock text, written every frame while it runs, and the second it shows.
     std::optional<std::int64_t> m_iLab1TimeSecond;
     std::string m_sLab1TimeText;
-    // What the upgrade buttons' "can buy" marks were last worked out from: the gold, the
-    // planet, its minerals and the five lines' purchase states (the prices, requirements and
-    // shop rows are fixed once the scene is built). The marks change only with these.
-    struct CanBuyInputs {
-        double gold = 0;
-        int planet = -1;
-        std::array<std::vector<int>, 6> lists; // the five lines' states, then the minerals
-    };
+    // What the upgrade buttons' "can buy" marks were last worked out from (none before the
+    // first time); the marks change only with these.
     std::optional<CanBuyInputs> m_canBuyInputs;
     std::array<bool, 3> m_canBuyMarks{};
 };

@@ -82,7 +82,8 @@ SceneObject* SceneObject::CreateChild(std::string name) {
 }
 
 void SceneObject::Attach(std::unique_ptr<Component> component) {
-    const std::type_info& type = typeid(*component);
+    const Component& attached = *component;
+    const std::type_info& type = typeid(attached);
     for (const auto& [kind, mark] :
          {std::pair{&typeid(Image), KindMark<Image>()}, std::pair{&typeid(Button), KindMark<Button>()},
           std::pair{&typeid(ScrollView), KindMark<ScrollView>()},

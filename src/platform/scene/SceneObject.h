@@ -79,7 +79,8 @@ public:
             // A final kind has no subclasses: its exact type answers at a fraction of a cast's
             // cost, which counts in the walks over the whole tree.
             if constexpr (std::is_final_v<T>) {
-                if (typeid(*c) == typeid(T)) {
+                const Component& component = *c;
+                if (typeid(component) == typeid(T)) {
                     return static_cast<T*>(c.get());
                 }
             } else if (auto* t = dynamic_cast<T*>(c.get())) {

@@ -58,7 +58,8 @@ TEST(FeedbackEffectsTest, ASaleThrowsGoldAndItsAmountRisesFadesAndGoes) {
     TestWorld world(CargoWorld(false));
     const Seen first = SellAndLook(world, 1);
     ASSERT_GT(world.Data().m_dUserGold, 0.0) << "nothing was sold";
-    EXPECT_EQ(first.text, "+" + NumberManager::instance->GetNumber(world.Data().m_dUserGold, true));
+    EXPECT_EQ(first.text,
+              std::string("+").append(NumberManager::instance->GetNumber(world.Data().m_dUserGold, true)));
     EXPECT_GT(first.dots, 0);
 
     world.Step(40);
