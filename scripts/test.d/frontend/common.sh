@@ -30,14 +30,14 @@ declare -A close_of=([upgrade-factory]="$upgrade_close" [upgrade-cargo]="$upgrad
   [upgrade-ship]="$upgrade_close")
 
 run() { # name lang frames script [options] -> dump and screenshot of the last frame
-  # (with save_from set, the run starts from a copy of that data folder)
+  # (with save_from set, the run starts from a copy of that data folder; run_seed sets its seed)
   local name=$1 lang=$2 frames=$3 script=$4
   shift 4
   rm -rf "$work/data-$name"
   if [ -n "${save_from:-}" ]; then cp -r "$save_from" "$work/data-$name"; fi
   # A fixed frame time, seed and clock: the same play whatever the machine's load.
   if ! timeout 120 xvfb-run -a "$game" --lang "$lang" --frames "$frames" --assets "$work/assets" \
-      --fixed-dt 0.016666 --seed 1 --clock "${clock:-2026-12-23T06:00:00Z}" \
+      --fixed-dt 0.016666 --seed "${run_seed:-1}" --clock "${clock:-2026-12-23T06:00:00Z}" \
       --data-folder "$work/data-$name" --input-script "$script" --dump-scene "$work/$name.tsv" \
       --screenshot "$out/play-$name.png" --screenshot-frame "$((frames - 1))" "$@" 2> "$work/$name.err"; then
     grep -v '^ALSA' "$work/$name.err" >&2 || true

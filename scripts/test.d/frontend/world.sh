@@ -61,19 +61,25 @@ declare -A event_game=(
 game['arLabState'][0]['state'][14] = 3"
   [hero]="planet(0, 1); game['m_dTouchCount'] = 1499"
   [warp]="planet(0, 1)"
+  # Ten metres short of kilometre 6, so the cargo's size is known when the drill gets there.
+  [breakdown]="planet(0, 0); next_km(6); game['m_fMeter1000'][0] = 990.0"
 )
-declare -A event_frames=([rain]=90 [cube]=60 [ufo]=100 [ufofall]=130 [cannon]=110 [hero]=200 [warp]=150)
+declare -A event_frames=([rain]=90 [cube]=60 [ufo]=100 [ufofall]=130 [cannon]=110 [hero]=200 [warp]=150
+  [breakdown]=90)
+# The breakdown is an even chance at its kilometre: this seed's roll brings it.
+declare -A event_seed=([breakdown]=3)
 declare -A event_input=([ufofall]="100 tap $ufo_at" [hero]="5 tap 640 400"
   [warp]="5 tap ${button[planetmove]}
 35 tap 466 385")
 declare -A event_shown=([rain]=HUD/animRain [cube]="HUD/EventsShip/animCube[1]" [ufo]=World/UFO
-  [ufofall]=World/UFO [cannon]=World/gobCannon [hero]=World/hero [warp]=HUD/Plane_ChangePlanet)
-for event in rain cube ufo ufofall cannon hero warp; do
+  [ufofall]=World/UFO [cannon]=World/gobCannon [hero]=World/hero [warp]=HUD/Plane_ChangePlanet
+  [breakdown]=HUD/EventsShip/labRepair)
+for event in rain cube ufo ufofall cannon hero warp breakdown; do
   craft "$event" "${event_game[$event]}"
   echo "${event_input[$event]:-}" > "$work/world-$event.txt"
   for lang in en ko; do
-    save_from=$work/world-$event run "$event-$lang" "$lang" "${event_frames[$event]}" "$work/world-$event.txt" \
-      --skip-title
+    run_seed=${event_seed[$event]:-1} save_from=$work/world-$event \
+      run "$event-$lang" "$lang" "${event_frames[$event]}" "$work/world-$event.txt" --skip-title
     python3 "$check" "$work/$event-$lang.tsv" "$out/play-$event-$lang.png" --shown "${event_shown[$event]}"
   done
 done
