@@ -23,11 +23,11 @@ SPEED_START = 1.0
 SPEED_SHARE = {"drill": 0.5, "power": 0.25, "engine": 0.25}
 
 # --- geometric price growth: gold price of level l = base * growth^(l - 1) ----
-# Steep enough that the greedy buyer of pace.py needs about the plan's time for the top
-# levels: players with quest rewards went through the chain in half of it on gentler ones.
-LINE_PRICE = {"drill": (800.0, 2.65), "power": (500.0, 2.6), "engine": (600.0, 2.4)}
-FACTORY_PRICE = (400.0, 1.59)
-CARGO_PRICE = (300.0, 1.58)
+# Steep enough that players with quest rewards need about the plan's time for the top levels;
+# a little steeper, and the bot's active player waited hours for the last power and drill.
+LINE_PRICE = {"drill": (800.0, 2.55), "power": (500.0, 2.55), "engine": (600.0, 2.35)}
+FACTORY_PRICE = (400.0, 1.575)
+CARGO_PRICE = (300.0, 1.565)
 # A planet's own factory and cargo cost more on the richer planets.
 PLANET_PRICE_FACTOR = [1.0, 1.6, 2.5, 4.0, 6.0]
 

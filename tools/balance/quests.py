@@ -82,8 +82,13 @@ TOUCH_PLAN = [(0, 30), (30, 400), (100, 1500), (245, 5000)]
 REWARD_MINUTES, DELIVERY_MINUTES, DELIVERY_BONUS = 3.0, 4.0, 1.3
 # Expected taps and full-cargo bonus lift the plain gathering income by this much.
 INCOME_LIFT = 1.3
-# Share of a planet's time since arrival that goes into drilling its depth quests.
-DRILL_SHARE = 0.15
+# Share of a planet's time since arrival that goes into drilling its depth quests: players
+# share their time among five planets, and the deep quests' last hundreds of km go at the
+# slowest speed, so the late depth quests ask for what a tenth of that time drills.
+DRILL_SHARE = 0.1
+# A mineral quest asks for this share of a full depot's expected units of its kind: players
+# sell long before a depot holds half of it in one rare kind.
+MINERAL_QUEST_SHARE = 0.25
 
 
 def interpolate(anchors, q):
@@ -200,7 +205,7 @@ def mineral_target(q, variant):
     ranked = sorted((k for k in range(c.MINERAL_CNT) if chances[k] > 0), key=lambda k: (-chances[k], k))
     kind = ranked[variant % 2]
     capacity = c.cargo_capacity(cargo_level(planet, q))
-    return kind, max(5, c.nice_int(capacity * 0.5 * chances[kind] / 100))
+    return kind, max(5, c.nice_int(capacity * MINERAL_QUEST_SHARE * chances[kind] / 100))
 
 
 @functools.cache

@@ -12,7 +12,7 @@ record["arMineralState"][3]["state"] = [12345 * (k + 1) ** 3 for k in range(18)]
 json.dump(record, sys.stdout)' > "$work/rich.json"
 $save load-json "$work/rich.json" "$work/rich.gd" > /dev/null
 declare -A gold=([short]=12.34T [scientific]=1.23e13 [engineering]=12.34e12)
-declare -A price=([short]=4.04K [scientific]=4.04e3 [engineering]=4.04e3)
+declare -A price=([short]=3.97K [scientific]=3.97e3 [engineering]=3.97e3)
 price_label=Popups/popups[1]/previewGrp[3]/page_Factory/factory.content/factory[2]/factory[2].textBuyCost
 # The factory list of the save's planet, where the third level is for sale.
 { echo "30 tap ${button[upgrade-factory]}"; echo "60 wheel 640 420 -1"; } > "$work/styles-upgrade.txt"
