@@ -45,3 +45,22 @@ run() { # name lang frames script [options] -> dump and screenshot of the last f
     return 1
   fi
 }
+
+# A new game's save in FOLDER, past its first frames, changed by the Python lines CODE, which see
+# the record as `game`.
+prepared_game() { # folder code
+  local folder=$1
+  rm -rf "$folder"
+  timeout 60 "$game" --headless --skip-title --frames 2 --assets "$work/assets" --data-folder "$folder" \
+    --clock 2026-12-23T06:00:00Z > /dev/null 2>&1
+  "$save" dump "$folder/savedGames.gd" > "$folder.json"
+  python3 - "$folder.json" "$2" <<'PY'
+import json, sys
+game = json.load(open(sys.argv[1]))
+exec(sys.argv[2])
+json.dump(game, open(sys.argv[1], "w"))
+PY
+  rm -rf "$folder"
+  mkdir -p "$folder"
+  "$save" load-json "$folder.json" "$folder/savedGames.gd" > /dev/null
+}

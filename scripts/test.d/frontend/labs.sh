@@ -5,15 +5,7 @@ source "$(dirname "$0")/common.sh"
 # would open already open, the Star Refinery open, and lab 1 owned with its stamp an hour
 # before the clock, so the gold save is on offer at the start.
 lab_game() { # data folder [python lines that change the game further]
-  local folder=$1 more=${2:-}
-  rm -rf "$folder"
-  timeout 60 "$game" --headless --skip-title --frames 2 --assets "$work/assets" --data-folder "$folder" \
-    --clock 2026-12-23T06:00:00Z > /dev/null 2>&1
-  "$save" dump "$folder/savedGames.gd" > "$work/labs.json"
-  python3 - "$work/labs.json" "$more" <<'PY'
-import json, sys
-path = sys.argv[1]
-game = json.load(open(path))
+  prepared_game "$1" "$(cat <<'PY'
 game.update(m_dUserGold=5e7, m_dUserStar=30000, m_iOpState=1, m_iTutorial=1,
             m_iStarRefineryState=2, m_sTimeLab1="12/23/2026 05:00:00")
 labs = game["arLabState"][0]["state"]
@@ -23,12 +15,9 @@ labs[1] = 1
 game["arMineralState"][0]["state"][3] = 120
 game["arMineralState"][4]["state"][3] = 30
 game["m_fKMeter"][0] = 150.0
-exec(sys.argv[2])
-json.dump(game, open(path, "w"))
 PY
-  rm -rf "$folder"
-  mkdir -p "$folder"
-  "$save" load-json "$work/labs.json" "$folder/savedGames.gd"
+)
+${2:-}"
 }
 
 # Canvas centres in the lab popup: the tabs, lab i's button, the price button, mineral i,

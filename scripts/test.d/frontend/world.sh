@@ -6,16 +6,8 @@ source "$(dirname "$0")/common.sh"
 # breakdown, a treasure cube, the UFO, the cannon and its shell, the UFO's fall, the hero),
 # from games prepared to meet each event on their first frames, in English and Korean.
 
-craft() { # name [python lines that change the game] -> $work/world-$name, a data folder
-  local folder=$work/world-$1
-  rm -rf "$folder"
-  timeout 60 "$game" --headless --skip-title --frames 2 --assets "$work/assets" --data-folder "$folder" \
-    --clock 2026-12-23T06:00:00Z > /dev/null 2>&1
-  "$save" dump "$folder/savedGames.gd" > "$work/world-$1.json"
-  python3 - "$work/world-$1.json" "${2:-}" <<'PY'
-import json, sys
-path = sys.argv[1]
-game = json.load(open(path))
+craft() { # name [python lines that change the game] -> $work/world-$1, a data folder
+  prepared_game "$work/world-$1" "$(cat <<'PY'
 game.update(m_iOpState=1, m_iTutorial=1, m_dUserGold=2e6, m_dUserStar=500)
 def planet(p, stage):
     # The planet on show, its factory and depot and the ship's lines at one build stage.
@@ -27,14 +19,11 @@ def next_km(km):
     p = game["m_iPlanetKind"]
     game["m_fKMeter"][p] = km - 1.0
     game["m_fMeter1000"][p] = 999.9
-exec(sys.argv[2])
-json.dump(game, open(path, "w"))
 PY
-  rm -rf "$folder"
-  mkdir -p "$folder"
-  "$save" load-json "$work/world-$1.json" "$folder/savedGames.gd"
+)
+${2:-}"
   # The rating request that arriving on the fourth planet brings has been seen.
-  echo "reivew=1" > "$folder/settings.txt"
+  echo "reivew=1" > "$work/world-$1/settings.txt"
 }
 
 world_shown=(--shown World/srScroll --shown World/srDeep --shown World/srRocks --shown World/animStation
