@@ -113,6 +113,33 @@ TEST_F(SdlFrontEndTest, ResizedWindowKeepsTheCanvasLetterboxedAndMapsThePointer)
     ShellOutput("xdotool mouseup 1");
 }
 
+TEST_F(SdlFrontEndTest, RealKeysReachTheGameAndTheEnvironmentIsLeftAsItWas) {
+    // Opening the window empties X's compose table for itself only.
+    EXPECT_EQ(std::getenv("XCOMPOSEFILE"), nullptr);
+    setenv("XCOMPOSEFILE", "/players/own/compose", 1);
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NE(std::getenv("XCOMPOSEFILE"), nullptr);
+    EXPECT_STREQ(std::getenv("XCOMPOSEFILE"), "/players/own/compose");
+    unsetenv("XCOMPOSEFILE");
+    AddRedSquare();
+    DrawFrames(1, 1);
+
+    const std::string id = std::to_string(XWindowId());
+    ASSERT_NE(id, "0");
+    ShellOutput("xdotool windowfocus --sync " + id);
+    for (const char* key : {"Escape", "a", "Return"}) {
+        services.input.BeginFrame();
+        ShellOutput(std::string("xdotool key --window ") + id + " " + key);
+        bool isSeen = false;
+        for (int i = 0; i < 50 && !isSeen; ++i) {
+            SDL_Delay(10);
+            front->PumpEvents(services.input, services.app);
+            isSeen = services.input.GetKeyDown(SDL_GetKeyName(SDL_GetKeyFromName(key)));
+        }
+        EXPECT_TRUE(isSeen) << key;
+    }
+}
+
 TEST_F(SdlFrontEndTest, VibrationShakesThePictureBriefly) {
     AddRedSquare();
     const std::vector<uint8_t> still = Capture();

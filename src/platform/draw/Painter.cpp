@@ -53,10 +53,12 @@ Painter::Transform Painter::Transform::Rotate(float degrees) {
     return {cs, sn, -sn, cs, 0, 0};
 }
 
+Color Painter::Tinted(const Color& color) const {
+    return {color.r * m_tint.r, color.g * m_tint.g, color.b * m_tint.b, color.a * m_tint.a};
+}
+
 PaintVertex Painter::Vertex(const PaintPoint& local, const Color& color) const {
-    return {m_transform.Apply(local),
-            {color.r * m_tint.r, color.g * m_tint.g, color.b * m_tint.b, color.a * m_tint.a},
-            {}};
+    return {m_transform.Apply(local), Tinted(color), {}};
 }
 
 void Painter::Submit(const std::vector<PaintPoint>& local, const std::vector<Color>& colors,
@@ -140,10 +142,43 @@ void Painter::FillLinearGradient(float x, float y, float w, float h, const Color
     if (w <= 0 || h <= 0) {
         return;
     }
+    if (FillAlignedGradient(x, y, w, h, from, to, vertical)) {
+        return;
+    }
     const std::vector<PaintPoint> pts = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
     const std::vector<Color> colors =
         vertical ? std::vector<Color>{from, from, to, to} : std::vector<Color>{from, to, to, from};
     Submit(pts, colors, {0, 1, 2, 0, 2, 3});
+}
+
+// Without rotation or a clip the rectangle stays a rectangle on screen, which a backend
+// may fill much faster than the rasteriser fills its two triangles.
+bool Painter::FillAlignedGradient(float x, float y, float w, float h, const Color& from, const Color& to,
+                                  bool vertical) {
+    if (!m_clip.empty() || m_transform.b != 0.0f || m_transform.c != 0.0f) {
+        return false;
+    }
+    if (m_tint.a <= 0.0f) {
+        return true;
+    }
+    PaintPoint a = m_transform.Apply({x, y});
+    PaintPoint b = m_transform.Apply({x + w, y + h});
+    Color first = Tinted(from);
+    Color second = Tinted(to);
+    // A mirroring transform turns the gradient round with the rectangle.
+    if (a.x > b.x) {
+        std::swap(a.x, b.x);
+        if (!vertical) {
+            std::swap(first, second);
+        }
+    }
+    if (a.y > b.y) {
+        std::swap(a.y, b.y);
+        if (vertical) {
+            std::swap(first, second);
+        }
+    }
+    return FillScreenGradient(a.x, a.y, b.x, b.y, first, second, vertical);
 }
 
 std::vector<PaintPoint> Painter::EllipsePoints(float cx, float cy, float rx, float ry) const {

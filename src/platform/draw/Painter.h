@@ -79,9 +79,20 @@ public:
 protected:
     // Draws triangles already in screen coordinates with final colours.
     virtual void DrawTriangles(const std::vector<PaintVertex>& vertices, const std::vector<int>& indices) = 0;
+    // Fills the screen rectangle (left, top)-(right, bottom), final colours blending from
+    // the first to the second along one axis. A backend that does this faster than two
+    // triangles returns true; the default leaves it to the triangles.
+    virtual bool FillScreenGradient(float left, float top, float right, float bottom, const Color& from,
+                                    const Color& to, bool vertical) {
+        (void)left, (void)top, (void)right, (void)bottom, (void)from, (void)to, (void)vertical;
+        return false;
+    }
 
 private:
     PaintVertex Vertex(const PaintPoint& local, const Color& color) const;
+    Color Tinted(const Color& color) const;
+    bool FillAlignedGradient(float x, float y, float w, float h, const Color& from, const Color& to,
+                             bool vertical);
     void Submit(const std::vector<PaintPoint>& local, const std::vector<Color>& colors,
                 const std::vector<int>& indices);
 

@@ -3,6 +3,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/sdl/FrameSignature.h"
 #include "platform/sdl/PngWriter.h"
+#include "platform/sdl/ScopedEnvironment.h"
 #include "platform/sdl/SdlAudio.h"
 
 #include <SDL_ttf.h>
@@ -14,6 +15,11 @@ namespace platform {
 std::unique_ptr<SdlFrontEnd> SdlFrontEnd::Open(const Options& options, Log& log, std::string& error) {
     std::unique_ptr<SdlFrontEnd> front(new SdlFrontEnd());
     front->m_options = options;
+    // The game takes no typed text, so X's input method needs no compose table; reading the
+    // system's one is a good part of opening the window. Only this start-up sees the empty
+    // table: programs started later (the browser) get the player's own. It is made before
+    // the font search's thread and ends after it.
+    const ScopedEnvironment noComposeTable("XCOMPOSEFILE", "/dev/null");
     // Asking fontconfig for the fonts takes a while and needs nothing of the window, so it
     // runs while the window opens.
     auto fontSearch = std::async(std::launch::async, [&options] {
