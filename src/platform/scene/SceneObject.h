@@ -123,6 +123,9 @@ public:
     Rect CanvasRect() const;
     // Maps a point of this object's local space to its space (canvas or world).
     Vector2 LocalToSpace(const Vector2& local) const;
+    // The matrix from this object's local space to its space (canvas or world), for
+    // mapping several points at once.
+    Affine2 SpaceMatrix() const;
 
 private:
     friend class Scene;
@@ -148,8 +151,6 @@ private:
             return 0;
         }
     }
-    // The matrix from this object's local space to its space (canvas or world).
-    Affine2 SpaceMatrix() const;
     void UpdateActiveInHierarchy(bool parentActive);
 
     Scene* m_scene;

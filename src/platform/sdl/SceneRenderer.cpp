@@ -57,9 +57,10 @@ Painter::Transform SceneRenderer::BoxToCanvas(const SceneObject& object, const C
     const Vector2 corner = world ? Vector2{-object.pivot.x * size.x, (1.0f - object.pivot.y) * size.y}
                                  : Vector2{-object.pivot.x * size.x, -object.pivot.y * size.y};
     const float down = world ? -1.0f : 1.0f;
-    Vector2 o = object.LocalToSpace(corner);
-    Vector2 ex = object.LocalToSpace(corner + Vector2{1.0f, 0.0f});
-    Vector2 ey = object.LocalToSpace(corner + Vector2{0.0f, down});
+    const Affine2 space = object.SpaceMatrix();
+    Vector2 o = space.Apply(corner);
+    Vector2 ex = space.Apply(corner + Vector2{1.0f, 0.0f});
+    Vector2 ey = space.Apply(corner + Vector2{0.0f, down});
     if (world) {
         o = camera->WorldToCanvas(o);
         ex = camera->WorldToCanvas(ex);
@@ -79,8 +80,7 @@ void SceneRenderer::Draw(const Scene& scene, const Vector2& offset) {
             continue;
         }
         const SceneObject& object = *m_items[i].object;
-        const Painter::Transform box =
-            Painter::Transform::Translate(offset.x, offset.y).Then(BoxToCanvas(object, m_items[i].camera));
+        const Painter::Transform& box = m_boxes[i];
         for (size_t part = first; part < last; ++part) {
             if (!isClipSet || !SameClip(m_parts[part], m_clip)) {
                 SDL_RenderSetClipRect(m_renderer, m_parts[part] ? &*m_parts[part] : nullptr);
@@ -201,6 +201,7 @@ void SceneRenderer::FindVisibleParts(const Vector2& offset) {
     m_parts.clear();
     m_covers.Clear();
     m_partRanges.assign(m_items.size(), {0, 0});
+    m_boxes.resize(m_items.size());
     for (size_t i = m_items.size(); i-- > 0;) {
         const DrawList::Item& item = m_items[i];
         const SceneObject& object = *item.object;
@@ -211,7 +212,7 @@ void SceneRenderer::FindVisibleParts(const Vector2& offset) {
         if (itemClip && CoverSet::IsEmpty(*itemClip)) {
             continue; // nothing of it shows
         }
-        const Painter::Transform box =
+        const Painter::Transform& box = m_boxes[i] =
             Painter::Transform::Translate(offset.x, offset.y).Then(BoxToCanvas(object, item.camera));
         std::optional<SDL_Rect> bounds;
         const std::optional<SDL_Rect> cover = OpaqueCover(object, box, bounds);

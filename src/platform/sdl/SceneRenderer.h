@@ -63,7 +63,7 @@ private:
                                         std::optional<SDL_Rect>& bounds);
     // Works out, back to front, the parts of each item that later opaque items leave visible:
     // m_parts[m_partRanges[i].first..second) are item i's clip rectangles, the item's own clip
-    // when nothing covers it.
+    // when nothing covers it; m_boxes[i] is the canvas box of each item with parts.
     void FindVisibleParts(const Vector2& offset);
     // Clears the canvas, black, where no opaque item will paint.
     void ClearUncovered();
@@ -121,6 +121,7 @@ private:
     std::vector<DrawList::Item> m_items;
     std::vector<std::optional<SDL_Rect>> m_parts;
     std::vector<std::pair<size_t, size_t>> m_partRanges;
+    std::vector<Painter::Transform> m_boxes;
     CoverSet m_covers;
     std::vector<SDL_Rect> m_pieces;
     std::vector<SDL_Vertex> m_vertices;

@@ -5,6 +5,7 @@
 #include "platform/sdl/SvgPicture.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <iterator>
@@ -47,18 +48,15 @@ const SpriteCache::Entry* SpriteCache::Get(const std::string& sprite, float boxW
     }
     const int w = Stepped(pixelW);
     const int h = Stepped(pixelH);
+    const SDL_Color c = ToSdlColor(tint);
+    // The key holds the numbers as raw bytes after the id: formatting them as text cost more
+    // than the rest of the lookup. The layout size is taken to millionths, as printing it did.
+    const std::array<int64_t, 5> numbers{std::llround(static_cast<double>(boxW) * 1e6),
+                                         std::llround(static_cast<double>(boxH) * 1e6), w, h,
+                                         (c.r << 16) | (c.g << 8) | c.b};
     m_sKey.assign(sprite);
     m_sKey += '|';
-    m_sKey += std::to_string(boxW);
-    m_sKey += 'x';
-    m_sKey += std::to_string(boxH);
-    m_sKey += '|';
-    m_sKey += std::to_string(w);
-    m_sKey += 'x';
-    m_sKey += std::to_string(h);
-    const SDL_Color c = ToSdlColor(tint);
-    m_sKey += '|';
-    m_sKey += std::to_string((c.r << 16) | (c.g << 8) | c.b);
+    m_sKey.append(reinterpret_cast<const char*>(numbers.data()), sizeof numbers);
     auto it = m_entries.find(m_sKey);
     if (it == m_entries.end()) {
         const Color opaqueTint{c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, 1.0f};
