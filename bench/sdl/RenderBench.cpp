@@ -2,21 +2,11 @@
 // 1280x720 canvas. Run under Xvfb, e.g.
 //   xvfb-run -a build/release/stratovex_bench_sdl
 // The labels are drawn once before timing, so the frames measure the cached path.
-#include "platform/core/Application.h"
-#include "platform/core/Clipboard.h"
-#include "platform/core/FrameTime.h"
-#include "platform/core/InputState.h"
-#include "platform/core/ManualClock.h"
-#include "platform/core/MemoryLog.h"
-#include "platform/core/SeededRandom.h"
-#include "platform/core/Services.h"
-#include "platform/core/SilentAudio.h"
-#include "platform/core/SystemInfo.h"
-#include "platform/core/UrlOpener.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Text.h"
 #include "platform/sdl/SdlFrontEnd.h"
+#include "support/TestServices.h"
 
 #include <benchmark/benchmark.h>
 
@@ -26,29 +16,6 @@
 using namespace platform;
 
 namespace {
-
-struct BenchServices {
-    FrameTime time;
-    ManualClock clock;
-    SeededRandom random{7};
-    InputState input;
-    SilentAudio audio;
-    SystemInfo system;
-    MemoryLog log;
-    RecordingUrlOpener urls;
-    Application app;
-    MemoryClipboard clipboard;
-    Services services{.time = &time,
-                      .clock = &clock,
-                      .random = &random,
-                      .input = &input,
-                      .audio = &audio,
-                      .system = &system,
-                      .log = &log,
-                      .urls = &urls,
-                      .app = &app,
-                      .clipboard = &clipboard};
-};
 
 void RegisterSprites(SpriteRegistry& sprites) {
     sprites.Register("bench/panel", [](Painter& p, float w, float h) {
@@ -94,7 +61,7 @@ void BuildScreen(Scene& scene) {
 void RenderFrame(benchmark::State& state, const char* driver) {
     // Asked for by name, so the window keeps it even where GL is emulated on the CPU.
     setenv("SDL_RENDER_DRIVER", driver, 1);
-    BenchServices s;
+    TestServices s;
     SdlFrontEnd::Options options;
     options.window.isVsync = false;
     options.window.isPaced = false;
@@ -105,7 +72,7 @@ void RenderFrame(benchmark::State& state, const char* driver) {
         return;
     }
     RegisterSprites(front->Sprites());
-    Scene scene(s.services);
+    Scene scene(s.Get());
     BuildScreen(scene);
     std::int64_t frame = 0;
     for (int warm = 0; warm < 3; ++warm) {
