@@ -34,6 +34,7 @@ public:
     }
 
     GameData& Data() const { return GameDataManager::instance->gameData; }
+    const platform::Scene& GetScene() const { return m_runner->GetScene(); }
     // A game well under way on planet 1: deep, upgraded, a part-filled cargo, labs 0, 1,
     // 10 and 12 bought, no popup open.
     void ShapeMidGame() {

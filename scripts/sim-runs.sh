@@ -19,7 +19,7 @@ for profile in active casual idle; do
   "$sim" --profile "$profile" --hours "${hours[$profile]}" --seed "$seed" --out "$out" || code=$?
   case $code in
     0) echo "sim-runs: $profile finished its run; see $out/report.md" ;;
-    1) echo "sim-runs: $profile stalled; see $out/report.md and $out/stall-scene.tsv"; status=1 ;;
+    1) echo "sim-runs: $profile stalled; see $out/report.md, $out/stall-screen.png and $out/stall-scene.tsv"; status=1 ;;
     *) echo "sim-runs: $profile could not run (status $code)" >&2; exit "$code" ;;
   esac
 done

@@ -4,7 +4,8 @@ file(GLOB STRATOVEX_SIM_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/sim/
 list(FILTER STRATOVEX_SIM_SOURCES EXCLUDE REGEX "/tools/sim/main\\.cpp$")
 add_library(stratovex_sim STATIC ${STRATOVEX_SIM_SOURCES})
 target_include_directories(stratovex_sim PUBLIC ${CMAKE_SOURCE_DIR}/tools/sim)
-target_link_libraries(stratovex_sim PUBLIC stratovex_app)
+# The screen at a stall is drawn by the game's SDL renderer, offscreen.
+target_link_libraries(stratovex_sim PUBLIC stratovex_app stratovex_sdl)
 
 add_executable(stratovex-sim ${CMAKE_SOURCE_DIR}/tools/sim/main.cpp)
 target_link_libraries(stratovex-sim PRIVATE stratovex_sim)

@@ -1,6 +1,6 @@
 #include "platform/sdl/PngWriter.h"
 
-#include "ShellOutput.h"
+#include "support/ShellOutput.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "ShellOutput.h"
 #include "WindowFixture.h"
+#include "support/ShellOutput.h"
 
 #include "platform/scene/Image.h"
 #include "platform/scene/Text.h"

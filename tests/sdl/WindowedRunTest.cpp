@@ -1,4 +1,4 @@
-#include "ShellOutput.h"
+#include "support/ShellOutput.h"
 #include "TestDisplay.h"
 
 #include <gtest/gtest.h>

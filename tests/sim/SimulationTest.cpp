@@ -4,6 +4,7 @@
 
 #include "RunReport.h"
 #include "Simulation.h"
+#include "support/ShellOutput.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -39,6 +40,14 @@ std::string Contents(const std::filesystem::path& path) {
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// A run of the active player that stalls soon: the opening and the tutorial take longer
+// than this without a milestone.
+Simulation::Options StallingRun(const std::filesystem::path& out) {
+    Profile impatient = *Profile::Named("active");
+    impatient.stallSeconds = 15.0;
+    return RunOf(impatient, 1.0, out);
 }
 
 } // namespace
@@ -87,10 +96,7 @@ TEST(SimulationTest, TheActivePlayerDoesWhatTheQuestBoardAsks) {
 
 TEST(SimulationTest, ARunWithoutProgressForTooLongStallsWithTheScreenAtThatMoment) {
     TempFolder folder;
-    // The opening and the tutorial take longer than this without a milestone.
-    Profile impatient = *Profile::Named("active");
-    impatient.stallSeconds = 15.0;
-    Simulation run(RunOf(impatient, 1.0, folder.Path()));
+    Simulation run(StallingRun(folder.Path()));
     std::string error;
     ASSERT_TRUE(run.Run(error)) << error;
     const Simulation::Outcome& outcome = run.GetOutcome();
@@ -109,6 +115,41 @@ TEST(SimulationTest, ARunWithoutProgressForTooLongStallsWithTheScreenAtThatMomen
     EXPECT_NE(report.find("## Stall"), std::string::npos);
     EXPECT_NE(report.find("Waiting on quest 0"), std::string::npos);
     EXPECT_NE(report.find("stall-scene.tsv"), std::string::npos);
+
+    // The screenshot is the game's own drawing of that moment, at the canvas's size, with far
+    // more colours than a cleared or a plain canvas; the report shows it.
+    ASSERT_EQ(outcome.stallScreen, folder / "stall-screen.png") << outcome.stallScreenMissing;
+    std::istringstream picture(
+        ShellOutput("identify -format '%w %h %k' '" + outcome.stallScreen.string() + "' 2>&1"));
+    int width = 0;
+    int height = 0;
+    int colours = 0;
+    ASSERT_TRUE(picture >> width >> height >> colours) << picture.str();
+    EXPECT_EQ(width, 1280);
+    EXPECT_EQ(height, 720);
+    EXPECT_GT(colours, 200);
+    EXPECT_NE(report.find("![the screen at the stall](stall-screen.png)"), std::string::npos) << report;
+}
+
+TEST(SimulationTest, AStallWhoseScreenshotCannotBeWrittenIsReportedWithTheReason) {
+    TempFolder folder;
+    // A folder where the picture would go.
+    std::filesystem::create_directories(folder / "stall-screen.png");
+    Simulation run(StallingRun(folder.Path()));
+    std::string error;
+    ASSERT_TRUE(run.Run(error)) << error;
+    const Simulation::Outcome& outcome = run.GetOutcome();
+    ASSERT_TRUE(outcome.isStalled);
+    EXPECT_TRUE(outcome.stallScreen.empty());
+    EXPECT_NE(Contents(outcome.stallDump).find("HUD/animSelling\t"), std::string::npos);
+
+    ASSERT_TRUE(RunReport::Write(run, error)) << error;
+    const std::string report = Contents(folder / "report.md");
+    EXPECT_NE(report.find("Waiting on quest 0"), std::string::npos);
+    EXPECT_NE(
+        report.find("no screenshot: cannot write the screenshot " + (folder / "stall-screen.png").string()),
+        std::string::npos)
+        << report;
 }
 
 TEST(SimulationTest, ACasualPlayerClosesTheGameAndComesBackToItsProgress) {

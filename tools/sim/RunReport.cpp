@@ -88,8 +88,13 @@ std::string RunReport::Markdown(const Simulation& run) {
         }
         md += "Last action: " + (outcome.stallDoing.empty() ? std::string("none") : outcome.stallDoing) +
               ".\n\n";
-        md += "The screen at that moment: `" + outcome.stallDump.filename().string() +
-              "` (a scene dump; the run is headless, so no screenshot is taken).\n\n";
+        md += "The screen at that moment: `" + outcome.stallDump.filename().string() + "` (a scene dump)";
+        if (outcome.stallScreen.empty()) {
+            md += "; no screenshot: " + outcome.stallScreenMissing + ".\n\n";
+        } else {
+            const std::string screen = outcome.stallScreen.filename().string();
+            md += " and `" + screen + "` (a screenshot).\n\n![the screen at the stall](" + screen + ")\n\n";
+        }
     }
     md += "## Milestones\n\n| time | event |\n|---|---|\n";
     for (const Progress::Milestone& m : progress.Milestones()) {

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "Player.h"
+#include "StallScreen.h"
 #include "app/GameSession.h"
 #include "game/data/GameDataManager.h"
 #include "game/quests/QuestManager.h"
@@ -159,6 +160,11 @@ bool Simulation::Run(std::string& error) {
                 m_outcome.stallDump = m_options.out / "stall-scene.tsv";
                 std::ofstream(m_outcome.stallDump, std::ios::binary | std::ios::trunc)
                     << platform::SceneDump::Write(session->Runner().GetScene());
+                const std::filesystem::path screen = m_options.out / StallScreen::FILE_NAME;
+                if (StallScreen::Write(session->Runner().GetScene(), m_options.assets, screen,
+                                       m_outcome.stallScreenMissing)) {
+                    m_outcome.stallScreen = screen;
+                }
                 m_progress.AddStall(time);
             };
             if (!GameDataManager::instance) {

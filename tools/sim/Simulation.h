@@ -41,6 +41,9 @@ public:
         bool isQuestBoardSeen = false;
         bool isLabListSeen = false;
         std::filesystem::path stallDump;
+        // The screenshot written then; empty, with the reason, when it could not be drawn.
+        std::filesystem::path stallScreen;
+        std::string stallScreenMissing;
     };
 
     explicit Simulation(Options options) : m_options(std::move(options)) {}

@@ -25,6 +25,11 @@ std::unique_ptr<SdlFrontEnd> SdlFrontEnd::Open(const Options& options, Log& log,
     auto fontSearch = std::async(std::launch::async, [&options] {
         return FontLocator::Find(options.fontFamily, options.fallbackFont, FontLocator::SYMBOL_FAMILY);
     });
+    if (options.isOffscreen) {
+        // Above whatever the environment asks for; SDL_Quit forgets them again.
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("cannot start the video system: ") + SDL_GetError();
         return nullptr;
@@ -111,6 +116,19 @@ std::vector<uint8_t> SdlFrontEnd::CaptureFrame(const Scene& scene) {
     return pixels;
 }
 
+bool SdlFrontEnd::WriteScreenshot(const Scene& scene, const std::string& path, std::string& error) {
+    const std::vector<uint8_t> pixels = CaptureFrame(scene);
+    if (pixels.empty()) {
+        error = std::string("cannot read the canvas: ") + SDL_GetError();
+        return false;
+    }
+    if (!PngWriter::Write(path, SdlWindow::CANVAS_WIDTH, SdlWindow::CANVAS_HEIGHT, pixels)) {
+        error = "cannot write the screenshot " + path;
+        return false;
+    }
+    return true;
+}
+
 std::optional<bool> SdlFrontEnd::PumpEvents(InputState& input, Application& app) {
     const SdlInput::Outcome outcome = m_input.Pump(input, app);
     if (outcome.isToggleFullscreen) {
@@ -127,17 +145,8 @@ bool SdlFrontEnd::DrawFrame(const Scene& scene, std::int64_t frame, InputState& 
     m_shake.Take(input.TakeVibrationRequests(), scene.isReducedMotion);
     bool ok = true;
     if (!m_options.screenshotPath.empty() && frame == m_options.screenshotFrame) {
-        const std::vector<uint8_t> pixels = CaptureFrame(scene);
-        if (pixels.empty()) {
-            error = std::string("cannot read the canvas: ") + SDL_GetError();
-            ok = false;
-        } else if (!PngWriter::Write(m_options.screenshotPath, SdlWindow::CANVAS_WIDTH,
-                                     SdlWindow::CANVAS_HEIGHT, pixels)) {
-            error = "cannot write the screenshot " + m_options.screenshotPath;
-            ok = false;
-        } else {
-            isScreenshotWritten = true;
-        }
+        ok = WriteScreenshot(scene, m_options.screenshotPath, error);
+        isScreenshotWritten = ok;
     } else {
         const uint64_t signature = FrameSignatureNow(scene);
         if (signature == m_lastSignature && ++m_iSinceDrawn < REFRESH_FRAMES) {

@@ -37,6 +37,9 @@ public:
         std::int64_t screenshotFrame = 1;
         std::string fontFamily = FontLocator::PREFERRED_FAMILY;
         std::string fallbackFont = "sans-serif";
+        // For pictures only: SDL's dummy video driver, whose window is never shown and needs
+        // no display, with SDL's software renderer drawing into memory.
+        bool isOffscreen = false;
     };
 
     // Null, with the reason, when SDL or the window cannot start.
@@ -73,6 +76,9 @@ public:
     // Draws the scene as DrawFrame would show it now, into the canvas, and returns its
     // pixels (RGBA rows, top first); empty when they cannot be read.
     std::vector<uint8_t> CaptureFrame(const Scene& scene);
+    // Captures the frame as CaptureFrame does and writes it to a PNG file of the canvas's
+    // size; false, with the reason, when it cannot be read or written.
+    bool WriteScreenshot(const Scene& scene, const std::string& path, std::string& error);
 
     static constexpr int REFRESH_FRAMES = SdlWindow::FRAMES_PER_SECOND;
 
