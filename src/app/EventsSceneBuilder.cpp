@@ -173,9 +173,10 @@ void Builder::BuildRain() {
 }
 
 void Builder::BuildRepair() {
-    // Over the dig box, so it shows where the drill stopped.
+    // On the shaft just over the drill, so it shows where the drill stopped and leaves the
+    // drill's level plate beside it in sight.
     platform::Button* sign =
-        ButtonBox("labRepair", m_parents.ship, {560, 380, 160, 60}, PICTURE, nullptr, Caption(1275));
+        ButtonBox("labRepair", m_parents.ship, {560, 314, 160, 60}, PICTURE, nullptr, Caption(1275));
     SceneObject* object = &sign->Owner();
     object->GetComponent<platform::Image>()->sprite = "event/repair";
     sign->onClick = [object] { GameManager::instance->OnClickRepair(object); };
