@@ -10,6 +10,7 @@
 #include "app/MainSceneLayout.h"
 #include "app/TutorialPlacement.h"
 #include "app/UiPalette.h"
+#include "app/art/SpriteIds.h"
 #include "game/shell/TutorialManager.h"
 #include "game/world/ActviteManager.h"
 #include "game/world/CannonManager.h"
@@ -229,6 +230,7 @@ void Builder::BuildUfoAndCannon() {
     SceneObject* ufo = WorldSprite("UFO", m_parents.world, {1.8f, 0.9f}, "event/ufo", PICTURE, 20);
     ufo->localPosition = {UFO_HOVER.x, UFO_HOVER.y, 0.0f};
     ufo->AddComponent<platform::TouchArea>()->size = {1.8f, 0.9f};
+    WorldSprite(Clips::UFO_WRECK, ufo, ufo->size, SpriteIds::UFO_WRECK, PICTURE, 20)->SetActive(false);
     auto* relay = ufo->AddComponent<UfoManager>();
     m_gm.animUFO = ufo->AddComponent<platform::Animator>();
     m_gm.animUFO->SetController(Clips::Ufo(UFO_HOVER));
