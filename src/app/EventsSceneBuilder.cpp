@@ -11,6 +11,7 @@
 #include "app/TutorialPlacement.h"
 #include "app/UiPalette.h"
 #include "app/art/SpriteIds.h"
+#include "app/feel/FlashingPicture.h"
 #include "game/shell/TutorialManager.h"
 #include "game/world/ActviteManager.h"
 #include "game/world/CannonManager.h"
@@ -274,6 +275,7 @@ void Builder::BuildTouchEffects() {
         SceneObject* effect = WorldSprite(MainSceneLayout::ListName("trfTouchEff", i), m_parents.world,
                                           {0.5f, 0.5f}, "event/touch", Color(1.0f, 1.0f, 1.0f, 0.8f), 30);
         effect->AddComponent<ActviteManager>()->fTimeMax = TOUCH_EFFECT_SECONDS;
+        effect->AddComponent<FlashingPicture>();
         effect->SetActive(false);
         m_gm.trfTouchEff.push_back(effect);
     }

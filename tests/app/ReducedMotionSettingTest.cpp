@@ -13,6 +13,7 @@
 #include "platform/scene/Image.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/Text.h"
 #include "platform/storage/SettingsStore.h"
 #include "support/TempFolder.h"
@@ -134,6 +135,30 @@ TEST(ReducedMotionSettingTest, ABoughtUpgradeCelebratesWithoutSpinSwellFlashOrDo
             EXPECT_GT(swelled, 1.5f);
             EXPECT_GT(flashFrames, 0);
             EXPECT_GT(mostDots, 0);
+        }
+    }
+}
+
+// A tap on the ground shows its ring; with the switch on the ring's object still comes and
+// goes as the game says, but nothing is drawn, so a held one-touch skill does not strobe.
+TEST(ReducedMotionSettingTest, ATapsRingIsDrawnOnlyWhileMotionIsNotReduced) {
+    for (const bool isReduced : {false, true}) {
+        SCOPED_TRACE(isReduced ? "reduced" : "full motion");
+        TestWorld::Options options;
+        options.editDataFolder = [isReduced](const std::filesystem::path& folder) {
+            if (isReduced) {
+                std::ofstream(folder / "settings.txt") << "reduced_motion=on\n";
+            }
+        };
+        TestWorld world(options);
+        world.Step(2);
+        for (int tap = 0; tap < 2; ++tap) {
+            world.Tap("HUD/Button_TouchScreen");
+        }
+        for (const char* ring : {"World/trfTouchEff[0]", "World/trfTouchEff[1]"}) {
+            ASSERT_TRUE(world.IsShown(ring)) << ring;
+            EXPECT_EQ(world.Find(ring)->GetComponent<platform::SpriteRenderer>()->enabled, !isReduced)
+                << ring;
         }
     }
 }
