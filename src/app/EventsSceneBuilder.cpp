@@ -10,6 +10,8 @@
 #include "app/MainSceneLayout.h"
 #include "app/TutorialPlacement.h"
 #include "app/UiPalette.h"
+#include "app/art/SpriteIds.h"
+#include "app/feel/FlashingPicture.h"
 #include "game/shell/TutorialManager.h"
 #include "game/world/ActviteManager.h"
 #include "game/world/CannonManager.h"
@@ -173,9 +175,10 @@ void Builder::BuildRain() {
 }
 
 void Builder::BuildRepair() {
-    // Over the dig box, so it shows where the drill stopped.
+    // On the shaft just over the drill, so it shows where the drill stopped and leaves the
+    // drill's level plate beside it in sight.
     platform::Button* sign =
-        ButtonBox("labRepair", m_parents.ship, {560, 380, 160, 60}, PICTURE, nullptr, Caption(1275));
+        ButtonBox("labRepair", m_parents.ship, {560, 314, 160, 60}, PICTURE, nullptr, Caption(1275));
     SceneObject* object = &sign->Owner();
     object->GetComponent<platform::Image>()->sprite = "event/repair";
     sign->onClick = [object] { GameManager::instance->OnClickRepair(object); };
@@ -228,6 +231,7 @@ void Builder::BuildUfoAndCannon() {
     SceneObject* ufo = WorldSprite("UFO", m_parents.world, {1.8f, 0.9f}, "event/ufo", PICTURE, 20);
     ufo->localPosition = {UFO_HOVER.x, UFO_HOVER.y, 0.0f};
     ufo->AddComponent<platform::TouchArea>()->size = {1.8f, 0.9f};
+    WorldSprite(Clips::UFO_WRECK, ufo, ufo->size, SpriteIds::UFO_WRECK, PICTURE, 20)->SetActive(false);
     auto* relay = ufo->AddComponent<UfoManager>();
     m_gm.animUFO = ufo->AddComponent<platform::Animator>();
     m_gm.animUFO->SetController(Clips::Ufo(UFO_HOVER));
@@ -271,6 +275,7 @@ void Builder::BuildTouchEffects() {
         SceneObject* effect = WorldSprite(MainSceneLayout::ListName("trfTouchEff", i), m_parents.world,
                                           {0.5f, 0.5f}, "event/touch", Color(1.0f, 1.0f, 1.0f, 0.8f), 30);
         effect->AddComponent<ActviteManager>()->fTimeMax = TOUCH_EFFECT_SECONDS;
+        effect->AddComponent<FlashingPicture>();
         effect->SetActive(false);
         m_gm.trfTouchEff.push_back(effect);
     }

@@ -83,6 +83,7 @@ std::shared_ptr<const AnimatorController> Ufo(const platform::Vector2& hover) {
     arrive->Tween("", Property::PositionY, {{0.0f, hover.y + 3.0f}, {UFO_ARRIVE_LENGTH, hover.y}});
     Hold(*arrive, "", Property::Rotation, 0.0f);
     Hold(*arrive, "", Property::Alpha, 1.0f);
+    Hold(*arrive, UFO_WRECK, Property::Active, 0.0f);
     arrive->AddEvent(UFO_ARRIVE_LENGTH, UFO_ARRIVED);
     auto hoverClip = Clip("UfoHover", 1.2f, true);
     hoverClip->Tween("", Property::PositionY, {{0.0f, hover.y}, {0.6f, hover.y + 0.2f}, {1.2f, hover.y}});
@@ -91,9 +92,13 @@ std::shared_ptr<const AnimatorController> Ufo(const platform::Vector2& hover) {
     auto fall = Clip("UfoFall", UFO_FALL_LENGTH);
     fall->Tween("", Property::Rotation, {{0.0f, 0.0f}, {UFO_FALL_LENGTH, 200.0f}});
     fall->Tween("", Property::PositionY, {{0.0f, hover.y}, {UFO_FALL_LENGTH, hover.y - 3.5f}});
-    fall->Tween("", Property::Alpha, {{0.0f, 1.0f}, {UFO_FALL_LENGTH, 0.2f}});
+    // The whole saucer gives way to its wreck, which smokes as it fades on the way down.
+    Hold(*fall, "", Property::Alpha, 0.0f);
+    Hold(*fall, UFO_WRECK, Property::Active, 1.0f);
+    fall->Tween(UFO_WRECK, Property::Alpha, {{0.0f, 1.0f}, {UFO_FALL_LENGTH, 0.2f}});
     fall->AddEvent(UFO_FALL_LENGTH, UFO_FALLEN);
     auto leave = Clip("UfoLeave", UFO_LEAVE_LENGTH);
+    Hold(*leave, UFO_WRECK, Property::Active, 0.0f);
     leave->Tween("", Property::PositionX, {{0.0f, hover.x}, {UFO_LEAVE_LENGTH, hover.x + 9.0f}});
     leave->Tween("", Property::PositionY, {{0.0f, hover.y}, {UFO_LEAVE_LENGTH, hover.y + 1.5f}});
     leave->AddEvent(UFO_LEAVE_LENGTH, UFO_GONE);

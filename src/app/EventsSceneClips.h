@@ -21,6 +21,8 @@ inline constexpr const char* UFO_GONE = "SetActionUFOMoveoutEnd";
 inline constexpr const char* CANNON_HIT = "SetCannonAkt";
 inline constexpr const char* HERO_END = "HeroEnd";
 inline constexpr const char* HERO_UI_END = "HeroUIEnd";
+// The child of the UFO that shows its wreck while it falls.
+inline constexpr const char* UFO_WRECK = "wreck";
 
 inline constexpr float RAIN_END_LENGTH = 1.0f;
 inline constexpr float CUBE_FADE_LENGTH = 1.0f;

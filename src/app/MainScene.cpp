@@ -398,14 +398,15 @@ void Builder::BuildShip() {
     ShowLevels(cargo, SpriteIds::CARGO);
     m_gm->animCargo = m_layout.AnimatorOf(&cargo->Owner(), MainSceneClips::Layered("Cargo", FC_LEVELS + 1));
 
-    // The level labels sit on the canvas beside the parts they name.
+    // The level labels sit on the canvas beside the parts they name, clear of the largest
+    // build stage of each: over the factory and the depot, right of the ship's parts.
     // Each on a plate of its own that reads "Lv 5"; the plate names its line on hover.
     SceneObject* labels = m_layout.Object("Levels", m_hud, {0, 0, 1280, 720});
-    m_gm->textlv = LevelPlate(labels, "textlv", {274, 295});
-    m_gm->textlvCargo = LevelPlate(labels, "textlvCargo", {914, 295});
-    m_gm->textEngineLv = LevelPlate(labels, "textEngineLv", {714, 215});
-    m_gm->textPowerLv = LevelPlate(labels, "textPowerLv", {704, 295});
-    m_gm->textDrillLv = LevelPlate(labels, "textDrillLv", {664, 460});
+    m_gm->textlv = LevelPlate(labels, "textlv", {272, 256});
+    m_gm->textlvCargo = LevelPlate(labels, "textlvCargo", {912, 256});
+    m_gm->textEngineLv = LevelPlate(labels, "textEngineLv", {726, 215});
+    m_gm->textPowerLv = LevelPlate(labels, "textPowerLv", {726, 295});
+    m_gm->textDrillLv = LevelPlate(labels, "textDrillLv", {684, 460});
 
     m_gm->animRain = m_layout.AnimatorOf(
         &m_layout.Panel("animRain", m_hud, {0, 64, 1280, 556}, Color::FromRgba(0x6FA8DC40), "rain")->Owner(),

@@ -23,6 +23,8 @@ std::shared_ptr<const AnimatorController> RowEmblem() {
     auto wait = std::make_shared<AnimationClip>("EmblemWait", 1.2f, true);
     Scale(*wait, {{0.0f, 1.0f}, {0.6f, 1.08f}, {1.2f, 1.0f}});
     wait->Tween("", Property::Alpha, {{0.0f, 1.0f}});
+    // The waiting emblem's breath only decorates.
+    wait->isFlashing = true;
     auto reward = std::make_shared<AnimationClip>("EmblemReward", REWARD_LENGTH);
     Scale(*reward, {{0.0f, 1.0f}, {REWARD_LENGTH * 0.4f, 1.5f}, {REWARD_LENGTH, 0.6f}});
     reward->Tween("", Property::Alpha, {{0.0f, 1.0f}, {REWARD_LENGTH * 0.4f, 1.0f}, {REWARD_LENGTH, 0.0f}});

@@ -2,10 +2,12 @@
 """Checks one scripted run of the real game from its scene dump and screenshot.
 
   check_run.py DUMP PNG [--shown PATH]... [--hidden PATH]... [--text PATH=VALUE]...
-               [--text-not PATH=VALUE]... [--ground bluish|grey]
+               [--text-not PATH=VALUE]... [--apart PATH,PATH]... [--width PATH=LOW..HIGH]...
+               [--ground bluish|grey]
 
 Every --shown path must be in the dump (the dump lists shown objects only) with a box on
-the 1280x720 canvas; --hidden paths must not be; --text compares a label's text. The
+the 1280x720 canvas; --hidden paths must not be; --text compares a label's text; --apart
+wants two shown objects whose boxes do not overlap, --width a box's width in a range. The
 screenshot must be a 1280x720 picture that is not one flat colour; --ground looks at the
 scrolling ground beside the ship to tell which planet is on show.
 """
@@ -83,6 +85,8 @@ def main():
     parser.add_argument("--hidden", action="append", default=[])
     parser.add_argument("--text", action="append", default=[])
     parser.add_argument("--text-not", action="append", default=[])
+    parser.add_argument("--apart", action="append", default=[])
+    parser.add_argument("--width", action="append", default=[])
     parser.add_argument("--ground", choices=["bluish", "grey"])
     args = parser.parse_args()
 
@@ -103,6 +107,23 @@ def main():
         actual = dump.get(path, ("", [], None))[2]
         if (actual == value) != same:
             faults.append(f"{path} reads {actual!r}, {'expected' if same else 'not expected'} {value!r}")
+
+    for pair in args.apart:
+        a, b = pair.split(",", 1)
+        if a not in dump or b not in dump:
+            faults.append(f"{a} and {b} are not both shown")
+            continue
+        ax, ay, aw, ah = dump[a][1]
+        bx, by, bw, bh = dump[b][1]
+        if ax < bx + bw and bx < ax + aw and ay < by + bh and by < ay + ah:
+            faults.append(f"{a} overlaps {b}")
+    for limit in args.width:
+        path, span = limit.split("=", 1)
+        low, high = (float(v) for v in span.split(".."))
+        if path not in dump:
+            faults.append(f"{path} is not shown")
+        elif not low <= dump[path][1][2] <= high:
+            faults.append(f"{path} is {dump[path][1][2]:g} wide, expected {low:g} to {high:g}")
 
     png = read_png(args.png)
     if png[0] != 1280 or png[1] != 720:

@@ -2,8 +2,9 @@
 source "$(dirname "$0")/common.sh"
 
 # Motion and feedback: the reduced motion switch turned on in the settings and kept for the
-# next run, a sale's gold burst and rising amount with motion and without it, and a shop
-# row pointed at, naming its gold and saying what its level gives; in English and Korean.
+# next run, a sale's gold burst and rising amount with motion and without it, an upgrade's
+# celebration with motion and without it, the hint over a level plate sized to its name, and
+# a shop row pointed at, naming its gold and saying what its level gives; in English and Korean.
 switch="640 494"
 mark="Popups/popups[2]/Button_ReducedMotion/checkBox/reducedMotionCheckIcon"
 dots_shown() { grep -c '^HUD/Effects/dot\[' "$1" || true; }
@@ -33,6 +34,24 @@ for lang in en ko; do
     --shown "HUD/Effects/number[0]" --text "HUD/Effects/number[0]=+60"
   [ "$(dots_shown "$work/feel-still-$lang.tsv")" -eq 0 ] ||
     { echo "frontend: dots thrown with reduced motion on ($lang)" >&2; exit 1; }
+
+  # The first drill upgrade bought in the same new game: its celebration's picture holds its
+  # size through the burst; with motion, bought in the first game, it swells.
+  { opening; echo "360 tap ${button[upgrade-ship]}"; echo "400 tap 1050 300"; } > "$work/feel-buy-$lang.txt"
+  save_from="$work/kept-$lang" run "feel-buy-still-$lang" "$lang" 447 "$work/feel-buy-$lang.txt"
+  python3 "$check" "$work/feel-buy-still-$lang.tsv" "$out/play-feel-buy-still-$lang.png" \
+    --width "FullScreen/Panel_upgradeEff/front=0..200"
+  [ "$(dots_shown "$work/feel-buy-still-$lang.tsv")" -eq 0 ] ||
+    { echo "frontend: dots thrown at a purchase with reduced motion on ($lang)" >&2; exit 1; }
+  run "feel-buy-$lang" "$lang" 447 "$work/feel-buy-$lang.txt"
+  python3 "$check" "$work/feel-buy-$lang.tsv" "$out/play-feel-buy-$lang.png" \
+    --width "FullScreen/Panel_upgradeEff/front=201..1000"
+
+  # The factory's level plate pointed at: the hint above it fits its name.
+  { opening; echo "360 move 320 271"; } > "$work/feel-hint-$lang.txt"
+  run "feel-hint-$lang" "$lang" 380 "$work/feel-hint-$lang.txt"
+  python3 "$check" "$work/feel-hint-$lang.tsv" "$out/play-feel-hint-$lang.png" --shown hoverHint/caption \
+    --apart hoverHint,HUD/Levels/textlvPlate --width hoverHint=56..180
 
   # A drill row pointed at: its gold is named above the icon, the row says what it gives,
   # and the upgrade button's badge and the selected tab show.

@@ -2,8 +2,10 @@
 source "$(dirname "$0")/common.sh"
 
 # The world's pictures: the main scene on each of the five planets with its buildings and
-# ship parts at a different build stage, the backdrop layers, and every random event (rain, a
-# breakdown, a treasure cube, the UFO, the cannon and its shell, the UFO's fall, the hero),
+# ship parts at a different build stage (and on the first at the tallest), each level plate
+# clear of its part, the backdrop layers, and every random event (rain, a breakdown with its
+# sign beside the drill's plate, a treasure cube, the UFO, the cannon and its shell, the UFO's
+# fall as a wreck, the hero),
 # from games prepared to meet each event on their first frames, in English and Korean.
 
 craft() { # name [python lines that change the game] -> $work/world-$1, a data folder
@@ -29,12 +31,20 @@ ${2:-}"
 world_shown=(--shown World/srScroll --shown World/srDeep --shown World/srRocks --shown World/animStation
   --shown World/animFactory --shown World/animCargo --shown World/gob_drill/animEngine
   --shown World/gob_drill/animPower)
+# Each level plate beside its part, clear of its picture's box.
+world_shown+=(--apart "World/animFactory,HUD/Levels/textlvPlate" --apart "World/animCargo,HUD/Levels/textlvCargoPlate"
+  --apart "World/gob_drill/animEngine,HUD/Levels/textEngineLvPlate"
+  --apart "World/gob_drill/animPower,HUD/Levels/textPowerLvPlate"
+  --apart "World/gob_drill/animDrill,HUD/Levels/textDrillLvPlate")
 
-for p in 0 1 2 3 4; do
-  craft "planet$p" "planet($p, $p)"
+# Planet p at build stage p, and the first planet at the last, tallest stage.
+declare -A planet_game=([planet0]="planet(0, 0)" [planet1]="planet(1, 1)" [planet2]="planet(2, 2)"
+  [planet3]="planet(3, 3)" [planet4]="planet(4, 4)" [planet0-top]="planet(0, 4)")
+for name in planet0 planet1 planet2 planet3 planet4 planet0-top; do
+  craft "$name" "${planet_game[$name]}"
   for lang in en ko; do
-    save_from=$work/world-planet$p run "planet$p-$lang" "$lang" 90 /dev/null --skip-title
-    python3 "$check" "$work/planet$p-$lang.tsv" "$out/play-planet$p-$lang.png" "${world_shown[@]}"
+    save_from=$work/world-$name run "$name-$lang" "$lang" 90 /dev/null --skip-title
+    python3 "$check" "$work/$name-$lang.tsv" "$out/play-$name-$lang.png" "${world_shown[@]}"
   done
 done
 
@@ -61,15 +71,20 @@ declare -A event_input=([ufofall]="100 tap $ufo_at" [hero]="5 tap 640 400"
   [warp]="5 tap ${button[planetmove]}
 35 tap 466 385")
 declare -A event_shown=([rain]=HUD/animRain [cube]="HUD/EventsShip/animCube[1]" [ufo]=World/UFO
-  [ufofall]=World/UFO [cannon]=World/gobCannon [hero]=World/hero [warp]=HUD/Plane_ChangePlanet
+  [ufofall]=World/UFO/wreck [cannon]=World/gobCannon [hero]=World/hero [warp]=HUD/Plane_ChangePlanet
   [breakdown]=HUD/EventsShip/labRepair)
+# More to see: the hovering UFO whole, the sign beside the drill's plate.
+declare -A event_checks=([ufo]="--hidden World/UFO/wreck"
+  [breakdown]="--apart HUD/EventsShip/labRepair,HUD/Levels/textDrillLvPlate")
 for event in rain cube ufo ufofall cannon hero warp breakdown; do
   craft "$event" "${event_game[$event]}"
   echo "${event_input[$event]:-}" > "$work/world-$event.txt"
   for lang in en ko; do
     run_seed=${event_seed[$event]:-1} save_from=$work/world-$event \
       run "$event-$lang" "$lang" "${event_frames[$event]}" "$work/world-$event.txt" --skip-title
-    python3 "$check" "$work/$event-$lang.tsv" "$out/play-$event-$lang.png" --shown "${event_shown[$event]}"
+    # shellcheck disable=SC2086 # the extra checks are words of their own
+    python3 "$check" "$work/$event-$lang.tsv" "$out/play-$event-$lang.png" --shown "${event_shown[$event]}" \
+      ${event_checks[$event]:-}
   done
 done
 

@@ -35,9 +35,9 @@ const std::vector<Stages>& StagedParts() {
 // Pictures shown under one id each.
 const std::vector<std::pair<std::string, const char*>>& SinglePictures() {
     static const std::vector<std::pair<std::string, const char*>> PICTURES = {
-        {SpriteIds::STATION, "station"}, {SpriteIds::UFO, "ufo"},       {SpriteIds::HERO, "hero"},
-        {SpriteIds::CUBE, "cube"},       {SpriteIds::REPAIR, "repair"}, {SpriteIds::CANNON, "cannon"},
-        {SpriteIds::SHELL, "shell"},
+        {SpriteIds::STATION, "station"}, {SpriteIds::UFO, "ufo"},     {SpriteIds::UFO_WRECK, "ufo-wreck"},
+        {SpriteIds::HERO, "hero"},       {SpriteIds::CUBE, "cube"},   {SpriteIds::REPAIR, "repair"},
+        {SpriteIds::CANNON, "cannon"},   {SpriteIds::SHELL, "shell"},
     };
     return PICTURES;
 }

@@ -73,6 +73,8 @@ constexpr const char* SETTINGS = "icon/settings";
 // Random events.
 constexpr const char* RAIN = "rain";
 constexpr const char* UFO = "event/ufo";
+// The UFO shot down, shown while it falls.
+constexpr const char* UFO_WRECK = "event/ufo-wreck";
 constexpr const char* HERO = "event/hero";
 constexpr const char* CUBE = "event/cube";
 constexpr const char* REPAIR = "event/repair";

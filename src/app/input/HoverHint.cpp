@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string_view>
 
 #include "app/art/SpriteIds.h"
 #include "app/input/KeyboardShortcuts.h"
+#include "app/input/TextWidth.h"
 #include "game/data/TextManager.h"
 #include "game/world/GameManager.h"
 #include "platform/core/InputState.h"
@@ -18,8 +20,12 @@
 
 namespace {
 
-constexpr float PLATE_W = 240.0f;
+// The plate fits its text with this much room on either side, and a line more for each
+// further line of it; never narrower than a short word's plate, never wider than the canvas.
+constexpr float PADDING = 12.0f;
+constexpr float MIN_PLATE_W = 56.0f;
 constexpr float PLATE_H = 32.0f;
+constexpr float LINE_H = 22.0f;
 constexpr int FONT_SIZE = 18;
 constexpr int GOLD_TEXT = 400;
 constexpr int STAR_TEXT = 1286;
@@ -38,13 +44,13 @@ constexpr float GAP = 6.0f;
 HoverHint* HoverHint::Attach(platform::Scene& scene) {
     platform::SceneObject* plate = scene.CreateObject("hoverHint");
     plate->pivot = {0.0f, 0.0f};
-    plate->size = {PLATE_W, PLATE_H};
+    plate->size = {MIN_PLATE_W, PLATE_H};
     auto* back = plate->AddComponent<platform::Image>();
     back->color = platform::Color::FromRgba(0x101826E6);
     back->raycastTarget = false; // the hint never takes a click
     platform::SceneObject* caption = scene.CreateObject("caption", plate);
     caption->pivot = {0.0f, 0.0f};
-    caption->size = {PLATE_W, PLATE_H};
+    caption->size = plate->size;
     caption->AddComponent<platform::Text>()->SetFontSize(FONT_SIZE);
     HoverHint* hint = plate->AddComponent<HoverHint>();
     return hint;
@@ -165,19 +171,28 @@ void HoverHint::OnFrame() {
     plate->enabled = !hint.empty();
     if (m_label->GetText() != hint) {
         m_label->SetText(hint);
+        const platform::Vector2 size = PlateSize(hint);
+        Owner().size = size;
+        m_label->Owner().size = size;
     }
     if (hint.empty()) {
         return;
     }
-    const platform::Vector2 at = PlaceBeside(described);
+    const platform::Vector2 at = PlaceBeside(described, Owner().size);
     Owner().localPosition = {at.x, at.y, 0.0f};
 }
 
-platform::Vector2 HoverHint::PlaceBeside(const platform::Rect& described) {
+platform::Vector2 HoverHint::PlateSize(const std::string& hint) {
+    const TextWidth::Extent text = TextWidth::Of(hint, FONT_SIZE);
+    const float w = std::clamp(std::ceil(text.width) + 2 * PADDING, MIN_PLATE_W, 1280.0f);
+    return {w, PLATE_H + LINE_H * static_cast<float>(text.lines - 1)};
+}
+
+platform::Vector2 HoverHint::PlaceBeside(const platform::Rect& described, const platform::Vector2& plate) {
     // Above what it describes, centred on it, so the numbers under icons stay readable; below
     // when there is no room above. Always on the canvas.
-    const float x = std::clamp(described.x + (described.w - PLATE_W) / 2, 0.0f, 1280.0f - PLATE_W);
-    const float above = described.y - GAP - PLATE_H;
-    const float y = above >= 0.0f ? above : std::min(described.y + described.h + GAP, 720.0f - PLATE_H);
+    const float x = std::clamp(described.x + (described.w - plate.x) / 2, 0.0f, 1280.0f - plate.x);
+    const float above = described.y - GAP - plate.y;
+    const float y = above >= 0.0f ? above : std::min(described.y + described.h + GAP, 720.0f - plate.y);
     return {x, y};
 }

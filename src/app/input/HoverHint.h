@@ -28,8 +28,10 @@ public:
     // What the hint says over that canvas point, empty when nothing named is there; the
     // rectangle of the thing it names goes to `described` when given.
     std::string HintAt(float x, float y, platform::Rect* described = nullptr) const;
-    // Where the hint's plate goes for a thing at `described`: beside it, never over it.
-    static platform::Vector2 PlaceBeside(const platform::Rect& described);
+    // The size of the plate that shows `hint`: its text and a margin.
+    static platform::Vector2 PlateSize(const std::string& hint);
+    // Where a plate of size `plate` goes for a thing at `described`: beside it, never over it.
+    static platform::Vector2 PlaceBeside(const platform::Rect& described, const platform::Vector2& plate);
 
 protected:
     void OnFirstFrame() override;

@@ -10,7 +10,9 @@
 
 // The celebration of a bought upgrade: the ring charges to 100 percent while the front
 // picture spins, then the picture swells and fades; the purchase is applied the moment it
-// is gone, and the panel hides itself the frame after.
+// is gone, and the panel hides itself the frame after. With reduced motion asked for, the
+// picture neither spins nor swells and is put away at the burst instead of flashing out; the
+// clocks run the same, so the purchase lands at the same moment.
 class UpgradeEffect : public platform::Behaviour {
 public:
     static constexpr int CHARGING = 0;
@@ -42,6 +44,7 @@ protected:
     void OnEnable() override;
 
 private:
+    bool IsStill() const;
     void Charge(float deltaTime);
     void SetUpBurst();
     void Burst(float deltaTime);

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "EventsWorld.h"
+#include "app/art/SpriteIds.h"
 #include "game/state/GameData.h"
 #include "game/world/GameManager.h"
 #include "game/world/WorldFixture.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/SpriteRenderer.h"
 
 namespace {
 
@@ -73,6 +75,38 @@ TEST(UfoTest, ATapShootsItDownOnceAndItsFallPays) {
     EXPECT_EQ(w.Data().m_iAchievement[30], 1);
     EXPECT_EQ(worldtest::HistoryKinds(w.Data()), std::vector<int>{5}) << "logged once";
     EXPECT_TRUE(w.IsSaved());
+}
+
+// Shot down, the saucer gives way to its wreck for the fall; the next one arrives whole.
+TEST(UfoTest, AShotDownUfoFallsAsAWreckAndTheNextArrivesWhole) {
+    EventsWorld w;
+    GameManager& gm = w.Gm();
+    const auto alpha = [&](const std::string& path) {
+        return w.Find(path)->GetComponent<platform::SpriteRenderer>()->color.a;
+    };
+    for (const float km : {7.0f, 14.0f}) {
+        gm.m_fUFODelayTime = 0.0f;
+        gm.m_fKMeter = km;
+        gm.m_fMineralTotalCount = 60;
+        w.Data().m_dUserGold = 1e5;
+        gm.CheckUFO();
+        w.Run(1.1f);
+        ASSERT_TRUE(gm.isUFO) << km;
+        EXPECT_FALSE(w.IsShown("World/UFO/wreck"));
+        EXPECT_FLOAT_EQ(alpha("World/UFO"), 1.0f);
+
+        gm.SetTouchUFODie();
+        w.Run(0.4f);
+        ASSERT_TRUE(w.IsShown("World/UFO/wreck"));
+        EXPECT_EQ(w.Find("World/UFO/wreck")->GetComponent<platform::SpriteRenderer>()->sprite,
+                  SpriteIds::UFO_WRECK);
+        EXPECT_FLOAT_EQ(alpha("World/UFO"), 0.0f) << "the whole saucer shows beside its wreck";
+        EXPECT_GT(alpha("World/UFO/wreck"), 0.2f);
+        EXPECT_LT(alpha("World/UFO/wreck"), 1.0f);
+        EXPECT_NE(w.Find("World/UFO")->localRotation, 0.0f) << "the wreck tumbles with the saucer";
+        w.Run(1.0f);
+        EXPECT_FALSE(w.IsShown("World/UFO"));
+    }
 }
 
 TEST(UfoTest, AUfoHitJustBeforeItsTimeFallsWithoutStealing) {
