@@ -22,7 +22,8 @@ Profile Casual() {
     p.tapsPerSecond = 2.0;
     p.lookSeconds = 0.5;
     p.shopSeconds = 60.0;
-    p.stallSeconds = 24.0 * 3600.0;
+    // Eighteen sessions: three hours with the game open, as long as the active player is given.
+    p.stallSeconds = 36.0 * 3600.0;
     return p;
 }
 
@@ -41,7 +42,8 @@ Profile Idle() {
     p.isEquipping = true;
     p.isBuyingLabs = false;
     p.isPlayingEvents = false;
-    p.stallSeconds = 7.0 * 24.0 * 3600.0;
+    // Sixty sessions: three hours with the game open (depth grows only then), as for the others.
+    p.stallSeconds = 30.0 * 24.0 * 3600.0;
     return p;
 }
 
