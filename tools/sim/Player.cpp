@@ -31,6 +31,8 @@ constexpr const char* SELL_COUNT = "HUD/animSelling/text_sellCount";
 constexpr const char* FULL_WORD = "FULL";
 // A cargo whose worth has not grown for this long is full.
 constexpr double FULL_SECONDS = 3.0;
+// Kept minerals held this many times over what the purchases ask for are plentiful.
+constexpr double PLENTY = 2.0;
 // Seconds between two sales made before the cargo is full.
 constexpr double SALE_REST_SECONDS = 5.0;
 // Seconds between two looks at the free stars (each button returns a minute after use).
@@ -147,9 +149,10 @@ void Player::Doing(std::string what) {
 }
 
 void Player::Decide(const GameData& data, double time) {
+    // A trip for minerals lasts its time: the purchase it is for needs them all on that
+    // planet, and another purchase made meanwhile does not end it.
     if (data.m_dUserGold < m_lastGold) {
         m_lastPurchaseTime = time;
-        m_tripPlanet = -1;
     }
     m_lastGold = data.m_dUserGold;
     if (ClearCovers()) {
@@ -294,12 +297,12 @@ bool Player::Sell(const GameData& data, double time) {
         m_worthSince = time;
     }
     // A tap that sold nothing (every mineral kept) is not repeated until the cargo changes;
-    // a full cargo of kept minerals gathers nothing more, so those held in the numbers the
-    // purchases ask for are let go (all of them when none is), and the scarce ones stay.
+    // a full cargo of kept minerals gathers nothing more, so those held in plenty (twice
+    // what the purchases ask for) are let go (all of them when none is); the scarce stay.
     if (worth > 0.0 && worth == m_worthAtLastSell && time - m_worthSince >= FULL_SECONDS &&
         m_releasedCells.empty() && m_screen.TextOf(SELL_COUNT).find(FULL_WORD) != std::string::npos) {
         for (int cell : m_keptCells) {
-            if (HeldMinerals(cell) >= m_keptCounts[std::size_t(cell)]) {
+            if (HeldMinerals(cell) >= PLENTY * m_keptCounts[std::size_t(cell)]) {
                 m_releasedCells.push_back(cell);
             }
         }
@@ -392,8 +395,8 @@ bool Player::StartErrand(double time) {
         m_shortMineral = -1;
         m_refineryMineral = -1;
         m_refineryCost.reset();
-        isRefineryForQuest = false;
-        isShortForQuest = false;
+        m_refineryQuest = -1;
+        m_shortQuest = -1;
         if (start(Errand::Upgrades, "HUD/Button_UpgradeShip")) {
             return true;
         }

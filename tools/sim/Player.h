@@ -105,6 +105,11 @@ private:
     // The level of a line a quest wants in use, the lowest if several do (factory and cargo:
     // on this planet).
     std::optional<int> GoalEquipLevel(int line, int planet) const;
+    // The lowest quest on the board that needs that level of a line bought; -1 for none.
+    int GoalEquipQuest(int line, int planet, int level) const;
+    // No quest has been finished for long: stars saved for a lab may go on what a quest's
+    // level lacks, and on minerals that do come in, but too slowly.
+    bool IsImpatient() const;
     // Gold kept for a delivery of gold, for UFOs to come and, but for the lab itself, for the
     // lab the board asks for.
     double GoalGoldReserve(bool isForGoalLab) const;
@@ -127,7 +132,7 @@ private:
     // Stars can go on something of that price other than the saved-for lab.
     bool CanSpendStars(double price, const GameData& data) const;
     // Stars can go on a refinery purchase of that price: those saved for a lab only for a
-    // level a quest works towards, once no quest has been finished for a long while.
+    // level a quest works towards, once the player is impatient.
     bool MayRefine(double price, const GameData& data) const;
     // Turns on the setting `m_setting` in the settings popup.
     bool RunSettings();
@@ -226,8 +231,9 @@ private:
     // board works towards that level (then stars saved for a lab may go on it).
     double m_refineryCount = 0.0;
     std::optional<double> m_refineryCost;
-    bool isRefineryForQuest = false;
-    bool isShortForQuest = false;
+    // The lowest quest each works for (-1: none).
+    int m_refineryQuest = -1;
+    int m_shortQuest = -1;
     // The star price each lab showed at the last visit to the lab list.
     std::array<std::optional<double>, GameData::LAB_CNT> m_labStarPrice{};
     double m_nextRefinery = 0.0;

@@ -92,8 +92,8 @@ bool Player::RunUpgrades(const GameData& data) {
         // The rare mineral it lacks, to buy in the refinery, and how many units it asks for.
         int refineryCell = -1;
         double refineryCount = 0.0;
-        // A quest on the board works towards this level.
-        bool isForQuest = false;
+        // The lowest quest on the board that works towards this level; -1 for none.
+        int quest = -1;
     };
     std::vector<Row> rows;
     for (const Screen::Item* item : m_screen.Under(page)) {
@@ -133,25 +133,24 @@ bool Player::RunUpgrades(const GameData& data) {
             }
             entry.isMineralShort = true;
             // The mineral most lacking of those ever seen coming in is fetched; one not seen
-            // lately is bought in the refinery, the one least lacking first, so that the trip
-            // and the refinery fill the same cargo.
+            // lately (any, for an impatient player) is bought in the refinery, the one least
+            // lacking first, so that the trip and the refinery fill the same cargo.
             const bool isEverSeen = m_mineralPlanet[std::size_t(cell)] >= 0;
             const bool isTripBetter =
-                entry.shortCell < 0 ||
-                (isEverSeen && (m_mineralPlanet[std::size_t(entry.shortCell)] < 0 || shortfall > tripShortfall));
+                entry.shortCell < 0 || (isEverSeen && (m_mineralPlanet[std::size_t(entry.shortCell)] < 0 ||
+                                                       shortfall > tripShortfall));
             if (isTripBetter) {
                 entry.shortCell = cell;
                 tripShortfall = shortfall;
             }
             const bool isSeen = isEverSeen && m_clock - m_mineralSeenTime[std::size_t(cell)] < SELDOM_SECONDS;
-            if (!isSeen && (entry.refineryCell < 0 || shortfall < refineryShortfall)) {
+            if ((!isSeen || IsImpatient()) && (entry.refineryCell < 0 || shortfall < refineryShortfall)) {
                 entry.refineryCell = cell;
                 entry.refineryCount = *count;
                 refineryShortfall = shortfall;
             }
         }
-        const auto goal = GoalEquipLevel(m_tab, data.m_iPlanetKind);
-        entry.isForQuest = goal && entry.level <= *goal;
+        entry.quest = GoalEquipQuest(m_tab, data.m_iPlanetKind, entry.level);
         rows.push_back(std::move(entry));
     }
     const auto next = [this] {
@@ -199,6 +198,11 @@ bool Player::RunUpgrades(const GameData& data) {
             return true;
         }
     }
+    if (!rows.empty() && buyable == rows.begin() && buyable->level > 1 && m_scrolls < MAX_SCROLLS) {
+        // A list opened further down may hide cheaper levels not bought yet above it, and the
+        // last level waits for every other one: the list is read from its first level to buy.
+        return scroll(3.0f);
+    }
     if (buyable == rows.end()) {
         // The next level to buy is further down the list, or the line is complete.
         if (rows.empty() || m_scrolls >= MAX_SCROLLS) {
@@ -213,22 +217,23 @@ bool Player::RunUpgrades(const GameData& data) {
         if (buyable->button != m_tappedRow && (!m_wantedGold || *buyable->cost < *m_wantedGold)) {
             m_wantedGold = *buyable->cost;
         }
-        // The minerals are fetched, and bought in the refinery, for a level a quest works
-        // towards before any other; the cheapest such level first.
-        const auto isFirst = [&](bool isChosenForQuest, const std::optional<double>& chosenCost) {
-            return !chosenCost || (buyable->isForQuest && !isChosenForQuest) ||
-                   (buyable->isForQuest == isChosenForQuest && *buyable->cost < *chosenCost);
+        // The minerals are fetched, and bought in the refinery, for the lowest quest's level
+        // first, then for the cheapest level.
+        const auto rank = [](int quest) { return quest < 0 ? GameData::QUEST_CNT : quest; };
+        const auto isFirst = [&](int chosenQuest, const std::optional<double>& chosenCost) {
+            return !chosenCost || rank(buyable->quest) < rank(chosenQuest) ||
+                   (rank(buyable->quest) == rank(chosenQuest) && *buyable->cost < *chosenCost);
         };
-        if (buyable->shortCell >= 0 && isFirst(isShortForQuest, m_shortMineralCost)) {
+        if (buyable->shortCell >= 0 && isFirst(m_shortQuest, m_shortMineralCost)) {
             m_shortMineralCost = *buyable->cost;
             m_shortMineral = buyable->shortCell;
-            isShortForQuest = buyable->isForQuest;
+            m_shortQuest = buyable->quest;
         }
-        if (buyable->refineryCell >= 0 && isFirst(isRefineryForQuest, m_refineryCost)) {
+        if (buyable->refineryCell >= 0 && isFirst(m_refineryQuest, m_refineryCost)) {
             m_refineryCost = *buyable->cost;
             m_refineryMineral = buyable->refineryCell;
             m_refineryCount = buyable->refineryCount;
-            isRefineryForQuest = buyable->isForQuest;
+            m_refineryQuest = buyable->quest;
         }
         if (buyable->button != m_tappedRow) {
             m_wantedCells.insert(m_wantedCells.end(), buyable->cells.begin(), buyable->cells.end());
@@ -359,8 +364,8 @@ bool Player::RunQuests() {
         const std::string slot = slotOf(row);
         // The last quest stays on the board, ready, once its reward (the ending) is taken:
         // it is done with.
-        if (isEndingSeen &&
-            QuestOfDescription(m_screen.TextOf(row + "/questGrp[" + slot + "].textInfo")) == GameData::QUEST_CNT - 1) {
+        if (isEndingSeen && QuestOfDescription(m_screen.TextOf(row + "/questGrp[" + slot + "].textInfo")) ==
+                                GameData::QUEST_CNT - 1) {
             continue;
         }
         if (m_screen.IsShown(row + "/questGrp[" + slot + "].imageSelect[1]")) {
@@ -468,8 +473,7 @@ bool Player::RunRefinery(const GameData& data) {
     const auto price = Screen::ReadNumber(m_screen.TextOf(std::string(REFINERY) + "/detail/text_gold"));
     // Batches are bought until the level has what it asks for.
     if (!price || *price > data.m_dUserStar || !MayRefine(*price, data) ||
-        HeldMinerals(m_refineryMineral) >= m_refineryCount ||
-        m_errandStep > MAX_REFINERY_LOOKS) {
+        HeldMinerals(m_refineryMineral) >= m_refineryCount || m_errandStep > MAX_REFINERY_LOOKS) {
         isLabPicked = false;
         CloseOpenPopup();
         return false;

@@ -64,8 +64,8 @@ std::optional<int> Player::QuestOfDescription(const std::string& text) {
         // The player reads the descriptions in the game's own words, as the board shows them
         // (without their mark-up); the same words always ask for the same thing.
         for (int q = GameData::QUEST_CNT - 1; q >= 0; --q) {
-            m_questByText[platform::RichText::PlainText(TextManager::instance->GetTextValue(DESCRIPTION_FIRST + q))] =
-                q;
+            m_questByText[platform::RichText::PlainText(
+                TextManager::instance->GetTextValue(DESCRIPTION_FIRST + q))] = q;
         }
     }
     const auto found = m_questByText.find(text);
@@ -169,6 +169,16 @@ std::optional<int> Player::GoalEquipLevel(int line, int planet) const {
     return level;
 }
 
+int Player::GoalEquipQuest(int line, int planet, int level) const {
+    const bool isPlanetLine = line == FACTORY_LINE || line == CARGO_LINE;
+    for (const QuestGoal& g : m_goals) {
+        if (g.kind == line && g.target >= level && (!isPlanetLine || g.planet == planet)) {
+            return g.quest;
+        }
+    }
+    return -1;
+}
+
 double Player::GoalGoldReserve(bool isForGoalLab) const {
     double reserve = 0.0;
     for (const QuestGoal& g : m_goals) {
@@ -225,7 +235,11 @@ bool Player::CanSpendStars(double price, const GameData& data) const {
 }
 
 bool Player::MayRefine(double price, const GameData& data) const {
-    return CanSpendStars(price, data) || (isRefineryForQuest && m_clock - m_lastClaimTime >= QUEST_PATIENCE_SECONDS);
+    return CanSpendStars(price, data) || (m_refineryQuest >= 0 && IsImpatient());
+}
+
+bool Player::IsImpatient() const {
+    return m_clock - m_lastClaimTime >= QUEST_PATIENCE_SECONDS;
 }
 
 const Player::QuestGoal* Player::LabGoal() const {
@@ -289,15 +303,15 @@ bool Player::WorkGoals(const GameData& data, double time) {
     if (!m_profile.isPlayingEvents && HasGoal(KIND_FIRST_EVENT, KIND_LAST_EVENT) && PlayEvents(time)) {
         return true;
     }
-    // Most labs cost stars: a player who plays no events still takes the free ones for them.
-    if (!m_profile.isPlayingEvents && GoalLab() >= 0 && TakeFreeStars(time)) {
+    // Most labs cost stars, and so do the rare minerals a quest's level may lack: a player who
+    // plays no events still takes the free ones for them.
+    if (!m_profile.isPlayingEvents && (GoalLab() >= 0 || m_refineryQuest >= 0) && TakeFreeStars(time)) {
         return true;
     }
     // A mineral that comes in seldom or never is bought with stars in the refinery, unless
     // the stars are wanted for a lab the board asks for or saved for the next one.
     if (isRefineryOpen && m_refineryMineral >= 0 && GoalLab() < 0 && data.m_dUserStar > 0.0 &&
-        MayRefine(0.0, data) &&
-        time >= m_nextRefinery && TapShown("HUD/Menu/Button_Quest", SETTLE_FRAMES)) {
+        MayRefine(0.0, data) && time >= m_nextRefinery && TapShown("HUD/Menu/Button_Quest", SETTLE_FRAMES)) {
         m_nextRefinery = time + REFINERY_SECONDS;
         isLabPicked = false;
         m_errand = Errand::Refinery;
