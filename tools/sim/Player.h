@@ -227,11 +227,11 @@ private:
     // that was never seen coming in, bought there.
     bool isRefineryOpen = false;
     int m_refineryMineral = -1;
-    // The units of it the level asks for, the level's price, and whether a quest on the
-    // board works towards that level (then stars saved for a lab may go on it).
+    // The units of it the level asks for and the level's price.
     double m_refineryCount = 0.0;
     std::optional<double> m_refineryCost;
-    // The lowest quest each works for (-1: none).
+    // The lowest quest on the board that the refinery's level, and the level short of the
+    // mineral fetched, work towards (-1: none); stars saved for a lab may go on the former.
     int m_refineryQuest = -1;
     int m_shortQuest = -1;
     // The star price each lab showed at the last visit to the lab list.

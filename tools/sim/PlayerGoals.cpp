@@ -36,10 +36,10 @@ constexpr int CARGO_LINE = 4;
 // Seconds between two shakes asked for by the board.
 constexpr double SHAKE_SECONDS = 2.0;
 constexpr double TRAVEL_RETRY_SECONDS = 60.0;
-// Game seconds without a purchase after which the player goes to fetch minerals.
+// Seconds of play without a purchase after which the player goes to fetch minerals.
 constexpr double STUCK_SECONDS = 600.0;
 constexpr double REFINERY_SECONDS = 120.0;
-// Game seconds without a finished quest after which the stars saved for a lab go on the
+// Seconds of play without a finished quest after which the stars saved for a lab go on the
 // minerals a quest's level lacks.
 constexpr double QUEST_PATIENCE_SECONDS = 1800.0;
 constexpr int SETTLE_FRAMES = 8;
