@@ -9,8 +9,8 @@ cd "$(dirname "$0")/.."
 seed=${1:-1}
 sim=build/release/stratovex-sim
 # Hours of game time each profile may take: the quest chain is planned for 30-60 hours of
-# active play; the others are away most of the time.
-declare -A hours=([active]=80 [casual]=1200 [idle]=4000)
+# active play; the others are away most of the time (idle has the game open six minutes a day).
+declare -A hours=([active]=80 [casual]=1200 [idle]=10000)
 status=0
 for profile in active casual idle; do
   out=build/release/sim/$profile

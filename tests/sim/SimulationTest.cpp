@@ -178,6 +178,28 @@ TEST(SimulationTest, ACasualPlayerClosesTheGameAndComesBackToItsProgress) {
     EXPECT_TRUE(isLaterSession);
 }
 
+TEST(SimulationTest, ACasualPlayerCollectsTheGoldSavedWhileAway) {
+    TempFolder folder;
+    Profile casual = *Profile::Named("casual");
+    casual.sessionSeconds = 600.0;
+    casual.breakSeconds = 1200.0;
+    Simulation::Options options = RunOf(casual, 0.6, folder.Path());
+    options.isTracing = true;
+    // A minute into the second session, twenty minutes after the first one closed.
+    options.dumpAt = 1800.0 + 60.0;
+    Simulation run(options);
+    std::string error;
+    ASSERT_TRUE(run.Run(error)) << error;
+    const double lab = TimeOf(run, "lab 1");
+    ASSERT_GE(lab, 0.0);
+    ASSERT_LT(lab, 600.0);
+    // The offer came with the second opening and was taken: its button is gone.
+    EXPECT_NE(Contents(folder / "actions.log").find("collect the gold saved while away"), std::string::npos);
+    const std::string screen = Contents(folder / "scene-at.tsv");
+    ASSERT_NE(screen.find("HUD/animSelling\t"), std::string::npos);
+    EXPECT_EQ(screen.find("HUD/lab1GoldSave\t"), std::string::npos);
+}
+
 TEST(SimulationTest, TheClockTextCountsFromTheRunsStart) {
     EXPECT_EQ(Simulation::ClockText(0.0), "2026-12-23T06:00:00Z");
     EXPECT_EQ(Simulation::ClockText(18.0 * 3600.0 + 61.5), "2026-12-24T00:01:01Z");

@@ -14,6 +14,8 @@
 namespace {
 
 constexpr double FRAMES_PER_SECOND = 60.0;
+// Longer between two frames is the game closed in between.
+constexpr double MAX_FRAME_SECONDS = 1.0;
 // Frames a popup or message takes to answer a tap before the next look.
 constexpr int SETTLE_FRAMES = 8;
 constexpr const char* GROUND = "HUD/Button_TouchScreen";
@@ -23,11 +25,14 @@ constexpr int TITLE_FRAMES = 60;
 // Frames between two looks at an advert that is being watched to its end.
 constexpr int AD_WAIT_FRAMES = 30;
 constexpr const char* SELL = "HUD/animSelling";
+constexpr const char* GOLD_SAVE = "HUD/lab1GoldSave";
 constexpr const char* SELL_WORTH = "HUD/animSelling/text_sellGold";
 constexpr const char* SELL_COUNT = "HUD/animSelling/text_sellCount";
 constexpr const char* FULL_WORD = "FULL";
 // A cargo whose worth has not grown for this long is full.
 constexpr double FULL_SECONDS = 3.0;
+// Kept minerals held this many times over what the purchases ask for are plentiful.
+constexpr double PLENTY = 2.0;
 // Seconds between two sales made before the cargo is full.
 constexpr double SALE_REST_SECONDS = 5.0;
 // Seconds between two looks at the free stars (each button returns a minute after use).
@@ -58,13 +63,18 @@ Player::Player(const Profile& profile, std::uint64_t seed) : m_profile(profile),
 void Player::Frame(const platform::Scene& scene, const GameData* data, platform::InputState& input,
                    double time, Progress& progress) {
     m_progress = &progress;
+    // The player's sense of time passes only with the game open: a break is no wait.
+    if (time > m_lastFrameTime && time - m_lastFrameTime <= MAX_FRAME_SECONDS) {
+        m_clock += time - m_lastFrameTime;
+    }
+    m_lastFrameTime = time;
     if (!m_hand.IsBusy() && --m_framesToLook <= 0) {
         m_screen.Look(scene);
         const std::string before = m_doing;
         m_doing.clear();
         m_time = time;
         if (data) {
-            Decide(*data, time);
+            Decide(*data, m_clock);
         } else if (TapShown(TITLE_START, TITLE_FRAMES)) {
             Doing("start from the title");
         }
@@ -139,10 +149,10 @@ void Player::Doing(std::string what) {
 }
 
 void Player::Decide(const GameData& data, double time) {
-    m_time = time;
+    // A trip for minerals lasts its time: the purchase it is for needs them all on that
+    // planet, and another purchase made meanwhile does not end it.
     if (data.m_dUserGold < m_lastGold) {
         m_lastPurchaseTime = time;
-        m_tripPlanet = -1;
     }
     m_lastGold = data.m_dUserGold;
     if (ClearCovers()) {
@@ -187,6 +197,11 @@ void Player::Decide(const GameData& data, double time) {
         CloseOpenPopup();
         return;
     }
+    // The gold saved while the game was closed waits on its button until it is collected.
+    if (TapShown(GOLD_SAVE, SETTLE_FRAMES)) {
+        Doing("collect the gold saved while away");
+        return;
+    }
     if (KeepMinerals() || Sell(data, time) || WorkGoals(data, time) ||
         (m_profile.isPlayingEvents && PlayEvents(time)) || StartErrand(time)) {
         return;
@@ -205,6 +220,7 @@ void Player::Decide(const GameData& data, double time) {
 bool Player::ClearCovers() {
     if (m_screen.IsShown("FullScreen/Panel_Ending") && m_progress) {
         m_progress->NoteEnding(m_time);
+        isEndingSeen = true;
     }
     if (TapShown("FullScreen/Panel_Op", 2) ||
         TapShown("FullScreen/Panel_Ending/Button_EndingClose", SETTLE_FRAMES)) {
@@ -262,9 +278,10 @@ bool Player::KeepMinerals() {
         const std::string at = MineralBarCell(cell);
         const bool isKept = m_screen.IsShown(at + "/mineralsRock[" + std::to_string(cell) + "]");
         // A delivery's mineral is kept even when the cargo is too full for the purchases' ones.
-        const bool isWanted = GoalMineralReserve(cell) > 0.0 ||
-                              (!isKeepingSuspended &&
-                               std::find(m_keptCells.begin(), m_keptCells.end(), cell) != m_keptCells.end());
+        const auto has = [cell](const std::vector<int>& cells) {
+            return std::find(cells.begin(), cells.end(), cell) != cells.end();
+        };
+        const bool isWanted = GoalMineralReserve(cell) > 0.0 || (has(m_keptCells) && !has(m_releasedCells));
         if (isKept != isWanted && TapShown(at + "/buttonLock[" + std::to_string(cell) + "]", 2)) {
             Doing(std::string(isWanted ? "keep" : "release") + " mineral " + std::to_string(cell));
             return true;
@@ -280,12 +297,20 @@ bool Player::Sell(const GameData& data, double time) {
         m_worthSince = time;
     }
     // A tap that sold nothing (every mineral kept) is not repeated until the cargo changes;
-    // a full cargo of kept minerals gathers nothing more, so they are let go.
+    // a full cargo of kept minerals gathers nothing more, so those held in plenty (twice
+    // what the purchases ask for) are let go (all of them when none is); the scarce stay.
     if (worth > 0.0 && worth == m_worthAtLastSell && time - m_worthSince >= FULL_SECONDS &&
-        !isKeepingSuspended && m_screen.TextOf(SELL_COUNT).find(FULL_WORD) != std::string::npos) {
-        isKeepingSuspended = true;
+        m_releasedCells.empty() && m_screen.TextOf(SELL_COUNT).find(FULL_WORD) != std::string::npos) {
+        for (int cell : m_keptCells) {
+            if (HeldMinerals(cell) >= PLENTY * m_keptCounts[std::size_t(cell)]) {
+                m_releasedCells.push_back(cell);
+            }
+        }
+        if (m_releasedCells.empty()) {
+            m_releasedCells = m_keptCells;
+        }
         m_worthAtLastSell = -1.0;
-        Doing("let the kept minerals go: the cargo is full of them");
+        Doing("let the plentiful kept minerals go: the cargo is full of them");
         return false;
     }
     if (worth <= 0.0 || worth == m_worthAtLastSell) {
@@ -347,8 +372,10 @@ bool Player::StartErrand(double time) {
         m_errandStep = 0;
         return true;
     };
-    if (m_profile.isTakingQuests &&
-        (m_screen.IsShown("HUD/Menu/Button_Quest/questMark") || time >= m_nextQuests)) {
+    // After the ending the last quest keeps the board's mark on: the board is then read at
+    // its usual pace.
+    const bool isMarked = m_screen.IsShown("HUD/Menu/Button_Quest/questMark") && !isEndingSeen;
+    if (m_profile.isTakingQuests && (isMarked || time >= m_nextQuests)) {
         m_nextQuests = time + 4.0 * m_profile.shopSeconds;
         m_scrolls = 0;
         if (start(Errand::Quests, "HUD/Menu/Button_Quest")) {
@@ -362,10 +389,14 @@ bool Player::StartErrand(double time) {
         m_tappedRow.clear();
         m_wantedGold.reset();
         m_wantedCells.clear();
-        isKeepingSuspended = false;
+        m_wantedCounts.fill(0.0);
+        m_releasedCells.clear();
         m_shortMineralCost.reset();
         m_shortMineral = -1;
         m_refineryMineral = -1;
+        m_refineryCost.reset();
+        m_refineryQuest = -1;
+        m_shortQuest = -1;
         if (start(Errand::Upgrades, "HUD/Button_UpgradeShip")) {
             return true;
         }

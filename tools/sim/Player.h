@@ -105,6 +105,11 @@ private:
     // The level of a line a quest wants in use, the lowest if several do (factory and cargo:
     // on this planet).
     std::optional<int> GoalEquipLevel(int line, int planet) const;
+    // The lowest quest on the board that needs that level of a line bought; -1 for none.
+    int GoalEquipQuest(int line, int planet, int level) const;
+    // No quest has been finished for long: stars saved for a lab may go on what a quest's
+    // level lacks, and on minerals that do come in, but too slowly.
+    bool IsImpatient() const;
     // Gold kept for a delivery of gold, for UFOs to come and, but for the lab itself, for the
     // lab the board asks for.
     double GoalGoldReserve(bool isForGoalLab) const;
@@ -119,6 +124,16 @@ private:
     int GoalLab() const;
     bool HasGoal(int firstKind, int lastKind) const;
     bool WorkGoals(const GameData& data, double time);
+    // The lab whose stars are saved for: the cheapest lab priced in stars that is open and was
+    // never bought (charge labs aside); -1 when none is, or the player buys no labs.
+    int SavedStarLab(const GameData& data) const;
+    // The stars kept for that lab, out of reach of the refinery and of repeat purchases.
+    double StarReserve(const GameData& data) const;
+    // Stars can go on something of that price other than the saved-for lab.
+    bool CanSpendStars(double price, const GameData& data) const;
+    // Stars can go on a refinery purchase of that price: those saved for a lab only for a
+    // level a quest works towards, once the player is impatient.
+    bool MayRefine(double price, const GameData& data) const;
     // Turns on the setting `m_setting` in the settings popup.
     bool RunSettings();
     // Buys the mineral `m_refineryMineral` with stars in the refinery, reached from the board.
@@ -130,7 +145,11 @@ private:
     Profile m_profile;
     std::ostream* m_trace = nullptr;
     Progress* m_progress = nullptr;
+    // The game time of the current look, and the seconds the game has been open so far: the
+    // player's waits and patience count the latter.
     double m_time = 0.0;
+    double m_clock = 0.0;
+    double m_lastFrameTime = 0.0;
     std::mt19937_64 m_random;
     Screen m_screen;
     Hand m_hand;
@@ -147,11 +166,14 @@ private:
     double m_nextEvents = 0.0;
     // Gold the cheapest wanted purchase costs; none until the shop has been seen.
     std::optional<double> m_wantedGold;
-    // The mineral cells of the purchases saved for, while the shop is read and after; none
-    // are kept while a cargo full of them is let go, until the next visit to the shop.
+    // The mineral cells of the purchases saved for, while the shop is read and after, and the
+    // most units of each that one of them asks for; those let go while a cargo full of them
+    // is sold, until the next visit to the shop.
     std::vector<int> m_wantedCells;
     std::vector<int> m_keptCells;
-    bool isKeepingSuspended = false;
+    std::array<double, GameData::MINERAL_CNT> m_wantedCounts{};
+    std::array<double, GameData::MINERAL_CNT> m_keptCounts{};
+    std::vector<int> m_releasedCells;
     // The sale's worth at the last look and since when it has not changed: a cargo that stops
     // filling is full.
     double m_lastSellWorth = 0.0;
@@ -166,6 +188,8 @@ private:
     int m_labsSeen = 0;
     bool isLabPicked = false;
     bool isQuestBoardSeen = false;
+    // The ending has shown: the last quest's reward is taken.
+    bool isEndingSeen = false;
     bool isLabListSeen = false;
     int m_wantedPlanet = -1;
     // The unfinished quests on the board at the last visit, in quest order, and those read on
@@ -203,7 +227,18 @@ private:
     // that was never seen coming in, bought there.
     bool isRefineryOpen = false;
     int m_refineryMineral = -1;
+    // The units of it the level asks for and the level's price.
+    double m_refineryCount = 0.0;
+    std::optional<double> m_refineryCost;
+    // The lowest quest on the board that the refinery's level, and the level short of the
+    // mineral fetched, work towards (-1: none); stars saved for a lab may go on the former.
+    int m_refineryQuest = -1;
+    int m_shortQuest = -1;
+    // The star price each lab showed at the last visit to the lab list.
+    std::array<std::optional<double>, GameData::LAB_CNT> m_labStarPrice{};
     double m_nextRefinery = 0.0;
     double m_lastPurchaseTime = 0.0;
+    // When a quest's reward was last taken.
+    double m_lastClaimTime = 0.0;
     double m_lastGold = 0.0;
 };

@@ -61,6 +61,7 @@ bool Player::RunUpgrades(const GameData& data) {
     }
     if (m_tab >= int(TABS.size())) {
         m_keptCells = m_wantedCells;
+        m_keptCounts = m_wantedCounts;
         CloseOpenPopup();
         return false;
     }
@@ -84,8 +85,15 @@ bool Player::RunUpgrades(const GameData& data) {
         std::optional<double> cost;
         bool isInUse;
         std::vector<int> cells;
+        // The units of each of them it asks for.
+        std::vector<double> counts;
         bool isMineralShort;
         int shortCell;
+        // The rare mineral it lacks, to buy in the refinery, and how many units it asks for.
+        int refineryCell = -1;
+        double refineryCount = 0.0;
+        // The lowest quest on the board that works towards this level; -1 for none.
+        int quest = -1;
     };
     std::vector<Row> rows;
     for (const Screen::Item* item : m_screen.Under(page)) {
@@ -100,9 +108,12 @@ bool Player::RunUpgrades(const GameData& data) {
                   Screen::ReadNumber(m_screen.TextOf(prefix + ".textBuyCost")),
                   m_screen.IsShown(prefix + ".imgSelect"),
                   {},
+                  {},
                   false,
                   -1};
         // The minerals the level asks for, found on the mineral bar by their pictures.
+        double tripShortfall = 0.0;
+        double refineryShortfall = 0.0;
         for (int j = 0; entry.cost; ++j) {
             const Screen::Item* icon = m_screen.Find(prefix + ".icon[" + std::to_string(j) + "]");
             const auto count =
@@ -111,24 +122,35 @@ bool Player::RunUpgrades(const GameData& data) {
                 break;
             }
             const int cell = MineralCell(icon->sprite);
-            if (cell >= 0) {
-                entry.cells.push_back(cell);
-                if (HeldMinerals(cell) < *count) {
-                    entry.isMineralShort = true;
-                    // One the player has seen coming in lately is fetched first; the others
-                    // are bought in the refinery.
-                    const bool isSeen = m_mineralPlanet[std::size_t(cell)] >= 0 &&
-                                        m_time - m_mineralSeenTime[std::size_t(cell)] < SELDOM_SECONDS;
-                    if (entry.shortCell < 0 ||
-                        (isSeen && m_mineralPlanet[std::size_t(entry.shortCell)] < 0)) {
-                        entry.shortCell = cell;
-                    }
-                    if (!isSeen && m_refineryMineral < 0) {
-                        m_refineryMineral = cell;
-                    }
-                }
+            if (cell < 0) {
+                continue;
+            }
+            entry.cells.push_back(cell);
+            entry.counts.push_back(*count);
+            const double shortfall = *count - HeldMinerals(cell);
+            if (shortfall <= 0.0) {
+                continue;
+            }
+            entry.isMineralShort = true;
+            // The mineral most lacking of those ever seen coming in is fetched; one not seen
+            // lately (any, for an impatient player) is bought in the refinery, the one least
+            // lacking first, so that the trip and the refinery fill the same cargo.
+            const bool isEverSeen = m_mineralPlanet[std::size_t(cell)] >= 0;
+            const bool isTripBetter =
+                entry.shortCell < 0 || (isEverSeen && (m_mineralPlanet[std::size_t(entry.shortCell)] < 0 ||
+                                                       shortfall > tripShortfall));
+            if (isTripBetter) {
+                entry.shortCell = cell;
+                tripShortfall = shortfall;
+            }
+            const bool isSeen = isEverSeen && m_clock - m_mineralSeenTime[std::size_t(cell)] < SELDOM_SECONDS;
+            if ((!isSeen || IsImpatient()) && (entry.refineryCell < 0 || shortfall < refineryShortfall)) {
+                entry.refineryCell = cell;
+                entry.refineryCount = *count;
+                refineryShortfall = shortfall;
             }
         }
+        entry.quest = GoalEquipQuest(m_tab, data.m_iPlanetKind, entry.level);
         rows.push_back(std::move(entry));
     }
     const auto next = [this] {
@@ -176,6 +198,11 @@ bool Player::RunUpgrades(const GameData& data) {
             return true;
         }
     }
+    if (!rows.empty() && buyable == rows.begin() && buyable->level > 1 && m_scrolls < MAX_SCROLLS) {
+        // A list opened further down may hide cheaper levels not bought yet above it, and the
+        // last level waits for every other one: the list is read from its first level to buy.
+        return scroll(3.0f);
+    }
     if (buyable == rows.end()) {
         // The next level to buy is further down the list, or the line is complete.
         if (rows.empty() || m_scrolls >= MAX_SCROLLS) {
@@ -190,12 +217,30 @@ bool Player::RunUpgrades(const GameData& data) {
         if (buyable->button != m_tappedRow && (!m_wantedGold || *buyable->cost < *m_wantedGold)) {
             m_wantedGold = *buyable->cost;
         }
-        if (buyable->shortCell >= 0 && (!m_shortMineralCost || *buyable->cost < *m_shortMineralCost)) {
+        // The minerals are fetched, and bought in the refinery, for the lowest quest's level
+        // first, then for the cheapest level.
+        const auto rank = [](int quest) { return quest < 0 ? GameData::QUEST_CNT : quest; };
+        const auto isFirst = [&](int chosenQuest, const std::optional<double>& chosenCost) {
+            return !chosenCost || rank(buyable->quest) < rank(chosenQuest) ||
+                   (rank(buyable->quest) == rank(chosenQuest) && *buyable->cost < *chosenCost);
+        };
+        if (buyable->shortCell >= 0 && isFirst(m_shortQuest, m_shortMineralCost)) {
             m_shortMineralCost = *buyable->cost;
             m_shortMineral = buyable->shortCell;
+            m_shortQuest = buyable->quest;
+        }
+        if (buyable->refineryCell >= 0 && isFirst(m_refineryQuest, m_refineryCost)) {
+            m_refineryCost = *buyable->cost;
+            m_refineryMineral = buyable->refineryCell;
+            m_refineryCount = buyable->refineryCount;
+            m_refineryQuest = buyable->quest;
         }
         if (buyable->button != m_tappedRow) {
             m_wantedCells.insert(m_wantedCells.end(), buyable->cells.begin(), buyable->cells.end());
+            for (std::size_t i = 0; i < buyable->cells.size(); ++i) {
+                double& wanted = m_wantedCounts[std::size_t(buyable->cells[i])];
+                wanted = std::max(wanted, buyable->counts[i]);
+            }
         }
         std::string why = "save for " + LastName(buyable->button);
         for (int cell : buyable->cells) {
@@ -263,6 +308,7 @@ bool Player::RunLabs(const GameData& data) {
     if (isGoalLab) {
         m_goalLabPrice = gold;
     }
+    m_labStarPrice[std::size_t(m_lab)] = stars;
     const auto buy = [&](const char* button, const std::string& what) {
         if (isGoalLab && isChargeLab) {
             m_labQuestServed = LabGoal()->quest;
@@ -276,7 +322,8 @@ bool Player::RunLabs(const GameData& data) {
         ++m_labsSeen;
     } else if (gold && CanSpend(*gold, data.m_dUserGold, isGoalLab)) {
         buy("btnGold", "buy lab " + std::to_string(m_lab));
-    } else if (stars && *stars <= data.m_dUserStar) {
+    } else if (stars && *stars <= data.m_dUserStar &&
+               (isGoalLab || m_lab == SavedStarLab(data) || CanSpendStars(*stars, data))) {
         buy("btnStar", "buy lab " + std::to_string(m_lab) + " with stars");
     } else {
         m_lab = (m_lab + 1) % LAB_CNT;
@@ -315,9 +362,16 @@ bool Player::RunQuests() {
     int lastSlot = -1;
     for (const std::string& row : rows) {
         const std::string slot = slotOf(row);
+        // The last quest stays on the board, ready, once its reward (the ending) is taken:
+        // it is done with.
+        if (isEndingSeen && QuestOfDescription(m_screen.TextOf(row + "/questGrp[" + slot + "].textInfo")) ==
+                                GameData::QUEST_CNT - 1) {
+            continue;
+        }
         if (m_screen.IsShown(row + "/questGrp[" + slot + "].imageSelect[1]")) {
             TapShown(row, REWARD_FRAMES);
             Doing("claim the quest in row " + slot);
+            m_lastClaimTime = m_clock;
             // The board moves up once the reward is paid: read it again from the top.
             m_scrolls = 0;
             return true;
@@ -380,7 +434,7 @@ bool Player::RunTravel(const GameData& data) {
     m_wantedPlanet = -1;
     if (target >= 0 && !isOpen(target)) {
         // Not worth asking again for a while: what unlocks it takes time.
-        m_lockedUntil[std::size_t(target)] = m_time + LOCK_RECHECK_SECONDS;
+        m_lockedUntil[std::size_t(target)] = m_clock + LOCK_RECHECK_SECONDS;
         if (m_tripPlanet == target) {
             m_tripPlanet = -1;
         }
@@ -417,7 +471,9 @@ bool Player::RunRefinery(const GameData& data) {
         return true;
     }
     const auto price = Screen::ReadNumber(m_screen.TextOf(std::string(REFINERY) + "/detail/text_gold"));
-    if (!price || *price > data.m_dUserStar || m_errandStep > MAX_REFINERY_LOOKS) {
+    // Batches are bought until the level has what it asks for.
+    if (!price || *price > data.m_dUserStar || !MayRefine(*price, data) ||
+        HeldMinerals(m_refineryMineral) >= m_refineryCount || m_errandStep > MAX_REFINERY_LOOKS) {
         isLabPicked = false;
         CloseOpenPopup();
         return false;

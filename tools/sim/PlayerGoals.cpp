@@ -8,6 +8,7 @@
 #include "Player.h"
 #include "game/data/TextManager.h"
 #include "game/quests/QuestManager.h"
+#include "platform/scene/RichText.h"
 
 namespace {
 
@@ -20,6 +21,8 @@ constexpr int KIND_DEPTH = 7;
 constexpr int KIND_UFO = 9;
 constexpr double UFO_GOLD = 100000.0;
 constexpr int KIND_FIRST_LAB = 13;
+// The lab that sells cannon shells for stars: bought for the quests that ask, never saved for.
+constexpr int CHARGE_LAB_SHELLS = 14;
 constexpr int KIND_LAST_LAB = 32;
 constexpr int KIND_FIRST_SHAKE = 33;
 constexpr int KIND_LAST_SHAKE = 35;
@@ -33,9 +36,12 @@ constexpr int CARGO_LINE = 4;
 // Seconds between two shakes asked for by the board.
 constexpr double SHAKE_SECONDS = 2.0;
 constexpr double TRAVEL_RETRY_SECONDS = 60.0;
-// Game seconds without a purchase after which the player goes to fetch minerals.
+// Seconds of play without a purchase after which the player goes to fetch minerals.
 constexpr double STUCK_SECONDS = 600.0;
 constexpr double REFINERY_SECONDS = 120.0;
+// Seconds of play without a finished quest after which the stars saved for a lab go on the
+// minerals a quest's level lacks.
+constexpr double QUEST_PATIENCE_SECONDS = 1800.0;
 constexpr int SETTLE_FRAMES = 8;
 // A lab is saved for once the gold held is at least this part of its price.
 constexpr double LAB_SAVING_REACH = 2.0;
@@ -55,10 +61,11 @@ double NumberOf(const std::string& text) {
 
 std::optional<int> Player::QuestOfDescription(const std::string& text) {
     if (m_questByText.empty() && TextManager::instance) {
-        // The player reads the descriptions in the game's own words; the same words always
-        // ask for the same thing.
+        // The player reads the descriptions in the game's own words, as the board shows them
+        // (without their mark-up); the same words always ask for the same thing.
         for (int q = GameData::QUEST_CNT - 1; q >= 0; --q) {
-            m_questByText[TextManager::instance->GetTextValue(DESCRIPTION_FIRST + q)] = q;
+            m_questByText[platform::RichText::PlainText(
+                TextManager::instance->GetTextValue(DESCRIPTION_FIRST + q))] = q;
         }
     }
     const auto found = m_questByText.find(text);
@@ -126,7 +133,7 @@ int Player::GoalPlanet(const GameData& data) const {
 }
 
 bool Player::IsKnownLocked(int planet) const {
-    return planet >= 0 && planet < GameData::PLANET_CNT && m_time < m_lockedUntil[std::size_t(planet)];
+    return planet >= 0 && planet < GameData::PLANET_CNT && m_clock < m_lockedUntil[std::size_t(planet)];
 }
 
 int Player::ChosenPlanet(const GameData& data, double time) {
@@ -162,6 +169,16 @@ std::optional<int> Player::GoalEquipLevel(int line, int planet) const {
     return level;
 }
 
+int Player::GoalEquipQuest(int line, int planet, int level) const {
+    const bool isPlanetLine = line == FACTORY_LINE || line == CARGO_LINE;
+    for (const QuestGoal& g : m_goals) {
+        if (g.kind == line && g.target >= level && (!isPlanetLine || g.planet == planet)) {
+            return g.quest;
+        }
+    }
+    return -1;
+}
+
 double Player::GoalGoldReserve(bool isForGoalLab) const {
     double reserve = 0.0;
     for (const QuestGoal& g : m_goals) {
@@ -189,6 +206,40 @@ double Player::GoalMineralReserve(int mineral) const {
         }
     }
     return reserve;
+}
+
+int Player::SavedStarLab(const GameData& data) const {
+    if (!m_profile.isBuyingLabs || data.arLabState.empty()) {
+        return -1;
+    }
+    const std::vector<int>& states = data.arLabState[0].state;
+    int saved = -1;
+    for (int lab = 0; lab < GameData::LAB_CNT && std::size_t(lab) < states.size(); ++lab) {
+        const auto& price = m_labStarPrice[std::size_t(lab)];
+        const bool isChargeLab = lab == CHARGE_LAB_SHELLS;
+        if (price && !isChargeLab && states[std::size_t(lab)] == 0 &&
+            (saved < 0 || *price < *m_labStarPrice[std::size_t(saved)])) {
+            saved = lab;
+        }
+    }
+    return saved;
+}
+
+double Player::StarReserve(const GameData& data) const {
+    const int lab = SavedStarLab(data);
+    return lab < 0 ? 0.0 : *m_labStarPrice[std::size_t(lab)];
+}
+
+bool Player::CanSpendStars(double price, const GameData& data) const {
+    return data.m_dUserStar - price >= StarReserve(data);
+}
+
+bool Player::MayRefine(double price, const GameData& data) const {
+    return CanSpendStars(price, data) || (m_refineryQuest >= 0 && IsImpatient());
+}
+
+bool Player::IsImpatient() const {
+    return m_clock - m_lastClaimTime >= QUEST_PATIENCE_SECONDS;
 }
 
 const Player::QuestGoal* Player::LabGoal() const {
@@ -252,14 +303,15 @@ bool Player::WorkGoals(const GameData& data, double time) {
     if (!m_profile.isPlayingEvents && HasGoal(KIND_FIRST_EVENT, KIND_LAST_EVENT) && PlayEvents(time)) {
         return true;
     }
-    // Most labs cost stars: a player who plays no events still takes the free ones for them.
-    if (!m_profile.isPlayingEvents && GoalLab() >= 0 && TakeFreeStars(time)) {
+    // Most labs cost stars, and so do the rare minerals a quest's level may lack: a player who
+    // plays no events still takes the free ones for them.
+    if (!m_profile.isPlayingEvents && (GoalLab() >= 0 || m_refineryQuest >= 0) && TakeFreeStars(time)) {
         return true;
     }
     // A mineral that comes in seldom or never is bought with stars in the refinery, unless
-    // the stars are wanted for a lab the board asks for.
+    // the stars are wanted for a lab the board asks for or saved for the next one.
     if (isRefineryOpen && m_refineryMineral >= 0 && GoalLab() < 0 && data.m_dUserStar > 0.0 &&
-        time >= m_nextRefinery && TapShown("HUD/Menu/Button_Quest", SETTLE_FRAMES)) {
+        MayRefine(0.0, data) && time >= m_nextRefinery && TapShown("HUD/Menu/Button_Quest", SETTLE_FRAMES)) {
         m_nextRefinery = time + REFINERY_SECONDS;
         isLabPicked = false;
         m_errand = Errand::Refinery;
