@@ -8,10 +8,7 @@
 
 namespace platform {
 
-namespace {
-
-// The window's surface, when the renderer draws onto it unscaled and unshifted.
-SDL_Surface* DirectTarget(SDL_Renderer* renderer) {
+SDL_Surface* WindowBlender::DirectSurface(SDL_Renderer* renderer) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) == 0 ||
         SDL_GetRenderTarget(renderer) != nullptr) {
@@ -32,8 +29,6 @@ SDL_Surface* DirectTarget(SDL_Renderer* renderer) {
     }
     return surface;
 }
-
-} // namespace
 
 WindowBlender::PictureRow::PictureRow(uint32_t source)
     : m_iAlpha(source >> 24), m_iInverse(255 - (source >> 24)),
@@ -132,7 +127,7 @@ uint32_t WindowBlender::FillPixel(uint32_t source, uint32_t target) {
 template <typename BlendRow>
 bool WindowBlender::BlendRows(SDL_Renderer* renderer, const SDL_Rect& area,
                               const std::optional<SDL_Rect>& clip, const BlendRow& blendRow) {
-    SDL_Surface* surface = DirectTarget(renderer);
+    SDL_Surface* surface = DirectSurface(renderer);
     if (surface == nullptr) {
         return false;
     }
