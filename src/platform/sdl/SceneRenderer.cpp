@@ -198,36 +198,46 @@ void SceneRenderer::DrawPrepared(bool isChangesOnly) {
     m_iRepaintedArea =
         isWhole ? static_cast<int64_t>(SdlWindow::CANVAS_WIDTH) * SdlWindow::CANVAS_HEIGHT : m_damage.Area();
     bool isClipSet = false;
-    for (size_t i = 0; i < n; ++i) {
-        const auto [first, last] = m_partRanges[i];
-        for (size_t part = first; part < last; ++part) {
-            isDrawnClipSensitive = false;
-            if (isWhole) {
-                if (!isClipSet || !SameClip(m_parts[part], m_clip)) {
-                    SDL_RenderSetClipRect(m_renderer, m_parts[part] ? &*m_parts[part] : nullptr);
-                    m_clip = m_parts[part];
-                    isClipSet = true;
-                }
-                DrawItem(i);
-                m_isClipSensitive[i] = m_isClipSensitive[i] || isDrawnClipSensitive;
-                continue;
+    auto drawIn = [&](size_t i, const std::optional<SDL_Rect>& clip) {
+        if (!isClipSet || !SameClip(clip, m_clip)) {
+            SDL_RenderSetClipRect(m_renderer, clip ? &*clip : nullptr);
+            m_clip = clip;
+            isClipSet = true;
+        }
+        isDrawnClipSensitive = false;
+        DrawItem(i);
+        m_isClipSensitive[i] = m_isClipSensitive[i] || isDrawnClipSensitive;
+    };
+    if (isWhole) {
+        for (size_t i = 0; i < n; ++i) {
+            for (size_t part = m_partRanges[i].first; part < m_partRanges[i].second; ++part) {
+                drawIn(i, m_parts[part]);
             }
-            // Only where the item paints: a turned picture costs as much however little of it shows.
-            const SDL_Rect canvas{0, 0, SdlWindow::CANVAS_WIDTH, SdlWindow::CANVAS_HEIGHT};
-            const SDL_Rect reach = CoverSet::Intersect(m_parts[part] ? *m_parts[part] : canvas,
-                                                       m_bounds[i] ? *m_bounds[i] : canvas);
-            for (const SDL_Rect& damage : m_damage.Rects()) {
-                const SDL_Rect clip = CoverSet::Intersect(reach, damage);
-                if (CoverSet::IsEmpty(clip)) {
+        }
+    } else {
+        // A band of rows at a time, so that the rows all its items paint stay in the
+        // processor's cache from one item to the next.
+        FindStrips();
+        const SDL_Rect canvas{0, 0, SdlWindow::CANVAS_WIDTH, SdlWindow::CANVAS_HEIGHT};
+        for (size_t s = 0; s + 1 < m_stripEdges.size(); ++s) {
+            const SDL_Rect strip{0, m_stripEdges[s], SdlWindow::CANVAS_WIDTH,
+                                 m_stripEdges[s + 1] - m_stripEdges[s]};
+            for (size_t i = 0; i < n; ++i) {
+                // Only where the item paints: a turned picture costs as much however little of it shows.
+                const SDL_Rect within = CoverSet::Intersect(strip, m_bounds[i] ? *m_bounds[i] : canvas);
+                if (CoverSet::IsEmpty(within)) {
                     continue;
                 }
-                if (!isClipSet || !SameClip(clip, m_clip)) {
-                    SDL_RenderSetClipRect(m_renderer, &clip);
-                    m_clip = clip;
-                    isClipSet = true;
+                for (size_t part = m_partRanges[i].first; part < m_partRanges[i].second; ++part) {
+                    const SDL_Rect reach =
+                        m_parts[part] ? CoverSet::Intersect(*m_parts[part], within) : within;
+                    for (const SDL_Rect& damage : m_damage.Rects()) {
+                        const SDL_Rect clip = CoverSet::Intersect(reach, damage);
+                        if (!CoverSet::IsEmpty(clip)) {
+                            drawIn(i, clip);
+                        }
+                    }
                 }
-                DrawItem(i);
-                m_isClipSensitive[i] = m_isClipSensitive[i] || isDrawnClipSensitive;
             }
         }
     }
@@ -241,6 +251,66 @@ void SceneRenderer::DrawPrepared(bool isChangesOnly) {
     }
     m_labels.EndFrame();
     m_spriteCache.EndFrame();
+}
+
+bool SceneRenderer::IsCutSensitive(size_t i) const {
+    if (m_isClipSensitive[i]) {
+        return true;
+    }
+    const Painter::Transform& box = m_boxes[i];
+    // Turned or mirrored copies are made whole before they are cut, whatever shows of them.
+    if (std::fabs(box.b) >= 1e-4f || std::fabs(box.c) >= 1e-4f || box.a <= 0.0f || box.d <= 0.0f) {
+        return true;
+    }
+    const SceneObject& object = *m_items[i].object;
+    auto isWhole = [](float v) { return std::fabs(v - std::round(v)) < 0.01f; };
+    for (uint32_t k = m_prepared[i].firstLook; k < m_prepared[i].lastLook; ++k) {
+        const Look& look = m_looks[k];
+        switch (look.kind) {
+        case Look::Kind::Image:
+        case Look::Kind::Sprite: {
+            // A picture not shown on whole pixels may be stretched; plain rectangles are not.
+            const std::string& sprite = look.kind == Look::Kind::Image
+                                            ? static_cast<const Image*>(look.component)->sprite
+                                            : static_cast<const SpriteRenderer*>(look.component)->sprite;
+            if (!sprite.empty() && (!isWhole(box.a * object.size.x) || !isWhole(box.d * object.size.y))) {
+                return true;
+            }
+            if (look.kind == Look::Kind::Sprite &&
+                static_cast<const SpriteRenderer*>(look.component)->flipX) {
+                return true;
+            }
+            break;
+        }
+        case Look::Kind::Text:
+            // Canvas labels are scaled as pictures.
+            if (m_items[i].camera == nullptr && (box.a != 1.0f || box.d != 1.0f)) {
+                return true;
+            }
+            break;
+        }
+    }
+    return false;
+}
+
+void SceneRenderer::FindStrips() {
+    m_stripEdges.clear();
+    for (int y = 0; y <= SdlWindow::CANVAS_HEIGHT; y += STRIP_ROWS) {
+        m_stripEdges.push_back(y);
+    }
+    if (m_stripEdges.back() != SdlWindow::CANVAS_HEIGHT) {
+        m_stripEdges.push_back(SdlWindow::CANVAS_HEIGHT);
+    }
+    // No edge runs through an item that cutting changes or makes costly.
+    for (size_t i = 0; i < m_items.size(); ++i) {
+        if (!m_bounds[i] || CoverSet::IsEmpty(*m_bounds[i]) || !m_damage.Meets(*m_bounds[i]) ||
+            !IsCutSensitive(i)) {
+            continue;
+        }
+        const int top = m_bounds[i]->y;
+        const int bottom = m_bounds[i]->y + m_bounds[i]->h;
+        std::erase_if(m_stripEdges, [&](int y) { return y > top && y < bottom; });
+    }
 }
 
 void SceneRenderer::DrawItem(size_t i) {

@@ -121,6 +121,12 @@ private:
     // The rectangles of item i's parts that its bounds hold, appended to `out`.
     void AppendAreas(size_t i, const std::optional<SDL_Rect>& bounds, std::vector<SDL_Rect>& out) const;
     void DrawItem(size_t i);
+    // Whether drawing item i in pieces may change its pixels or cost much more than drawing it
+    // whole: turned, mirrored or stretched copies.
+    bool IsCutSensitive(size_t i) const;
+    // Sets m_stripEdges, the rows between the bands of rows drawn one after the other: every
+    // STRIP_ROWS rows, but never through an item of the damage that is sensitive to cuts.
+    void FindStrips();
     std::optional<LabelPlace> PlaceLabel(const SceneObject& object, const Text& text,
                                          const Painter::Transform& box, bool isWorld);
     // Where an item may paint on the canvas, moved by `offset`: its camera's viewport and the scroll views
@@ -178,6 +184,7 @@ private:
     static constexpr int EDGE_MARGIN = 2;
     // How far a turned picture's or label's pixels may reach past its turned box.
     static constexpr int TURN_MARGIN = 3;
+    static constexpr int STRIP_ROWS = 48;
 
     SDL_Renderer* m_renderer;
     std::optional<SDL_Rect> m_clip; // the renderer's clip rectangle while drawing
@@ -200,6 +207,7 @@ private:
     std::vector<char> m_isClipSensitive;
     std::vector<char> m_isOldMatched;
     std::vector<SDL_Rect> m_areas;
+    std::vector<int> m_stripEdges;
     bool isDrawnClipSensitive = false; // set by the item being drawn
     Shown m_shown;
     Shown m_next;
