@@ -31,8 +31,8 @@ bool IsNear(const SDL_Rect& a, const SDL_Rect& b) {
 } // namespace
 
 void DamageSet::Add(const SDL_Rect& area) {
-    if (CoverSet::IsEmpty(area)) {
-        return;
+    if (CoverSet::IsEmpty(area) || Holds(area)) {
+        return; // most changes lie inside an area already held
     }
     // A grown rectangle may reach others that the area did not: look again until none is met.
     SDL_Rect grown = area;
