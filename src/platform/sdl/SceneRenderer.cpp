@@ -303,6 +303,11 @@ void SceneRenderer::FindStrips() {
     }
     // No edge runs through an item that cutting changes or makes costly.
     for (size_t i = 0; i < m_items.size(); ++i) {
+        const bool isShown = m_partRanges[i].first != m_partRanges[i].second;
+        if (!m_bounds[i] && isShown && IsCutSensitive(i)) {
+            m_stripEdges = {0, SdlWindow::CANVAS_HEIGHT}; // it may paint anywhere
+            return;
+        }
         if (!m_bounds[i] || CoverSet::IsEmpty(*m_bounds[i]) || !m_damage.Meets(*m_bounds[i]) ||
             !IsCutSensitive(i)) {
             continue;
@@ -426,8 +431,10 @@ bool SceneRenderer::FindDamage() {
             lastOld = found->second;
             m_isOldMatched[found->second] = 1;
         }
+        // Bounds are worked out only for items that show: a hidden label is not laid out.
+        const bool isShown = m_partRanges[i].first != m_partRanges[i].second;
         if (old != nullptr && old->iSignature == m_prepared[i].iSignature) {
-            m_bounds[i] = old->bounds;
+            m_bounds[i] = old->bounds ? old->bounds : (isShown ? ItemBounds(i) : std::nullopt);
             m_isBoundsKnown[i] = 1;
             m_isClipSensitive[i] = old->isClipSensitive;
             continue;
@@ -438,7 +445,7 @@ bool SceneRenderer::FindDamage() {
                 m_damage.Add(m_shown.areas[a]);
             }
         }
-        m_bounds[i] = ItemBounds(i);
+        m_bounds[i] = isShown ? ItemBounds(i) : std::nullopt;
         m_isBoundsKnown[i] = 1;
         m_areas.clear();
         AppendAreas(i, m_bounds[i], m_areas);
@@ -484,7 +491,7 @@ void SceneRenderer::RecordShown(const SDL_Surface* surface) {
     m_next.index.clear();
     m_next.isValid = true;
     for (size_t i = 0; i < m_items.size(); ++i) {
-        if (!m_isBoundsKnown[i]) {
+        if (!m_isBoundsKnown[i] && m_partRanges[i].first != m_partRanges[i].second) {
             m_bounds[i] = ItemBounds(i);
         }
         ShownItem shown;

@@ -84,7 +84,7 @@ private:
     struct ShownItem {
         const SceneObject* object = nullptr;
         uint64_t iSignature = 0;
-        std::optional<SDL_Rect> bounds;
+        std::optional<SDL_Rect> bounds; // none when unknown, or not worked out as it was hidden
         uint32_t firstArea = 0;
         uint32_t lastArea = 0;
         bool isClipSensitive = false;
