@@ -5,8 +5,9 @@
 
 namespace platform {
 
-// A 64-bit FNV-1a hash of what a frame shows, fed value by value; two frames with the
-// same signature draw the same picture, so the second need not be drawn.
+// A 64-bit hash of what a frame shows, fed value by value, a word at a time in the manner of
+// FNV-1a; two frames with the same signature draw the same picture, so the second need not be
+// drawn.
 class FrameSignature {
 public:
     void Add(std::string_view bytes);

@@ -69,31 +69,174 @@ Painter::Transform SceneRenderer::BoxToCanvas(const SceneObject& object, const C
     return {ex.x - o.x, ex.y - o.y, ey.x - o.x, ey.y - o.y, o.x, o.y};
 }
 
-void SceneRenderer::Draw(const Scene& scene, const Vector2& offset) {
+uint64_t SceneRenderer::Prepare(const Scene& scene, const Vector2& offset) {
     DrawList::Build(scene, m_items);
-    FindVisibleParts(offset);
-    ClearUncovered();
-    bool isClipSet = false;
+    m_offset = offset;
+    m_looks.clear();
+    m_prepared.clear();
+    m_boxes.clear();
+    // Only items that draw something are kept: the rest change no pixel.
+    size_t kept = 0;
     for (size_t i = 0; i < m_items.size(); ++i) {
-        const auto [first, last] = m_partRanges[i];
-        if (first == last) {
+        const DrawList::Item& item = m_items[i];
+        if (item.camera == nullptr && item.object->IsInWorldSpace()) {
+            continue; // a world no camera looks at
+        }
+        Prepared prepared;
+        prepared.firstLook = static_cast<uint32_t>(m_looks.size());
+        for (const auto& component : item.object->Components()) {
+            if (dynamic_cast<const Image*>(component.get()) != nullptr) {
+                m_looks.push_back({Look::Kind::Image, component.get()});
+            } else if (dynamic_cast<const SpriteRenderer*>(component.get()) != nullptr) {
+                m_looks.push_back({Look::Kind::Sprite, component.get()});
+            } else if (dynamic_cast<const Text*>(component.get()) != nullptr) {
+                m_looks.push_back({Look::Kind::Text, component.get()});
+            }
+        }
+        prepared.lastLook = static_cast<uint32_t>(m_looks.size());
+        if (prepared.firstLook == prepared.lastLook) {
             continue;
         }
-        const SceneObject& object = *m_items[i].object;
-        const Painter::Transform& box = m_boxes[i];
-        for (size_t part = first; part < last; ++part) {
-            if (!isClipSet || !SameClip(m_parts[part], m_clip)) {
-                SDL_RenderSetClipRect(m_renderer, m_parts[part] ? &*m_parts[part] : nullptr);
-                m_clip = m_parts[part];
-                isClipSet = true;
+        m_items[kept++] = item;
+        m_prepared.push_back(prepared);
+        m_boxes.push_back(
+            Painter::Transform::Translate(offset.x, offset.y).Then(BoxToCanvas(*item.object, item.camera)));
+    }
+    m_items.resize(kept);
+    FrameSignature sig;
+    sig.Add(offset.x);
+    sig.Add(offset.y);
+    for (size_t i = 0; i < m_items.size(); ++i) {
+        m_prepared[i].iSignature = ItemSignature(i);
+        sig.Add(m_items[i].object);
+        sig.Add(m_prepared[i].iSignature);
+    }
+    return sig.Value();
+}
+
+uint64_t SceneRenderer::ItemSignature(size_t i) const {
+    const DrawList::Item& item = m_items[i];
+    const SceneObject& object = *item.object;
+    FrameSignature sig;
+    auto addColor = [&sig](const Color& c) {
+        for (const float v : {c.r, c.g, c.b, c.a}) {
+            sig.Add(v);
+        }
+    };
+    sig.Add(item.camera);
+    if (item.clip) {
+        for (const float v : {item.clip->x, item.clip->y, item.clip->w, item.clip->h}) {
+            sig.Add(v);
+        }
+    }
+    if (item.camera != nullptr) {
+        const Rect& v = item.camera->viewport;
+        for (const float f : {v.x, v.y, v.w, v.h}) {
+            sig.Add(f);
+        }
+    }
+    const Painter::Transform& box = m_boxes[i];
+    for (const float v : {box.a, box.b, box.c, box.d, box.tx, box.ty, object.size.x, object.size.y}) {
+        sig.Add(v);
+    }
+    for (uint32_t k = m_prepared[i].firstLook; k < m_prepared[i].lastLook; ++k) {
+        const Look& look = m_looks[k];
+        sig.Add(look.component);
+        switch (look.kind) {
+        case Look::Kind::Image: {
+            const auto& image = static_cast<const Image&>(*look.component);
+            sig.Add(static_cast<uint64_t>(image.enabled));
+            sig.Add(image.sprite);
+            addColor(image.color);
+            sig.Add(image.fillAmount);
+            sig.Add(static_cast<uint64_t>(image.fillMethod));
+            break;
+        }
+        case Look::Kind::Sprite: {
+            const auto& sprite = static_cast<const SpriteRenderer&>(*look.component);
+            sig.Add(static_cast<uint64_t>(sprite.enabled));
+            sig.Add(sprite.sprite);
+            addColor(sprite.color);
+            sig.Add(static_cast<uint64_t>(sprite.flipX));
+            sig.Add(sprite.textureOffset.x);
+            sig.Add(sprite.textureOffset.y);
+            break;
+        }
+        case Look::Kind::Text: {
+            const auto& text = static_cast<const Text&>(*look.component);
+            sig.Add(static_cast<uint64_t>(text.IsEnabled()));
+            sig.Add(text.GetText());
+            addColor(text.GetColor());
+            sig.Add(static_cast<uint64_t>(text.FontSize()));
+            sig.Add(static_cast<uint64_t>(text.GetHAlign()));
+            sig.Add(static_cast<uint64_t>(text.GetVAlign()));
+            sig.Add(static_cast<uint64_t>(text.IsRichText()));
+            break;
+        }
+        }
+    }
+    return sig.Value();
+}
+
+void SceneRenderer::Draw(const Scene& scene, const Vector2& offset) {
+    Prepare(scene, offset);
+    DrawPrepared(false);
+}
+
+void SceneRenderer::DrawPrepared(bool isChangesOnly) {
+    FindVisibleParts(m_offset);
+    const size_t n = m_items.size();
+    m_bounds.assign(n, std::nullopt);
+    m_isBoundsKnown.assign(n, 0);
+    m_isClipSensitive.assign(n, 0);
+    const SDL_Surface* surface = WindowBlender::DirectSurface(m_renderer);
+    const bool isWhole =
+        !(isChangesOnly && surface != nullptr && m_shown.isValid && m_shown.surface == surface &&
+          m_shown.pixels == surface->pixels && m_shown.width == surface->w && m_shown.height == surface->h &&
+          m_shown.offset.x == m_offset.x && m_shown.offset.y == m_offset.y && FindDamage());
+    ClearUncovered(isWhole);
+    m_iRepaintedArea =
+        isWhole ? static_cast<int64_t>(SdlWindow::CANVAS_WIDTH) * SdlWindow::CANVAS_HEIGHT : m_damage.Area();
+    bool isClipSet = false;
+    auto drawIn = [&](size_t i, const std::optional<SDL_Rect>& clip) {
+        if (!isClipSet || !SameClip(clip, m_clip)) {
+            SDL_RenderSetClipRect(m_renderer, clip ? &*clip : nullptr);
+            m_clip = clip;
+            isClipSet = true;
+        }
+        isDrawnClipSensitive = false;
+        DrawItem(i);
+        m_isClipSensitive[i] = m_isClipSensitive[i] || isDrawnClipSensitive;
+    };
+    if (isWhole) {
+        for (size_t i = 0; i < n; ++i) {
+            for (size_t part = m_partRanges[i].first; part < m_partRanges[i].second; ++part) {
+                drawIn(i, m_parts[part]);
             }
-            for (const auto& component : object.Components()) {
-                if (const auto* image = dynamic_cast<const Image*>(component.get())) {
-                    DrawImage(object, *image, box);
-                } else if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(component.get())) {
-                    DrawSpriteRenderer(object, *sprite, box);
-                } else if (const auto* text = dynamic_cast<const Text*>(component.get())) {
-                    DrawText(object, *text, box, m_items[i].camera != nullptr);
+        }
+    } else {
+        // A band of rows at a time, so that the rows all its items paint stay in the
+        // processor's cache from one item to the next.
+        FindStrips();
+        const SDL_Rect canvas{0, 0, SdlWindow::CANVAS_WIDTH, SdlWindow::CANVAS_HEIGHT};
+        for (size_t s = 0; s + 1 < m_stripEdges.size(); ++s) {
+            const SDL_Rect strip{0, m_stripEdges[s], SdlWindow::CANVAS_WIDTH,
+                                 m_stripEdges[s + 1] - m_stripEdges[s]};
+            for (size_t i = 0; i < n; ++i) {
+                // Only where the item paints: a turned picture costs as much however little of it shows.
+                const SDL_Rect within = CoverSet::Intersect(strip, m_bounds[i] ? *m_bounds[i] : canvas);
+                if (CoverSet::IsEmpty(within)) {
+                    continue;
+                }
+                for (size_t part = m_partRanges[i].first; part < m_partRanges[i].second; ++part) {
+                    const SDL_Rect reach =
+                        m_parts[part] ? CoverSet::Intersect(*m_parts[part], within) : within;
+                    for (const SDL_Rect& damage : m_damage.Rects()) {
+                        const SDL_Rect clip = CoverSet::Intersect(reach, damage);
+                        if (!CoverSet::IsEmpty(clip)) {
+                            drawIn(i, clip);
+                        }
+                    }
                 }
             }
         }
@@ -101,70 +244,273 @@ void SceneRenderer::Draw(const Scene& scene, const Vector2& offset) {
     SDL_RenderSetClipRect(m_renderer, nullptr);
     m_clip.reset();
     m_painter.SetClip({});
+    if (surface != nullptr) {
+        RecordShown(surface);
+    } else {
+        m_shown.isValid = false;
+    }
     m_labels.EndFrame();
     m_spriteCache.EndFrame();
 }
 
-uint64_t SceneRenderer::Signature(const Scene& scene, const Vector2& offset) {
-    DrawList::Build(scene, m_items);
-    FrameSignature sig;
-    sig.Add(offset.x);
-    sig.Add(offset.y);
-    auto addColor = [&sig](const Color& c) {
-        for (const float v : {c.r, c.g, c.b, c.a}) {
-            sig.Add(v);
+bool SceneRenderer::IsCutSensitive(size_t i) const {
+    if (m_isClipSensitive[i]) {
+        return true;
+    }
+    const Painter::Transform& box = m_boxes[i];
+    // Turned or mirrored copies are made whole before they are cut, whatever shows of them.
+    if (std::fabs(box.b) >= 1e-4f || std::fabs(box.c) >= 1e-4f || box.a <= 0.0f || box.d <= 0.0f) {
+        return true;
+    }
+    const SceneObject& object = *m_items[i].object;
+    auto isWhole = [](float v) { return std::fabs(v - std::round(v)) < 0.01f; };
+    for (uint32_t k = m_prepared[i].firstLook; k < m_prepared[i].lastLook; ++k) {
+        const Look& look = m_looks[k];
+        switch (look.kind) {
+        case Look::Kind::Image:
+        case Look::Kind::Sprite: {
+            // A picture not shown on whole pixels may be stretched; plain rectangles are not.
+            const std::string& sprite = look.kind == Look::Kind::Image
+                                            ? static_cast<const Image*>(look.component)->sprite
+                                            : static_cast<const SpriteRenderer*>(look.component)->sprite;
+            if (!sprite.empty() && (!isWhole(box.a * object.size.x) || !isWhole(box.d * object.size.y))) {
+                return true;
+            }
+            if (look.kind == Look::Kind::Sprite &&
+                static_cast<const SpriteRenderer*>(look.component)->flipX) {
+                return true;
+            }
+            break;
         }
-    };
-    for (const DrawList::Item& item : m_items) {
-        const SceneObject& object = *item.object;
-        if (object.Components().empty()) {
+        case Look::Kind::Text:
+            // Canvas labels are scaled as pictures.
+            if (m_items[i].camera == nullptr && (box.a != 1.0f || box.d != 1.0f)) {
+                return true;
+            }
+            break;
+        }
+    }
+    return false;
+}
+
+void SceneRenderer::FindStrips() {
+    m_stripEdges.clear();
+    for (int y = 0; y <= SdlWindow::CANVAS_HEIGHT; y += STRIP_ROWS) {
+        m_stripEdges.push_back(y);
+    }
+    if (m_stripEdges.back() != SdlWindow::CANVAS_HEIGHT) {
+        m_stripEdges.push_back(SdlWindow::CANVAS_HEIGHT);
+    }
+    // No edge runs through an item that cutting changes or makes costly.
+    for (size_t i = 0; i < m_items.size(); ++i) {
+        const bool isShown = m_partRanges[i].first != m_partRanges[i].second;
+        if (!m_bounds[i] && isShown && IsCutSensitive(i)) {
+            m_stripEdges = {0, SdlWindow::CANVAS_HEIGHT}; // it may paint anywhere
+            return;
+        }
+        if (!m_bounds[i] || CoverSet::IsEmpty(*m_bounds[i]) || !m_damage.Meets(*m_bounds[i]) ||
+            !IsCutSensitive(i)) {
             continue;
         }
-        sig.Add(&object);
-        sig.Add(item.camera);
-        sig.Add(static_cast<uint64_t>(object.IsInWorldSpace()));
-        if (item.clip) {
-            for (const float v : {item.clip->x, item.clip->y, item.clip->w, item.clip->h}) {
-                sig.Add(v);
+        const int top = m_bounds[i]->y;
+        const int bottom = m_bounds[i]->y + m_bounds[i]->h;
+        std::erase_if(m_stripEdges, [&](int y) { return y > top && y < bottom; });
+    }
+}
+
+void SceneRenderer::DrawItem(size_t i) {
+    const SceneObject& object = *m_items[i].object;
+    const Painter::Transform& box = m_boxes[i];
+    for (uint32_t k = m_prepared[i].firstLook; k < m_prepared[i].lastLook; ++k) {
+        const Look& look = m_looks[k];
+        switch (look.kind) {
+        case Look::Kind::Image:
+            DrawImage(object, static_cast<const Image&>(*look.component), box);
+            break;
+        case Look::Kind::Sprite:
+            DrawSpriteRenderer(object, static_cast<const SpriteRenderer&>(*look.component), box);
+            break;
+        case Look::Kind::Text:
+            DrawText(object, static_cast<const Text&>(*look.component), box, m_items[i].camera != nullptr);
+            break;
+        }
+    }
+}
+
+std::optional<SDL_Rect> SceneRenderer::ItemBounds(size_t i) {
+    const DrawList::Item& item = m_items[i];
+    const SceneObject& object = *item.object;
+    const Painter::Transform& box = m_boxes[i];
+    float x0 = 0.0f;
+    float y0 = 0.0f;
+    float x1 = 0.0f;
+    float y1 = 0.0f;
+    bool isAny = false;
+    auto take = [&](float x, float y) {
+        x0 = isAny ? std::min(x0, x) : x;
+        y0 = isAny ? std::min(y0, y) : y;
+        x1 = isAny ? std::max(x1, x) : x;
+        y1 = isAny ? std::max(y1, y) : y;
+        isAny = true;
+    };
+    bool isTurned = std::fabs(box.b) >= 1e-4f || std::fabs(box.c) >= 1e-4f;
+    for (uint32_t k = m_prepared[i].firstLook; k < m_prepared[i].lastLook; ++k) {
+        const Look& look = m_looks[k];
+        if (look.kind != Look::Kind::Text) {
+            // Pictures, plain rectangles and their wedges keep to the box.
+            for (const auto& [u, v] : {std::array<float, 2>{0.0f, 0.0f},
+                                       {object.size.x, 0.0f},
+                                       {0.0f, object.size.y},
+                                       {object.size.x, object.size.y}}) {
+                const PaintPoint p = box.Apply({u, v});
+                take(p.x, p.y);
+            }
+            continue;
+        }
+        const auto& text = static_cast<const Text&>(*look.component);
+        const std::optional<LabelPlace> place = PlaceLabel(object, text, box, item.camera != nullptr);
+        if (!place) {
+            continue;
+        }
+        // A turned label turns about its centre.
+        const float cx = place->dst.x + place->dst.w / 2.0f;
+        const float cy = place->dst.y + place->dst.h / 2.0f;
+        const double turn = place->angle * std::numbers::pi / 180.0;
+        const float cosine = static_cast<float>(std::fabs(std::cos(turn)));
+        const float sine = static_cast<float>(std::fabs(std::sin(turn)));
+        const float hw = (cosine * place->dst.w + sine * place->dst.h) / 2.0f;
+        const float hh = (sine * place->dst.w + cosine * place->dst.h) / 2.0f;
+        take(cx - hw, cy - hh);
+        take(cx + hw, cy + hh);
+        isTurned = isTurned || std::fabs(place->angle) >= 0.01;
+    }
+    if (!isAny) {
+        return SDL_Rect{0, 0, 0, 0};
+    }
+    if (!std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) || !std::isfinite(y1) ||
+        std::max(std::fabs(x0), std::fabs(x1)) > 1e6f || std::max(std::fabs(y0), std::fabs(y1)) > 1e6f) {
+        return std::nullopt;
+    }
+    const int margin = isTurned ? TURN_MARGIN : EDGE_MARGIN;
+    const int bx0 = static_cast<int>(std::floor(x0)) - margin;
+    const int by0 = static_cast<int>(std::floor(y0)) - margin;
+    SDL_Rect bounds{bx0, by0, static_cast<int>(std::ceil(x1)) + margin - bx0,
+                    static_cast<int>(std::ceil(y1)) + margin - by0};
+    if (const std::optional<SDL_Rect> clip = ClipRect(item, m_offset)) {
+        bounds = CoverSet::Intersect(bounds, *clip);
+    }
+    return CoverSet::IsEmpty(bounds) ? SDL_Rect{0, 0, 0, 0} : bounds;
+}
+
+void SceneRenderer::AppendAreas(size_t i, const std::optional<SDL_Rect>& bounds,
+                                std::vector<SDL_Rect>& out) const {
+    const SDL_Rect canvas{0, 0, SdlWindow::CANVAS_WIDTH, SdlWindow::CANVAS_HEIGHT};
+    for (size_t part = m_partRanges[i].first; part < m_partRanges[i].second; ++part) {
+        SDL_Rect area = m_parts[part] ? CoverSet::Intersect(*m_parts[part], canvas) : canvas;
+        if (bounds) {
+            area = CoverSet::Intersect(area, *bounds);
+        }
+        if (!CoverSet::IsEmpty(area)) {
+            out.push_back(area);
+        }
+    }
+}
+
+bool SceneRenderer::FindDamage() {
+    m_damage.Clear();
+    m_isOldMatched.assign(m_shown.items.size(), 0);
+    std::optional<size_t> lastOld;
+    for (size_t i = 0; i < m_items.size(); ++i) {
+        const auto found = m_shown.index.find(m_items[i].object);
+        const ShownItem* old = found == m_shown.index.end() ? nullptr : &m_shown.items[found->second];
+        if (old != nullptr) {
+            // Items drawn in another order may cover each other differently.
+            if (lastOld && found->second <= *lastOld) {
+                return false;
+            }
+            lastOld = found->second;
+            m_isOldMatched[found->second] = 1;
+        }
+        // Bounds are worked out only for items that show: a hidden label is not laid out.
+        const bool isShown = m_partRanges[i].first != m_partRanges[i].second;
+        if (old != nullptr && old->iSignature == m_prepared[i].iSignature) {
+            m_bounds[i] = old->bounds ? old->bounds : (isShown ? ItemBounds(i) : std::nullopt);
+            m_isBoundsKnown[i] = 1;
+            m_isClipSensitive[i] = old->isClipSensitive;
+            continue;
+        }
+        // Changed, or new: where it was and where it is now are drawn again.
+        if (old != nullptr) {
+            for (uint32_t a = old->firstArea; a < old->lastArea; ++a) {
+                m_damage.Add(m_shown.areas[a]);
             }
         }
-        if (item.camera != nullptr) {
-            const Rect& v = item.camera->viewport;
-            for (const float f : {v.x, v.y, v.w, v.h}) {
-                sig.Add(f);
-            }
+        m_bounds[i] = isShown ? ItemBounds(i) : std::nullopt;
+        m_isBoundsKnown[i] = 1;
+        m_areas.clear();
+        AppendAreas(i, m_bounds[i], m_areas);
+        for (const SDL_Rect& area : m_areas) {
+            m_damage.Add(area);
         }
-        const Painter::Transform box = BoxToCanvas(object, item.camera);
-        for (const float v : {box.a, box.b, box.c, box.d, box.tx, box.ty, object.size.x, object.size.y}) {
-            sig.Add(v);
-        }
-        for (const auto& component : object.Components()) {
-            sig.Add(component.get());
-            if (const auto* image = dynamic_cast<const Image*>(component.get())) {
-                sig.Add(static_cast<uint64_t>(image->enabled));
-                sig.Add(image->sprite);
-                addColor(image->color);
-                sig.Add(image->fillAmount);
-                sig.Add(static_cast<uint64_t>(image->fillMethod));
-            } else if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(component.get())) {
-                sig.Add(static_cast<uint64_t>(sprite->enabled));
-                sig.Add(sprite->sprite);
-                addColor(sprite->color);
-                sig.Add(static_cast<uint64_t>(sprite->flipX));
-                sig.Add(sprite->textureOffset.x);
-                sig.Add(sprite->textureOffset.y);
-            } else if (const auto* text = dynamic_cast<const Text*>(component.get())) {
-                sig.Add(static_cast<uint64_t>(text->IsEnabled()));
-                sig.Add(text->GetText());
-                addColor(text->GetColor());
-                sig.Add(static_cast<uint64_t>(text->FontSize()));
-                sig.Add(static_cast<uint64_t>(text->GetHAlign()));
-                sig.Add(static_cast<uint64_t>(text->GetVAlign()));
-                sig.Add(static_cast<uint64_t>(text->IsRichText()));
+    }
+    for (size_t j = 0; j < m_shown.items.size(); ++j) {
+        if (!m_isOldMatched[j]) {
+            for (uint32_t a = m_shown.items[j].firstArea; a < m_shown.items[j].lastArea; ++a) {
+                m_damage.Add(m_shown.areas[a]);
             }
         }
     }
-    return sig.Value();
+    // An item drawn in a way that cutting changes is drawn whole, or not at all.
+    for (size_t round = 0;; ++round) {
+        m_damage.Reduce();
+        bool isGrown = false;
+        for (size_t i = 0; i < m_items.size(); ++i) {
+            if (m_isClipSensitive[i]) {
+                if (!m_bounds[i]) {
+                    return false;
+                }
+                if (m_damage.Meets(*m_bounds[i]) && !m_damage.Holds(*m_bounds[i])) {
+                    m_damage.Add(*m_bounds[i]);
+                    isGrown = true;
+                }
+            }
+        }
+        if (!isGrown) {
+            break;
+        }
+        if (round > m_items.size()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void SceneRenderer::RecordShown(const SDL_Surface* surface) {
+    m_next.items.clear();
+    m_next.areas.clear();
+    m_next.index.clear();
+    m_next.isValid = true;
+    for (size_t i = 0; i < m_items.size(); ++i) {
+        if (!m_isBoundsKnown[i] && m_partRanges[i].first != m_partRanges[i].second) {
+            m_bounds[i] = ItemBounds(i);
+        }
+        ShownItem shown;
+        shown.object = m_items[i].object;
+        shown.iSignature = m_prepared[i].iSignature;
+        shown.bounds = m_bounds[i];
+        shown.isClipSensitive = m_isClipSensitive[i] != 0;
+        shown.firstArea = static_cast<uint32_t>(m_next.areas.size());
+        AppendAreas(i, m_bounds[i], m_next.areas);
+        shown.lastArea = static_cast<uint32_t>(m_next.areas.size());
+        m_next.index.emplace(shown.object, m_next.items.size());
+        m_next.items.push_back(shown);
+    }
+    m_next.surface = surface;
+    m_next.pixels = surface->pixels;
+    m_next.width = surface->w;
+    m_next.height = surface->h;
+    m_next.offset = m_offset;
+    std::swap(m_shown, m_next);
 }
 
 std::optional<SDL_Rect> SceneRenderer::ClipRect(const DrawList::Item& item, const Vector2& offset) {
@@ -183,7 +529,7 @@ std::optional<SDL_Rect> SceneRenderer::ClipRect(const DrawList::Item& item, cons
     return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
 }
 
-void SceneRenderer::ClearUncovered() {
+void SceneRenderer::ClearUncovered(bool isWhole) {
     const SDL_Rect canvas{0, 0, SdlWindow::CANVAS_WIDTH, SdlWindow::CANVAS_HEIGHT};
     if (!m_covers.Visible(canvas, m_pieces)) {
         m_pieces.assign(1, canvas);
@@ -191,8 +537,14 @@ void SceneRenderer::ClearUncovered() {
     SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
     for (const SDL_Rect& piece : m_pieces) {
-        if (!isSoftware || !WindowBlender::Fill(m_renderer, 0xFF000000u, piece, std::nullopt)) {
-            SDL_RenderFillRect(m_renderer, &piece);
+        for (size_t d = 0; d < (isWhole ? 1 : m_damage.Rects().size()); ++d) {
+            const SDL_Rect area = isWhole ? piece : CoverSet::Intersect(piece, m_damage.Rects()[d]);
+            if (CoverSet::IsEmpty(area)) {
+                continue;
+            }
+            if (!isSoftware || !WindowBlender::Fill(m_renderer, 0xFF000000u, area, std::nullopt)) {
+                SDL_RenderFillRect(m_renderer, &area);
+            }
         }
     }
 }
@@ -201,21 +553,14 @@ void SceneRenderer::FindVisibleParts(const Vector2& offset) {
     m_parts.clear();
     m_covers.Clear();
     m_partRanges.assign(m_items.size(), {0, 0});
-    m_boxes.resize(m_items.size());
     for (size_t i = m_items.size(); i-- > 0;) {
         const DrawList::Item& item = m_items[i];
-        const SceneObject& object = *item.object;
-        if (object.Components().empty() || (item.camera == nullptr && object.IsInWorldSpace())) {
-            continue; // nothing to draw, or a world no camera looks at
-        }
         const std::optional<SDL_Rect> itemClip = ClipRect(item, offset);
         if (itemClip && CoverSet::IsEmpty(*itemClip)) {
             continue; // nothing of it shows
         }
-        const Painter::Transform& box = m_boxes[i] =
-            Painter::Transform::Translate(offset.x, offset.y).Then(BoxToCanvas(object, item.camera));
         std::optional<SDL_Rect> bounds;
-        const std::optional<SDL_Rect> cover = OpaqueCover(object, box, bounds);
+        const std::optional<SDL_Rect> cover = OpaqueCover(i, bounds);
         const size_t first = m_parts.size();
         if (bounds &&
             m_covers.Visible(itemClip ? CoverSet::Intersect(*bounds, *itemClip) : *bounds, m_pieces)) {
@@ -230,9 +575,10 @@ void SceneRenderer::FindVisibleParts(const Vector2& offset) {
     }
 }
 
-std::optional<SDL_Rect> SceneRenderer::OpaqueCover(const SceneObject& object, const Painter::Transform& box,
-                                                   std::optional<SDL_Rect>& bounds) {
+std::optional<SDL_Rect> SceneRenderer::OpaqueCover(size_t i, std::optional<SDL_Rect>& bounds) {
     bounds.reset();
+    const SceneObject& object = *m_items[i].object;
+    const Painter::Transform& box = m_boxes[i];
     if (std::fabs(box.b) >= 1e-4f || std::fabs(box.c) >= 1e-4f) {
         return std::nullopt; // turned: neither bounds nor cover are worked out
     }
@@ -261,17 +607,20 @@ std::optional<SDL_Rect> SceneRenderer::OpaqueCover(const SceneObject& object, co
         }
     };
     bool isOpaque = false;
-    for (const auto& component : object.Components()) {
-        if (dynamic_cast<const Text*>(component.get()) != nullptr) {
+    for (uint32_t k = m_prepared[i].firstLook; k < m_prepared[i].lastLook; ++k) {
+        const Look& look = m_looks[k];
+        if (look.kind == Look::Kind::Text) {
             return std::nullopt; // a label may run past its box
         }
-        if (const auto* image = dynamic_cast<const Image*>(component.get())) {
+        if (look.kind == Look::Kind::Image) {
+            const auto* image = static_cast<const Image*>(look.component);
             isOpaque = isOpaque || (image->enabled && image->fillAmount >= 1.0f &&
                                     isOpaquePicture(image->sprite, image->color));
             if (image->enabled && image->fillAmount >= 1.0f) {
                 findSolidRows(image->sprite, image->color);
             }
-        } else if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(component.get())) {
+        } else {
+            const auto* sprite = static_cast<const SpriteRenderer*>(look.component);
             if (sprite->enabled && !sprite->flipX && Wrap01(sprite->textureOffset.x) == 0.0f &&
                 Wrap01(sprite->textureOffset.y) == 0.0f) {
                 findSolidRows(sprite->sprite, sprite->color);
@@ -478,6 +827,9 @@ void SceneRenderer::DrawTextureRegion(SDL_Texture* texture, int tw, int th, cons
                    static_cast<float>(src.h)};
         }
         if (flip == SDL_FLIP_NONE) {
+            // A stretched copy cut at a clip's edge is sampled anew from there.
+            isDrawnClipSensitive = isDrawnClipSensitive || dst.w != static_cast<float>(src.w) ||
+                                   dst.h != static_cast<float>(src.h);
             SDL_RenderCopyF(m_renderer, texture, &src, &dst);
         } else {
             SDL_RenderCopyExF(m_renderer, texture, &src, &dst, 0.0, nullptr,
@@ -694,15 +1046,17 @@ bool SceneRenderer::DrawWrapped(const std::string& sprite, const Color& color, c
     return true;
 }
 
-void SceneRenderer::DrawText(const SceneObject& object, const Text& text, const Painter::Transform& box,
-                             bool isWorld) {
+std::optional<SceneRenderer::LabelPlace> SceneRenderer::PlaceLabel(const SceneObject& object,
+                                                                   const Text& text,
+                                                                   const Painter::Transform& box,
+                                                                   bool isWorld) {
     if (!text.IsEnabled() || text.GetText().empty() || !m_fonts.IsAvailable() || text.GetColor().a <= 0.0f) {
-        return;
+        return std::nullopt;
     }
     const float sx = std::hypot(box.a, box.b);
     const float sy = std::hypot(box.c, box.d);
     if (sx <= 0.0f || sy <= 0.0f) {
-        return;
+        return std::nullopt;
     }
     // Canvas labels keep their layout size and are scaled as a picture, so a pulsing label
     // is not drawn again every frame; world-space labels are laid out at their size on screen.
@@ -721,9 +1075,8 @@ void SceneRenderer::DrawText(const SceneObject& object, const Text& text, const 
     style.isWrap = style.boxWidth > 0; // a label without a width runs on in one line
     const LabelCache::Entry& entry = m_labels.Get(&text, style);
     if (entry.texture == nullptr) {
-        return;
+        return std::nullopt;
     }
-    SDL_SetTextureAlphaMod(entry.texture, ToSdlChannel(text.GetColor().a));
     // The texture's centre, mapped like any point of the box.
     const float pixelToBoxX = isWorld ? 1.0f / sx : 1.0f;
     const float pixelToBoxY = isWorld ? 1.0f / sy : 1.0f;
@@ -731,12 +1084,27 @@ void SceneRenderer::DrawText(const SceneObject& object, const Text& text, const 
         {(entry.x + entry.width / 2.0f) * pixelToBoxX, (entry.y + entry.height / 2.0f) * pixelToBoxY});
     const float w = entry.width * scaleX;
     const float h = entry.height * scaleY;
-    const SDL_FRect dst{center.x - w / 2.0f, center.y - h / 2.0f, w, h};
-    const double angle = std::atan2(box.b, box.a) * 180.0 / std::numbers::pi;
-    if (std::fabs(angle) < 0.01) {
-        SDL_RenderCopyF(m_renderer, entry.texture, nullptr, &dst);
+    LabelPlace place;
+    place.texture = entry.texture;
+    place.dst = {center.x - w / 2.0f, center.y - h / 2.0f, w, h};
+    place.angle = std::atan2(box.b, box.a) * 180.0 / std::numbers::pi;
+    place.isScaled = w != static_cast<float>(entry.width) || h != static_cast<float>(entry.height);
+    return place;
+}
+
+void SceneRenderer::DrawText(const SceneObject& object, const Text& text, const Painter::Transform& box,
+                             bool isWorld) {
+    const std::optional<LabelPlace> place = PlaceLabel(object, text, box, isWorld);
+    if (!place) {
+        return;
+    }
+    SDL_SetTextureAlphaMod(place->texture, ToSdlChannel(text.GetColor().a));
+    if (std::fabs(place->angle) < 0.01) {
+        isDrawnClipSensitive = isDrawnClipSensitive || place->isScaled;
+        SDL_RenderCopyF(m_renderer, place->texture, nullptr, &place->dst);
     } else {
-        SDL_RenderCopyExF(m_renderer, entry.texture, nullptr, &dst, angle, nullptr, SDL_FLIP_NONE);
+        SDL_RenderCopyExF(m_renderer, place->texture, nullptr, &place->dst, place->angle, nullptr,
+                          SDL_FLIP_NONE);
     }
 }
 

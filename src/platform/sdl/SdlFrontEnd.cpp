@@ -98,7 +98,7 @@ void SdlFrontEnd::OpenAudio(SdlAudio& audio, Log& log) {
 uint64_t SdlFrontEnd::FrameSignatureNow(const Scene& scene) {
     const SDL_Rect canvas = m_window->GetCanvasRect();
     FrameSignature sig;
-    sig.Add(m_renderer->Signature(scene, m_shake.Offset()));
+    sig.Add(m_renderer->Prepare(scene, m_shake.Offset()));
     for (const int v : {canvas.x, canvas.y, canvas.w, canvas.h}) {
         sig.Add(static_cast<uint64_t>(static_cast<uint32_t>(v)));
     }
@@ -110,7 +110,7 @@ std::vector<uint8_t> SdlFrontEnd::CaptureFrame(const Scene& scene) {
     m_iSinceDrawn = 0;
     ++m_iDrawnFrames;
     m_window->BeginFrame(true);
-    m_renderer->Draw(scene, m_shake.Offset());
+    m_renderer->DrawPrepared(false);
     std::vector<uint8_t> pixels = m_window->ReadCanvas();
     m_window->EndFrame(); // shows the captured canvas too
     return pixels;
@@ -149,7 +149,8 @@ bool SdlFrontEnd::DrawFrame(const Scene& scene, std::int64_t frame, InputState& 
         isScreenshotWritten = ok;
     } else {
         const uint64_t signature = FrameSignatureNow(scene);
-        if (signature == m_lastSignature && ++m_iSinceDrawn < REFRESH_FRAMES) {
+        const bool isSame = signature == m_lastSignature;
+        if (isSame && ++m_iSinceDrawn < REFRESH_FRAMES) {
             ++m_iSkippedFrames;
             m_window->SkipFrame();
         } else {
@@ -157,7 +158,10 @@ bool SdlFrontEnd::DrawFrame(const Scene& scene, std::int64_t frame, InputState& 
             m_iSinceDrawn = 0;
             ++m_iDrawnFrames;
             m_window->BeginFrame(false);
-            m_renderer->Draw(scene, m_shake.Offset());
+            // Only what changed is drawn into a window that still holds the last frame; the
+            // now-and-then repaint of a still picture draws it whole.
+            const bool isSurfaceKept = !m_window->TakeSurfaceLost();
+            m_renderer->DrawPrepared(!isSame && isSurfaceKept);
             m_window->EndFrame();
         }
     }

@@ -52,6 +52,9 @@ bool HasGraphicsDevice() {
 namespace platform {
 
 SdlWindow::~SdlWindow() {
+    if (isWatching) {
+        SDL_DelEventWatch(&SdlWindow::WatchWindowEvents, this);
+    }
     if (m_canvas != nullptr) {
         SDL_DestroyTexture(m_canvas);
     }
@@ -113,6 +116,8 @@ bool SdlWindow::Open(const Options& options, std::string& error) {
         return false;
     }
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    SDL_AddEventWatch(&SdlWindow::WatchWindowEvents, this);
+    isWatching = true;
     // An idle game is watched more than touched: keep the screen on.
     SDL_DisableScreenSaver();
     m_iFrameStart = SDL_GetPerformanceCounter();
@@ -124,6 +129,7 @@ bool SdlWindow::IsFullscreen() const {
 }
 
 void SdlWindow::ToggleFullscreen() {
+    isSurfaceLost = true;
     SDL_SetWindowFullscreen(m_window, IsFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
@@ -140,6 +146,7 @@ void SdlWindow::FitToDisplay(int& width, int& height) const {
 
 void SdlWindow::Resize(int width, int height) {
     FitToDisplay(width, height);
+    isSurfaceLost = true;
     if ((SDL_GetWindowFlags(m_window) & SDL_WINDOW_MAXIMIZED) != 0) {
         SDL_RestoreWindow(m_window);
     }
@@ -198,6 +205,31 @@ void SdlWindow::EndFrame() {
     }
     SDL_RenderPresent(m_renderer);
     WaitOutFrame();
+}
+
+int SdlWindow::WatchWindowEvents(void* self, SDL_Event* event) {
+    auto* window = static_cast<SdlWindow*>(self);
+    if (event->type == SDL_WINDOWEVENT && event->window.windowID == SDL_GetWindowID(window->m_window)) {
+        switch (event->window.event) {
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED:
+            window->isSurfaceLost = true;
+            break;
+        default:
+            break;
+        }
+    }
+    return 0;
+}
+
+bool SdlWindow::TakeSurfaceLost() {
+    const bool isLost = isSurfaceLost;
+    isSurfaceLost = false;
+    return isLost;
 }
 
 void SdlWindow::SkipFrame() {

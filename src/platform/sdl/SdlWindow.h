@@ -54,17 +54,23 @@ public:
     // Keeps the picture shown and only waits out the frame time, for a frame that would
     // draw the same picture again.
     void SkipFrame();
+    // Whether the window was resized, shown again or exposed since last asked, so that what
+    // was drawn into it before may be gone.
+    bool TakeSurfaceLost();
 
 private:
     // Shrinks a size, keeping its shape, to what the window's display can show.
     void FitToDisplay(int& width, int& height) const;
     void WaitOutFrame();
+    static int WatchWindowEvents(void* self, SDL_Event* event);
 
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_renderer = nullptr;
     SDL_Texture* m_canvas = nullptr;
     bool isToTexture = false;
     bool isPaced = true;
+    bool isSurfaceLost = true;
+    bool isWatching = false;
     uint64_t m_iFrameStart = 0;
 };
 

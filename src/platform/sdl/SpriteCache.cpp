@@ -39,8 +39,30 @@ SpriteCache::~SpriteCache() {
     }
 }
 
+size_t SpriteCache::RecentSlot(const std::string& sprite, const std::array<float, 4>& sizes, uint32_t rgb) {
+    uint64_t h = rgb ^ (static_cast<uint64_t>(sprite.size()) << 32);
+    for (const float v : sizes) {
+        uint32_t bits = 0;
+        std::memcpy(&bits, &v, sizeof bits);
+        h = (h ^ bits) * 0x9E3779B97F4A7C15ull;
+    }
+    if (!sprite.empty()) {
+        h ^= static_cast<uint8_t>(sprite.back()) |
+             (static_cast<uint64_t>(static_cast<uint8_t>(sprite.front())) << 8);
+    }
+    return static_cast<size_t>((h * 0x9E3779B97F4A7C15ull) >> 56) % RECENT_SLOTS;
+}
+
 const SpriteCache::Entry* SpriteCache::Get(const std::string& sprite, float boxW, float boxH, float pixelW,
                                            float pixelH, const Color& tint) {
+    const SDL_Color c = ToSdlColor(tint);
+    const std::array<float, 4> sizes{boxW, boxH, pixelW, pixelH};
+    const uint32_t rgb = (static_cast<uint32_t>(c.r) << 16) | (static_cast<uint32_t>(c.g) << 8) | c.b;
+    Recent& recent = m_recent[RecentSlot(sprite, sizes, rgb)];
+    if (recent.entry != nullptr && recent.iRgb == rgb && recent.sizes == sizes && recent.sprite == sprite) {
+        recent.entry->m_iLastFrame = m_iFrame;
+        return recent.entry;
+    }
     const SpriteRegistry::Picture* picture = m_sprites.FindPicture(sprite);
     const SpriteRegistry::Drawer* drawer = picture == nullptr ? m_sprites.Find(sprite) : nullptr;
     if ((picture == nullptr && drawer == nullptr) || boxW <= 0.0f || boxH <= 0.0f) {
@@ -48,7 +70,6 @@ const SpriteCache::Entry* SpriteCache::Get(const std::string& sprite, float boxW
     }
     const int w = Stepped(pixelW);
     const int h = Stepped(pixelH);
-    const SDL_Color c = ToSdlColor(tint);
     // The key holds the numbers as raw bytes after the id: formatting them as text cost more
     // than the rest of the lookup. The layout size is taken to millionths, as printing it did.
     const std::array<int64_t, 5> numbers{std::llround(static_cast<double>(boxW) * 1e6),
@@ -66,10 +87,19 @@ const SpriteCache::Entry* SpriteCache::Get(const std::string& sprite, float boxW
         m_iBytes += it->second.Bytes();
     }
     it->second.m_iLastFrame = m_iFrame;
+    recent.sprite = sprite;
+    recent.sizes = sizes;
+    recent.iRgb = rgb;
+    recent.entry = &it->second;
     return &it->second;
 }
 
 void SpriteCache::Free(std::unordered_map<std::string, Entry>::iterator it) {
+    for (Recent& recent : m_recent) {
+        if (recent.entry == &it->second) {
+            recent.entry = nullptr;
+        }
+    }
     if (it->second.texture != nullptr) {
         SDL_DestroyTexture(it->second.texture);
     }

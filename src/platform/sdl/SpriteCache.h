@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -68,6 +69,17 @@ public:
     size_t GetBytes() const { return m_iBytes; }
 
 private:
+    // A lookup made lately and its answer: a frame asks for the same pictures several times
+    // (to see what they cover, then to draw them), and across frames mostly the same ones.
+    struct Recent {
+        std::string sprite;
+        std::array<float, 4> sizes{};
+        uint32_t iRgb = 0;
+        Entry* entry = nullptr;
+    };
+    static constexpr size_t RECENT_SLOTS = 256;
+    static size_t RecentSlot(const std::string& sprite, const std::array<float, 4>& sizes, uint32_t rgb);
+
     void Free(std::unordered_map<std::string, Entry>::iterator it);
     // The sprite in a new w x h surface (ARGB, straight alpha), or null.
     SDL_Surface* Draw(const SpriteRegistry::Drawer& drawer, float boxW, float boxH, int w, int h,
@@ -80,6 +92,7 @@ private:
     const SpriteRegistry& m_sprites;
     std::unordered_map<std::string, Entry> m_entries;
     std::string m_sKey; // reused to build lookup keys without allocating
+    std::array<Recent, RECENT_SLOTS> m_recent;
     uint64_t m_iFrame = 0;
     uint64_t m_iRenderCount = 0;
     size_t m_iBytes = 0;

@@ -5,13 +5,100 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define STRATOVEX_AVX2 1
+#endif
 
 namespace platform {
 
+#ifdef STRATOVEX_AVX2
 namespace {
 
-// The window's surface, when the renderer draws onto it unscaled and unshifted.
-SDL_Surface* DirectTarget(SDL_Renderer* renderer) {
+// The rows' sums eight pixels at a time where the processor has AVX2 (asked once), in the
+// same 16-bit steps as the four-pixel ones; each returns how many pixels it did.
+bool HasAvx2() {
+    static const bool isAvx2 = __builtin_cpu_supports("avx2") != 0;
+    return isAvx2;
+}
+
+__attribute__((target("avx2"))) int PictureRowAvx2(uint32_t* pixels, int count, uint32_t inverse,
+                                                   uint32_t source) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i inv = _mm256_set1_epi16(static_cast<int16_t>(inverse));
+    const __m256i share = _mm256_set1_epi32(static_cast<int>(source));
+    const __m256i colour = _mm256_set1_epi32(0x00FFFFFF);
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const __m256i t =
+            _mm256_and_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels + i)), colour);
+        const __m256i lo = _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(t, zero), inv), 8);
+        const __m256i hi = _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(t, zero), inv), 8);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(pixels + i),
+                            _mm256_add_epi8(_mm256_packus_epi16(lo, hi), share));
+    }
+    return i;
+}
+
+// One half of ConstantRow's eight pixels, each channel in 16 bits.
+#define STRATOVEX_CONSTANT_HALF(t)                                                                           \
+    _mm256_and_si256(                                                                                        \
+        _mm256_add_epi16(t, _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_sub_epi16(source, t), alpha), 8)),   \
+        low)
+
+__attribute__((target("avx2"))) int ConstantRowAvx2(uint32_t* pixels, int count, int32_t alphaValue,
+                                                    uint32_t rgb) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i alpha = _mm256_set1_epi16(static_cast<int16_t>(alphaValue));
+    const __m256i source = _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(rgb)), zero);
+    const __m256i low = _mm256_set1_epi16(0x00FF);
+    const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const __m256i t = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels + i));
+        const __m256i tl = _mm256_unpacklo_epi8(t, zero);
+        const __m256i th = _mm256_unpackhi_epi8(t, zero);
+        const __m256i out = _mm256_packus_epi16(STRATOVEX_CONSTANT_HALF(tl), STRATOVEX_CONSTANT_HALF(th));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(pixels + i), _mm256_or_si256(out, opaque));
+    }
+    return i;
+}
+#undef STRATOVEX_CONSTANT_HALF
+
+// One half of BlendPixels' eight pixels: source times alpha plus target times 255 - alpha, each
+// shifted down.
+#define STRATOVEX_BLEND_HALF(sh, dh, ah)                                                                     \
+    _mm256_add_epi16(_mm256_srli_epi16(_mm256_mullo_epi16(sh, ah), 8),                                       \
+                     _mm256_srli_epi16(_mm256_mullo_epi16(dh, _mm256_sub_epi16(full, ah)), 8))
+
+__attribute__((target("avx2"))) int BlendPixelsAvx2(const uint32_t* source, uint32_t* target, int count) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i full = _mm256_set1_epi16(255);
+    const __m256i opaqueAlpha = _mm256_set1_epi32(255);
+    const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + i));
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(target + i));
+        const __m256i a32 = _mm256_srli_epi32(s, 24);
+        const __m256i a16 = _mm256_or_si256(a32, _mm256_slli_epi32(a32, 16));
+        const __m256i lo = STRATOVEX_BLEND_HALF(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero),
+                                                _mm256_unpacklo_epi32(a16, a16));
+        const __m256i hi = STRATOVEX_BLEND_HALF(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero),
+                                                _mm256_unpackhi_epi32(a16, a16));
+        __m256i out = _mm256_or_si256(_mm256_packus_epi16(lo, hi), opaque);
+        out = _mm256_blendv_epi8(out, s, _mm256_cmpeq_epi32(a32, opaqueAlpha));
+        out = _mm256_blendv_epi8(out, d, _mm256_cmpeq_epi32(a32, zero));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(target + i), out);
+    }
+    return i;
+}
+#undef STRATOVEX_BLEND_HALF
+
+} // namespace
+#endif
+
+SDL_Surface* WindowBlender::DirectSurface(SDL_Renderer* renderer) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) == 0 ||
         SDL_GetRenderTarget(renderer) != nullptr) {
@@ -33,8 +120,6 @@ SDL_Surface* DirectTarget(SDL_Renderer* renderer) {
     return surface;
 }
 
-} // namespace
-
 WindowBlender::PictureRow::PictureRow(uint32_t source)
     : m_iAlpha(source >> 24), m_iInverse(255 - (source >> 24)),
       m_iSource(m_iAlpha == 255 ? source | 0xFF000000u
@@ -51,6 +136,11 @@ uint32_t WindowBlender::PictureRow::Over(uint32_t target) const {
 
 void WindowBlender::PictureRow::OverRow(uint32_t* pixels, int count) const {
     int i = 0;
+#ifdef STRATOVEX_AVX2
+    if (HasAvx2()) {
+        i = PictureRowAvx2(pixels, count, m_iInverse, m_iSource);
+    }
+#endif
 #ifdef __SSE2__
     // Four pixels at a time, each channel in 16 bits: the same sums as Over.
     const __m128i zero = _mm_setzero_si128();
@@ -92,6 +182,12 @@ void WindowBlender::ConstantRow::OverRow(uint32_t* pixels, int count) const {
         return;
     }
     int i = 0;
+#ifdef STRATOVEX_AVX2
+    if (HasAvx2()) {
+        i = ConstantRowAvx2(pixels, count, m_iAlpha,
+                            static_cast<uint32_t>((m_iR << 16) | (m_iG << 8) | m_iB));
+    }
+#endif
 #ifdef __SSE2__
     if (m_iAlpha != 255) {
         // Four pixels at a time, each channel in 16 bits: the product's low half shifted down
@@ -132,7 +228,7 @@ uint32_t WindowBlender::FillPixel(uint32_t source, uint32_t target) {
 template <typename BlendRow>
 bool WindowBlender::BlendRows(SDL_Renderer* renderer, const SDL_Rect& area,
                               const std::optional<SDL_Rect>& clip, const BlendRow& blendRow) {
-    SDL_Surface* surface = DirectTarget(renderer);
+    SDL_Surface* surface = DirectSurface(renderer);
     if (surface == nullptr) {
         return false;
     }
@@ -224,6 +320,11 @@ bool WindowBlender::Copy(SDL_Renderer* renderer, const std::vector<uint32_t>& pi
 
 void WindowBlender::BlendPixels(const uint32_t* source, uint32_t* target, int count) {
     int i = 0;
+#ifdef STRATOVEX_AVX2
+    if (HasAvx2()) {
+        i = BlendPixelsAvx2(source, target, count);
+    }
+#endif
 #ifdef __SSE2__
     // Four pixels at a time, each channel in 16 bits, each pixel's alpha spread over its
     // channels; clear and opaque pixels are taken as Over takes them.

@@ -37,6 +37,9 @@ public:
     // Blend.
     static bool Copy(SDL_Renderer* renderer, const std::vector<uint32_t>& pixels, int width,
                      const SDL_Rect& part, SDL_Point at, const std::optional<SDL_Rect>& clip);
+    // The window's surface, when the renderer draws onto it unscaled and unshifted and so
+    // these routines can reach it; null otherwise.
+    static SDL_Surface* DirectSurface(SDL_Renderer* renderer);
     // One pixel as Blend and Fill change it.
     static uint32_t BlendPixel(uint32_t source, uint32_t target);
     static uint32_t FillPixel(uint32_t source, uint32_t target);

@@ -1,0 +1,159 @@
+#include "WindowFixture.h"
+
+#include "app/ShellSprites.h"
+#include "app/art/ArtBook.h"
+#include "game/world/GameManager.h"
+#include "platform/scene/Image.h"
+#include "platform/scene/Text.h"
+#include "platform/sdl/SceneRenderer.h"
+#include "support/TestWorld.h"
+
+#include <functional>
+#include <sstream>
+
+using namespace platform;
+
+// Frames drawn into the window only where they differ from the frame before must look exactly
+// like frames drawn whole: the main scene is played with the drill digging, its dust flying, the
+// upgrade popup opening and closing, and every frame is drawn both ways and compared.
+class PartialRepaintTest : public WindowFixture {
+protected:
+    void SetUp() override {
+        WindowFixture::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
+        ShellSprites::Register(front->Sprites());
+        ArtBook::Register(front->Sprites());
+        world.Step(2);
+    }
+
+    std::vector<uint8_t> Draw(bool isChangesOnly) {
+        return Draw(world.Find("HUD")->GetScene(), isChangesOnly);
+    }
+
+    std::vector<uint8_t> Draw(const Scene& shown, bool isChangesOnly) {
+        SceneRenderer& renderer = front->Renderer();
+        renderer.Prepare(shown);
+        front->Window().BeginFrame(false);
+        renderer.DrawPrepared(isChangesOnly);
+        std::vector<uint8_t> px(1280u * 720u * 4u);
+        EXPECT_EQ(SDL_RenderReadPixels(front->Window().GetRenderer(), nullptr, SDL_PIXELFORMAT_RGBA32,
+                                       px.data(), 1280 * 4),
+                  0);
+        return px;
+    }
+
+    // The first pixel where the two pictures differ, for the failure message.
+    static std::string FirstDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+        size_t count = 0;
+        std::ostringstream out;
+        for (size_t i = 0; i + 3 < a.size() && i + 3 < b.size(); i += 4) {
+            if (a[i] != b[i] || a[i + 1] != b[i + 1] || a[i + 2] != b[i + 2]) {
+                if (count++ == 0) {
+                    out << "first at (" << (i / 4) % 1280 << ", " << (i / 4) / 1280 << ")";
+                }
+            }
+        }
+        out << ", " << count << " pixels differ";
+        return out.str();
+    }
+
+    bool IsSoftware() const {
+        SDL_RendererInfo info;
+        return SDL_GetRendererInfo(front->Window().GetRenderer(), &info) == 0 &&
+               (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    }
+
+    TestWorld world;
+};
+
+TEST_F(PartialRepaintTest, EachKindOfChangeIsDrawnWhereItWasAndWhereItIs) {
+    if (!IsSoftware()) {
+        GTEST_SKIP() << "only the software renderer draws straight into the window";
+    }
+    Box("backdrop", 0, 0, 1280, 720)->AddComponent<Image>()->color = {0.2f, 0.3f, 0.4f, 1};
+    // A picture shown a little bigger than drawn, so it is stretched when copied.
+    SceneObject* icon = Box("icon", 300, 300, 64, 64);
+    icon->localScale = {1.03f, 1.03f, 1.0f};
+    icon->AddComponent<Image>()->sprite = "icon/gold";
+    SceneObject* square = Box("square", 100, 100, 80, 80);
+    square->AddComponent<Image>()->color = {1, 0, 0, 1};
+    SceneObject* veil = Box("veil", 150, 120, 80, 80);
+    veil->AddComponent<Image>()->color = {0, 1, 0, 0.5f};
+    platform::Text* label = Box("label", 500, 100, 0, 40)->AddComponent<platform::Text>();
+    label->SetText("short");
+    struct Change {
+        std::string name;
+        std::function<void()> make;
+        bool isWhole = false; // items that change places may cover each other anywhere
+    };
+    const std::vector<Change> changes = {
+        {"moved", [&] { square->localPosition.x += 37.0f; }},
+        {"recoloured",
+         [&] {
+             square->GetComponent<Image>()->color = {0, 0, 1, 1};
+         }},
+        {"turned", [&] { square->localRotation = 30.0f; }},
+        {"hidden", [&] { square->SetActive(false); }},
+        {"shown again", [&] { square->SetActive(true); }},
+        {"a label running on past its box",
+         [&] { label->SetText("a much longer line of text than before"); }},
+        {"a label shortened", [&] { label->SetText("x"); }},
+        {"a new object",
+         [&] {
+             Box("new", 700, 400, 50, 50)->AddComponent<Image>()->color = {1, 1, 0, 1};
+         }},
+        {"drawn in the other order", [&] { veil->drawOrder = -1; }, true},
+        {"over half the stretched picture",
+         [&] {
+             square->localPosition = {330.0f, 280.0f, 0.0f};
+         }},
+        {"off it again",
+         [&] {
+             square->localPosition = {400.0f, 280.0f, 0.0f};
+         }},
+    };
+    Draw(*scene, false);
+    for (const Change& change : changes) {
+        change.make();
+        const std::vector<uint8_t> changed = Draw(*scene, true);
+        const int64_t repainted = front->Renderer().GetRepaintedArea();
+        const std::vector<uint8_t> whole = Draw(*scene, false);
+        EXPECT_TRUE(changed == whole) << change.name << ": " << FirstDifference(changed, whole);
+        if (change.isWhole) {
+            EXPECT_EQ(repainted, 1280 * 720) << change.name;
+        } else {
+            EXPECT_LT(repainted, 1280 * 720 / 4) << change.name;
+        }
+    }
+}
+
+TEST_F(PartialRepaintTest, DrawingOnlyWhatChangedShowsWhatDrawingItWholeShows) {
+    if (!IsSoftware()) {
+        GTEST_SKIP() << "only the software renderer draws straight into the window";
+    }
+    const int64_t canvas = 1280 * 720;
+    Draw(false);
+    int partial = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+        SceneObject* popup = world.Gm().popups[GameManager::POPUP_UPGRADE];
+        if (frame == 60) {
+            world.Tap("HUD/Button_UpgradeShip");
+        } else if (frame == 100) {
+            ASSERT_TRUE(popup->ActiveInHierarchy());
+            world.Tap(popup->FindChild("Button_Close"));
+        } else {
+            world.Step(1);
+        }
+        const std::vector<uint8_t> changed = Draw(true);
+        const int64_t repainted = front->Renderer().GetRepaintedArea();
+        const std::vector<uint8_t> whole = Draw(false);
+        ASSERT_TRUE(changed == whole) << "frame " << frame << ": " << FirstDifference(changed, whole);
+        partial += repainted > 0 && repainted < canvas * 3 / 4 ? 1 : 0;
+    }
+    EXPECT_FALSE(world.Gm().popups[GameManager::POPUP_UPGRADE]->ActiveInHierarchy());
+    // The drill digs all along: without the popup's shade over everything, a frame draws the
+    // ground's band and not much more.
+    EXPECT_GT(partial, 90);
+}
