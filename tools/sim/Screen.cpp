@@ -1,15 +1,16 @@
 #include "Screen.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 
 #include "platform/scene/Button.h"
-#include "platform/scene/DrawList.h"
 #include "platform/scene/HitTest.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/RichText.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/ScrollView.h"
 #include "platform/scene/Text.h"
 
 namespace {
@@ -21,51 +22,99 @@ constexpr std::string_view SUFFIXES = "KMBTa";
 
 void Screen::Look(const platform::Scene& scene) {
     m_scene = &scene;
-    m_drawn.emplace(scene);
     m_read.clear();
+    m_found.clear();
+    m_targets.clear();
 }
 
-const Screen::Item* Screen::Describe(const platform::SceneObject& object, std::string path) const {
-    const auto known = m_read.find(path);
-    if (known != m_read.end()) {
-        return known->second ? &*known->second : nullptr;
+bool Screen::IsSceneRoot(const platform::SceneObject& object) const {
+    return &object == &m_scene->Root() || &object == &m_scene->PersistentRoot();
+}
+
+Screen::Reach Screen::ReachOf(const platform::SceneObject& object) const {
+    Reach reach;
+    if (IsSceneRoot(object)) {
+        reach.isReached = true; // the drawing starts at their children
+        return reach;
     }
-    std::optional<Item> item;
-    if (const auto drawn = m_drawn->Find(object)) {
-        item.emplace();
-        item->path = path;
-        item->rect = drawn->clip ? object.CanvasRect().Intersect(*drawn->clip) : object.CanvasRect();
-        if (const platform::Text* text = object.GetComponent<platform::Text>()) {
-            item->text =
-                text->IsRichText() ? platform::RichText::PlainText(text->GetText()) : text->GetText();
+    // Up to the root the drawing starts from, every object on the way shown; the scroll views
+    // met there clip from the outermost in.
+    std::vector<const platform::SceneObject*> views;
+    for (const platform::SceneObject* at = &object; !IsSceneRoot(*at); at = at->Parent()) {
+        if (!at->ActiveInHierarchy() || at->IsDestroyed() || !at->Parent()) {
+            return reach; // hidden, or not in the scene's tree
         }
-        if (const platform::Image* image = object.GetComponent<platform::Image>()) {
-            item->sprite = image->sprite;
+        if (at != &object && at->GetComponent<platform::ScrollView>() != nullptr) {
+            views.push_back(at);
         }
-        const platform::Button* button = object.GetComponent<platform::Button>();
-        item->isButton = button && button->interactable;
-        item->object = &object;
     }
-    const auto [at, isNew] = m_read.emplace(std::move(path), std::move(item));
-    return at->second ? &*at->second : nullptr;
+    reach.isReached = true;
+    for (auto view = views.rbegin(); view != views.rend(); ++view) {
+        const platform::Rect rect = (*view)->CanvasRect();
+        reach.clip = reach.clip ? reach.clip->Intersect(rect) : rect;
+    }
+    return reach;
+}
+
+Screen::Entry& Screen::Describe(const platform::SceneObject& object, std::string&& path,
+                                const Reach& reach) const {
+    const auto [at, isNew] = m_read.try_emplace(&object);
+    Entry& entry = at->second;
+    if (!isNew || !reach.isReached || IsSceneRoot(object)) {
+        return entry;
+    }
+    platform::Rect rect = object.CanvasRect();
+    if (reach.clip) {
+        if (!rect.Overlaps(*reach.clip)) {
+            return entry; // scrolled out of its view
+        }
+        rect = rect.Intersect(*reach.clip);
+    }
+    Item& item = entry.item.emplace();
+    item.path = std::move(path);
+    item.rect = rect;
+    if (const platform::Image* image = object.GetComponent<platform::Image>()) {
+        item.sprite = image->sprite;
+    }
+    const platform::Button* button = object.GetComponent<platform::Button>();
+    item.isButton = button && button->interactable;
+    item.object = &object;
+    return entry;
+}
+
+Screen::Entry* Screen::FindEntry(std::string_view path) const {
+    auto found = m_found.find(path);
+    if (found == m_found.end()) {
+        found = m_found.emplace(std::string(path), m_scene ? m_scene->Find(path) : nullptr).first;
+    }
+    const platform::SceneObject* object = found->second;
+    if (!object) {
+        return nullptr;
+    }
+    if (const auto known = m_read.find(object); known != m_read.end()) {
+        return &known->second;
+    }
+    return &Describe(*object, std::string(path), ReachOf(*object));
 }
 
 const Screen::Item* Screen::Find(std::string_view path) const {
-    if (const auto known = m_read.find(std::string(path)); known != m_read.end()) {
-        return known->second ? &*known->second : nullptr;
-    }
-    const platform::SceneObject* object = m_scene ? m_scene->Find(path) : nullptr;
-    if (!object) {
-        m_read.emplace(std::string(path), std::nullopt);
-        return nullptr;
-    }
-    return Describe(*object, std::string(path));
+    const Entry* entry = FindEntry(path);
+    return entry && entry->item ? &*entry->item : nullptr;
 }
 
 const std::string& Screen::TextOf(std::string_view path) const {
     static const std::string NONE;
-    const Item* item = Find(path);
-    return item ? item->text : NONE;
+    Entry* entry = FindEntry(path);
+    if (!entry || !entry->item) {
+        return NONE;
+    }
+    if (!entry->text) {
+        const platform::Text* text = entry->item->object->GetComponent<platform::Text>();
+        entry->text = !text                ? std::string()
+                      : text->IsRichText() ? platform::RichText::PlainText(text->GetText())
+                                           : text->GetText();
+    }
+    return *entry->text;
 }
 
 std::optional<platform::Vector2> Screen::Centre(std::string_view path) const {
@@ -84,23 +133,34 @@ std::vector<const Screen::Item*> Screen::Under(std::string_view prefix) const {
         return found;
     }
     // Depth first in child order, as the scene dump lists them; hidden branches draw nothing.
+    // How each object is drawn follows from its parent's, so it is worked out on the way down.
     struct Open {
         const platform::SceneObject* object;
         std::string path;
+        Reach reach;
     };
-    std::vector<Open> open{{root, std::string(parent)}};
+    std::vector<Open> open{{root, std::string(parent), ReachOf(*root)}};
     while (!open.empty()) {
         Open next = std::move(open.back());
         open.pop_back();
-        if (next.object != root) {
-            if (const Item* item = Describe(*next.object, next.path)) {
-                found.push_back(item);
-            }
+        Reach inside = next.reach;
+        if (inside.isReached && !IsSceneRoot(*next.object) &&
+            next.object->GetComponent<platform::ScrollView>() != nullptr) {
+            const platform::Rect rect = next.object->CanvasRect();
+            inside.clip = inside.clip ? inside.clip->Intersect(rect) : rect;
         }
         for (std::size_t i = next.object->ChildCount(); i-- > 0;) {
             const platform::SceneObject* child = next.object->Child(i);
             if (child->ActiveInHierarchy() && !child->IsDestroyed()) {
-                open.push_back({child, next.path + "/" + child->Name()});
+                std::string path;
+                path.reserve(next.path.size() + 1 + child->Name().size());
+                path.append(next.path).append(1, '/').append(child->Name());
+                open.push_back({child, std::move(path), inside});
+            }
+        }
+        if (next.object != root) {
+            if (const Entry& entry = Describe(*next.object, std::move(next.path), next.reach); entry.item) {
+                found.push_back(&*entry.item);
             }
         }
     }
@@ -112,8 +172,14 @@ bool Screen::Reaches(const platform::Vector2& at, std::string_view path) const {
     if (!item || !m_scene) {
         return false;
     }
-    for (const platform::SceneObject* hit = platform::HitTest::PointerTarget(*m_scene, at); hit;
-         hit = hit->Parent()) {
+    // The same point asked about again in a look finds the same target.
+    auto target = std::find_if(m_targets.begin(), m_targets.end(), [&at](const auto& known) {
+        return known.first.x == at.x && known.first.y == at.y;
+    });
+    if (target == m_targets.end()) {
+        target = m_targets.insert(m_targets.end(), {at, platform::HitTest::PointerTarget(*m_scene, at)});
+    }
+    for (const platform::SceneObject* hit = target->second; hit; hit = hit->Parent()) {
         if (hit == item->object) {
             return true;
         }

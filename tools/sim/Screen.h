@@ -4,11 +4,11 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Rect.h"
 #include "platform/core/Vector2.h"
-#include "platform/scene/DrawList.h"
 
 namespace platform {
 class Scene;
@@ -24,7 +24,6 @@ public:
     struct Item {
         std::string path;
         platform::Rect rect;
-        std::string text;
         // The picture an image shows; empty for other objects.
         std::string sprite;
         bool isButton = false;
@@ -54,12 +53,35 @@ public:
     static std::optional<double> ReadNumber(std::string_view text);
 
 private:
-    const Item* Describe(const platform::SceneObject& object, std::string path) const;
+    // What the look makes of an object: none when it is not drawn; its label is read out only
+    // when asked for.
+    struct Entry {
+        std::optional<Item> item;
+        std::optional<std::string> text;
+    };
+    // Whether an object is drawn, and the part of the canvas the scroll views holding it
+    // leave visible (none outside any view), as the draw list works them out.
+    struct Reach {
+        bool isReached = false;
+        std::optional<platform::Rect> clip;
+    };
+    // Paths hash as the text they are, so that a look up by a view of one builds no string.
+    struct PathHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view path) const { return std::hash<std::string_view>{}(path); }
+    };
+
+    bool IsSceneRoot(const platform::SceneObject& object) const;
+    Reach ReachOf(const platform::SceneObject& object) const;
+    // The object, found at `path`, as the look sees it; `reach` says whether and how it is drawn.
+    Entry& Describe(const platform::SceneObject& object, std::string&& path, const Reach& reach) const;
+    Entry* FindEntry(std::string_view path) const;
 
     const platform::Scene* m_scene = nullptr;
-    // Which objects are drawn, and the canvas part their scroll views leave visible, worked
-    // out only for the objects asked about.
-    std::optional<platform::DrawList::Lookup> m_drawn;
-    // What has been read out this look, by path; none for paths that show nothing.
-    mutable std::unordered_map<std::string, std::optional<Item>> m_read;
+    // What has been read out this look, by object, and the objects found by path (null where
+    // there is none).
+    mutable std::unordered_map<const platform::SceneObject*, Entry> m_read;
+    mutable std::unordered_map<std::string, const platform::SceneObject*, PathHash, std::equal_to<>> m_found;
+    // The objects a finger reaches at the points asked about this look.
+    mutable std::vector<std::pair<platform::Vector2, const platform::SceneObject*>> m_targets;
 };
