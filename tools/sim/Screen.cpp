@@ -125,20 +125,14 @@ std::optional<platform::Vector2> Screen::Centre(std::string_view path) const {
     return platform::Vector2{item->rect.x + item->rect.w / 2, item->rect.y + item->rect.h / 2};
 }
 
-std::vector<const Screen::Item*> Screen::Under(std::string_view prefix) const {
-    std::vector<const Item*> found;
+template <class Visit> void Screen::Walk(std::string_view prefix, const Visit& visit) const {
     const std::string_view parent = prefix.ends_with('/') ? prefix.substr(0, prefix.size() - 1) : prefix;
     const platform::SceneObject* root = m_scene ? m_scene->Find(parent) : nullptr;
     if (!root || !root->ActiveInHierarchy()) {
-        return found;
+        return;
     }
     // Depth first in child order, as the scene dump lists them; hidden branches draw nothing.
     // How each object is drawn follows from its parent's, so it is worked out on the way down.
-    struct Open {
-        const platform::SceneObject* object;
-        std::string path;
-        Reach reach;
-    };
     std::vector<Open> open{{root, std::string(parent), ReachOf(*root)}};
     while (!open.empty()) {
         Open next = std::move(open.back());
@@ -158,12 +152,32 @@ std::vector<const Screen::Item*> Screen::Under(std::string_view prefix) const {
                 open.push_back({child, std::move(path), inside});
             }
         }
-        if (next.object != root) {
-            if (const Entry& entry = Describe(*next.object, std::move(next.path), next.reach); entry.item) {
-                found.push_back(&*entry.item);
-            }
+        if (next.object != root && visit(*next.object, std::move(next.path), next.reach)) {
+            return;
         }
     }
+}
+
+std::vector<const Screen::Item*> Screen::Under(std::string_view prefix) const {
+    std::vector<const Item*> found;
+    Walk(prefix, [&](const platform::SceneObject& object, std::string&& path, const Reach& reach) {
+        if (const Entry& entry = Describe(object, std::move(path), reach); entry.item) {
+            found.push_back(&*entry.item);
+        }
+        return false;
+    });
+    return found;
+}
+
+const Screen::Item* Screen::FirstUnder(std::string_view prefix, std::string_view name) const {
+    const Item* found = nullptr;
+    Walk(prefix, [&](const platform::SceneObject& object, std::string&& path, const Reach& reach) {
+        if (object.Name() == name) {
+            const Entry& entry = Describe(object, std::move(path), reach);
+            found = entry.item ? &*entry.item : nullptr;
+        }
+        return found != nullptr;
+    });
     return found;
 }
 

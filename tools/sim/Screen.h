@@ -48,6 +48,8 @@ public:
     bool Reaches(const platform::Vector2& at, std::string_view path) const;
     // The drawn objects inside the one at `prefix` (a path ending in '/'), in tree order.
     std::vector<const Item*> Under(std::string_view prefix) const;
+    // The first of them named `name`; null when none is drawn.
+    const Item* FirstUnder(std::string_view prefix, std::string_view name) const;
 
     // A number as the game writes it ("1,234", "12.5K", "3.20M"); none for other text.
     static std::optional<double> ReadNumber(std::string_view text);
@@ -71,11 +73,21 @@ private:
         std::size_t operator()(std::string_view path) const { return std::hash<std::string_view>{}(path); }
     };
 
+    // An object the walk over a part of the tree has yet to visit.
+    struct Open {
+        const platform::SceneObject* object;
+        std::string path;
+        Reach reach;
+    };
+
     bool IsSceneRoot(const platform::SceneObject& object) const;
     Reach ReachOf(const platform::SceneObject& object) const;
     // The object, found at `path`, as the look sees it; `reach` says whether and how it is drawn.
     Entry& Describe(const platform::SceneObject& object, std::string&& path, const Reach& reach) const;
     Entry* FindEntry(std::string_view path) const;
+    // Calls `visit(object, path, reach)` for the shown objects inside the one at `prefix`, in
+    // tree order, until it returns true.
+    template <class Visit> void Walk(std::string_view prefix, const Visit& visit) const;
 
     const platform::Scene* m_scene = nullptr;
     // What has been read out this look, by object, and the objects found by path (null where

@@ -152,6 +152,9 @@ private:
         }
     }
     void UpdateActiveInHierarchy(bool parentActive);
+    // SpaceMatrix, also giving the object whose space it maps into: the nearest world-space
+    // object up the tree, else the top of the tree.
+    Affine2 SpaceMatrix(const SceneObject*& top) const;
 
     Scene* m_scene;
     std::string m_sName;
