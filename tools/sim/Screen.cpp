@@ -1,8 +1,8 @@
 #include "Screen.h"
 
-#include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <utility>
 
 #include "platform/scene/Button.h"
 #include "platform/scene/HitTest.h"
@@ -24,7 +24,9 @@ void Screen::Look(const platform::Scene& scene) {
     m_scene = &scene;
     m_read.clear();
     m_found.clear();
-    m_targets.clear();
+    // The player only looks until the game's next frame: what a finger would hit stays
+    // as found, for the press that follows too.
+    scene.HoldStill();
 }
 
 bool Screen::IsSceneRoot(const platform::SceneObject& object) const {
@@ -186,14 +188,8 @@ bool Screen::Reaches(const platform::Vector2& at, std::string_view path) const {
     if (!item || !m_scene) {
         return false;
     }
-    // The same point asked about again in a look finds the same target.
-    auto target = std::find_if(m_targets.begin(), m_targets.end(), [&at](const auto& known) {
-        return known.first.x == at.x && known.first.y == at.y;
-    });
-    if (target == m_targets.end()) {
-        target = m_targets.insert(m_targets.end(), {at, platform::HitTest::PointerTarget(*m_scene, at)});
-    }
-    for (const platform::SceneObject* hit = target->second; hit; hit = hit->Parent()) {
+    for (const platform::SceneObject* hit = platform::HitTest::PointerTarget(*m_scene, at); hit;
+         hit = hit->Parent()) {
         if (hit == item->object) {
             return true;
         }

@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <utility>
 #include <vector>
 
 #include "platform/core/Rect.h"
@@ -94,6 +93,4 @@ private:
     // there is none).
     mutable std::unordered_map<const platform::SceneObject*, Entry> m_read;
     mutable std::unordered_map<std::string, const platform::SceneObject*, PathHash, std::equal_to<>> m_found;
-    // The objects a finger reaches at the points asked about this look.
-    mutable std::vector<std::pair<platform::Vector2, const platform::SceneObject*>> m_targets;
 };

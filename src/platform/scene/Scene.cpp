@@ -318,6 +318,11 @@ void Scene::NotifyActivation(SceneObject& object, bool active) {
     }
 }
 
+void Scene::LetGo() const {
+    isHeldStill = false;
+    m_stillTargets.clear();
+}
+
 void Scene::RunPendingCreation() {
     // Components queue in builder order; creation steps may queue more, which run here too.
     for (std::size_t i = 0; i < m_pendingCreation.size(); ++i) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Services.h"
@@ -88,6 +89,11 @@ public:
     void StartRoutine(Behaviour* owner, std::unique_ptr<Routine> routine);
     void StopRoutines(const Behaviour* owner);
 
+    // Promises that nothing changes the scene until the next frame step begins, as a reader
+    // that only looks between two frames does: the pointer targets found meanwhile are kept,
+    // and the step's own presses at those points reuse them.
+    void HoldStill() const { isHeldStill = true; }
+
     // True while a walk is in progress, when shape changes are queued.
     bool IsWalking() const { return m_iWalkDepth > 0; }
     // Bumped whenever objects are destroyed, so cached object pointers can be re-checked.
@@ -111,6 +117,7 @@ private:
     friend class SceneRunner;
     friend class PointerRouter;
     friend class Behaviour;
+    friend class HitTest;
 
     struct PendingMove {
         SceneObject* object;
@@ -135,6 +142,8 @@ private:
         bool isStopped = false;
     };
 
+    // The scene may change from here on: the pointer targets kept while it was held still go.
+    void LetGo() const;
     std::unique_ptr<SceneObject> NewObject(std::string name);
     // Attaches a new object under `parent` now, or queues it while walking.
     void Place(std::unique_ptr<SceneObject> object, SceneObject* parent);
@@ -165,6 +174,8 @@ private:
     std::vector<Behaviour*> m_behaviours;      // registration order; null once destroyed
     std::vector<Behaviour*> m_unstarted;       // the same order, those before their first frame
     std::vector<Component*> m_pendingCreation; // on active objects, waiting for their first notices
+    mutable bool isHeldStill = false;
+    mutable std::vector<std::pair<Vector2, SceneObject*>> m_stillTargets; // by canvas point
     std::vector<Animator*> m_animators;
     std::vector<Camera*> m_cameras;
     std::vector<TouchArea*> m_touchAreas;
