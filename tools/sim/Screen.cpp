@@ -23,7 +23,11 @@ constexpr std::string_view SUFFIXES = "KMBTa";
 void Screen::Look(const platform::Scene& scene) {
     m_scene = &scene;
     m_read.clear();
-    m_found.clear();
+    // The objects found by path stay found while the tree keeps its shape.
+    if (m_shape != scene.ShapeRevision()) {
+        m_shape = scene.ShapeRevision();
+        m_found.clear();
+    }
     // The player only looks until the game's next frame: what a finger would hit stays
     // as found, for the press that follows too.
     scene.HoldStill();

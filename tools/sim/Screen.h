@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -90,7 +91,8 @@ private:
 
     const platform::Scene* m_scene = nullptr;
     // What has been read out this look, by object, and the objects found by path (null where
-    // there is none).
+    // there is none) since the tree took the shape `m_shape`.
     mutable std::unordered_map<const platform::SceneObject*, Entry> m_read;
+    std::uint64_t m_shape = 0;
     mutable std::unordered_map<std::string, const platform::SceneObject*, PathHash, std::equal_to<>> m_found;
 };

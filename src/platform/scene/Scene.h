@@ -96,6 +96,9 @@ public:
 
     // True while a walk is in progress, when shape changes are queued.
     bool IsWalking() const { return m_iWalkDepth > 0; }
+    // Changes whenever an object joins or leaves the tree or is renamed, to a number no other
+    // shape of any scene had: objects found by path stay the ones found while it holds.
+    std::uint64_t ShapeRevision() const { return m_iShapeRevision; }
     // Bumped whenever objects are destroyed, so cached object pointers can be re-checked.
     std::uint64_t DestroyRevision() const { return m_iDestroyRevision; }
 
@@ -174,6 +177,8 @@ private:
     std::vector<Behaviour*> m_behaviours;      // registration order; null once destroyed
     std::vector<Behaviour*> m_unstarted;       // the same order, those before their first frame
     std::vector<Component*> m_pendingCreation; // on active objects, waiting for their first notices
+    void NoteShapeChange();
+    std::uint64_t m_iShapeRevision = 0;
     mutable bool isHeldStill = false;
     mutable std::vector<std::pair<Vector2, SceneObject*>> m_stillTargets; // by canvas point
     std::vector<Animator*> m_animators;

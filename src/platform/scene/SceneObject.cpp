@@ -43,6 +43,11 @@ void SceneObject::UpdateActiveInHierarchy(bool parentActive) {
     }
 }
 
+void SceneObject::SetName(std::string name) {
+    m_sName = std::move(name);
+    m_scene->NoteShapeChange();
+}
+
 SceneObject* SceneObject::FindChild(std::string_view name) const {
     for (const auto& child : m_children) {
         if (child->m_sName == name) {

@@ -37,7 +37,7 @@ public:
     ~SceneObject();
 
     const std::string& Name() const { return m_sName; }
-    void SetName(std::string name) { m_sName = std::move(name); }
+    void SetName(std::string name);
     Scene& GetScene() const { return *m_scene; }
 
     // The own flag, and whether this object and all its parents are active.
