@@ -62,22 +62,21 @@ Screen::Reach Screen::ReachOf(const platform::SceneObject& object) const {
     return reach;
 }
 
-Screen::Entry& Screen::Describe(const platform::SceneObject& object, std::string&& path,
-                                const Reach& reach) const {
+std::pair<Screen::Entry&, bool> Screen::Describe(const platform::SceneObject& object,
+                                                 const Reach& reach) const {
     const auto [at, isNew] = m_read.try_emplace(&object);
     Entry& entry = at->second;
     if (!isNew || !reach.isReached || IsSceneRoot(object)) {
-        return entry;
+        return {entry, isNew};
     }
     platform::Rect rect = object.CanvasRect();
     if (reach.clip) {
         if (!rect.Overlaps(*reach.clip)) {
-            return entry; // scrolled out of its view
+            return {entry, isNew}; // scrolled out of its view
         }
         rect = rect.Intersect(*reach.clip);
     }
     Item& item = entry.item.emplace();
-    item.path = std::move(path);
     item.rect = rect;
     if (const platform::Image* image = object.GetComponent<platform::Image>()) {
         item.sprite = image->sprite;
@@ -85,7 +84,7 @@ Screen::Entry& Screen::Describe(const platform::SceneObject& object, std::string
     const platform::Button* button = object.GetComponent<platform::Button>();
     item.isButton = button && button->interactable;
     item.object = &object;
-    return entry;
+    return {entry, isNew};
 }
 
 Screen::Entry* Screen::FindEntry(std::string_view path) const {
@@ -100,7 +99,11 @@ Screen::Entry* Screen::FindEntry(std::string_view path) const {
     if (const auto known = m_read.find(object); known != m_read.end()) {
         return &known->second;
     }
-    return &Describe(*object, std::string(path), ReachOf(*object));
+    const auto [entry, isNew] = Describe(*object, ReachOf(*object));
+    if (isNew && entry.item) {
+        entry.item->path = path;
+    }
+    return &entry;
 }
 
 const Screen::Item* Screen::Find(std::string_view path) const {
@@ -139,9 +142,9 @@ template <class Visit> void Screen::Walk(std::string_view prefix, const Visit& v
     }
     // Depth first in child order, as the scene dump lists them; hidden branches draw nothing.
     // How each object is drawn follows from its parent's, so it is worked out on the way down.
-    std::vector<Open> open{{root, std::string(parent), ReachOf(*root)}};
+    std::vector<Open> open{{root, ReachOf(*root)}};
     while (!open.empty()) {
-        Open next = std::move(open.back());
+        const Open next = open.back();
         open.pop_back();
         Reach inside = next.reach;
         if (inside.isReached && !IsSceneRoot(*next.object) &&
@@ -152,22 +155,39 @@ template <class Visit> void Screen::Walk(std::string_view prefix, const Visit& v
         for (std::size_t i = next.object->ChildCount(); i-- > 0;) {
             const platform::SceneObject* child = next.object->Child(i);
             if (child->ActiveInHierarchy() && !child->IsDestroyed()) {
-                std::string path;
-                path.reserve(next.path.size() + 1 + child->Name().size());
-                path.append(next.path).append(1, '/').append(child->Name());
-                open.push_back({child, std::move(path), inside});
+                open.push_back({child, inside});
             }
         }
-        if (next.object != root && visit(*next.object, std::move(next.path), next.reach)) {
+        if (next.object != root && visit(*next.object, next.reach, PathTo{root, parent, next.object})) {
             return;
         }
     }
 }
 
+std::string Screen::PathTo::operator()() const {
+    std::vector<const std::string*> names;
+    std::size_t size = rootPath.size();
+    for (const platform::SceneObject* at = object; at != root; at = at->Parent()) {
+        names.push_back(&at->Name());
+        size += 1 + at->Name().size();
+    }
+    std::string path;
+    path.reserve(size);
+    path.append(rootPath);
+    for (auto name = names.rbegin(); name != names.rend(); ++name) {
+        path.append(1, '/').append(**name);
+    }
+    return path;
+}
+
 std::vector<const Screen::Item*> Screen::Under(std::string_view prefix) const {
     std::vector<const Item*> found;
-    Walk(prefix, [&](const platform::SceneObject& object, std::string&& path, const Reach& reach) {
-        if (const Entry& entry = Describe(object, std::move(path), reach); entry.item) {
+    Walk(prefix, [&](const platform::SceneObject& object, const Reach& reach, const PathTo& path) {
+        const auto [entry, isNew] = Describe(object, reach);
+        if (entry.item) {
+            if (isNew) {
+                entry.item->path = path();
+            }
             found.push_back(&*entry.item);
         }
         return false;
@@ -177,11 +197,15 @@ std::vector<const Screen::Item*> Screen::Under(std::string_view prefix) const {
 
 const Screen::Item* Screen::FirstUnder(std::string_view prefix, std::string_view name) const {
     const Item* found = nullptr;
-    Walk(prefix, [&](const platform::SceneObject& object, std::string&& path, const Reach& reach) {
-        if (object.Name() == name) {
-            const Entry& entry = Describe(object, std::move(path), reach);
-            found = entry.item ? &*entry.item : nullptr;
+    Walk(prefix, [&](const platform::SceneObject& object, const Reach& reach, const PathTo& path) {
+        if (object.Name() != name) {
+            return false;
         }
+        const auto [entry, isNew] = Describe(object, reach);
+        if (entry.item && isNew) {
+            entry.item->path = path();
+        }
+        found = entry.item ? &*entry.item : nullptr;
         return found != nullptr;
     });
     return found;

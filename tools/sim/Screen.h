@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Rect.h"
@@ -76,16 +77,23 @@ private:
     // An object the walk over a part of the tree has yet to visit.
     struct Open {
         const platform::SceneObject* object;
-        std::string path;
         Reach reach;
+    };
+    // The path of an object met on a walk from `root`, found at `rootPath`; made only when asked.
+    struct PathTo {
+        const platform::SceneObject* root;
+        std::string_view rootPath;
+        const platform::SceneObject* object;
+        std::string operator()() const;
     };
 
     bool IsSceneRoot(const platform::SceneObject& object) const;
     Reach ReachOf(const platform::SceneObject& object) const;
-    // The object, found at `path`, as the look sees it; `reach` says whether and how it is drawn.
-    Entry& Describe(const platform::SceneObject& object, std::string&& path, const Reach& reach) const;
+    // The object as the look sees it, `reach` saying whether and how it is drawn, and whether
+    // this look had not seen it before (its item, if drawn, then waits for its path).
+    std::pair<Entry&, bool> Describe(const platform::SceneObject& object, const Reach& reach) const;
     Entry* FindEntry(std::string_view path) const;
-    // Calls `visit(object, path, reach)` for the shown objects inside the one at `prefix`, in
+    // Calls `visit(object, reach, path)` for the shown objects inside the one at `prefix`, in
     // tree order, until it returns true.
     template <class Visit> void Walk(std::string_view prefix, const Visit& visit) const;
 
