@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Screen.h"
+#include "platform/scene/DrawList.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "support/TestWorld.h"
 
@@ -46,4 +50,40 @@ TEST(ScreenTest, SeesWhatIsDrawnAndWhatAFingerCanReach) {
         // Rows scrolled partly out of the list show only their visible part.
         EXPECT_LE(item->rect.y + item->rect.h, 620.5f) << item->path;
     }
+}
+
+TEST(ScreenTest, ShowsWhatTheDrawListDrawsInAScrolledList) {
+    TestWorld world;
+    world.Step(2);
+    world.Tap("HUD/Button_UpgradeShip");
+    world.Step(10);
+    const std::string page = "Popups/popups[1]/previewGrp[0]/page_Drill";
+    const platform::SceneObject* list = world.Find(page);
+    ASSERT_NE(list, nullptr);
+    const platform::Rect view = list->CanvasRect();
+    world.Wheel({view.x + view.w / 2, view.y + view.h / 2}, -3.0f);
+    world.Step(10);
+
+    const platform::Scene& scene = list->GetScene();
+    std::vector<platform::DrawList::Item> drawn;
+    platform::DrawList::Build(scene, drawn);
+    Screen screen;
+    screen.Look(scene);
+    const auto rows = screen.Under(page + "/");
+    int clipped = 0;
+    for (const Screen::Item* item : rows) {
+        const auto it =
+            std::find_if(drawn.begin(), drawn.end(), [&](const auto& d) { return d.object == item->object; });
+        ASSERT_NE(it, drawn.end()) << item->path;
+        ASSERT_TRUE(it->clip) << item->path;
+        EXPECT_EQ(item->rect, item->object->CanvasRect().Intersect(*it->clip)) << item->path;
+        clipped += item->rect != item->object->CanvasRect();
+        // A path asked for on its own answers as the walk over the list did.
+        EXPECT_EQ(screen.Find(item->path), item) << item->path;
+    }
+    // Every drawn object of the list is seen, and the list is long enough to be cut by its view.
+    const auto inList = std::count_if(
+        drawn.begin(), drawn.end(), [&](const auto& d) { return d.object->Path().starts_with(page + "/"); });
+    EXPECT_EQ(std::ptrdiff_t(rows.size()), inList);
+    EXPECT_GT(clipped, 0);
 }

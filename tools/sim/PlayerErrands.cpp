@@ -67,13 +67,8 @@ bool Player::RunUpgrades(const GameData& data) {
     }
     const std::string tab = TABS[std::size_t(m_tab)];
     // The tab's list, wherever the popup keeps it.
-    std::string page;
-    for (const Screen::Item* item : m_screen.Under(std::string(UPGRADES) + "/")) {
-        if (LastName(item->path) == "page_" + tab) {
-            page = item->path + "/";
-            break;
-        }
-    }
+    const Screen::Item* shownPage = m_screen.FirstUnder(std::string(UPGRADES) + "/", "page_" + tab);
+    const std::string page = shownPage ? shownPage->path + "/" : std::string();
     if (page.empty()) {
         TapShown(std::string(UPGRADES) + "/Tab_" + tab, SETTLE_FRAMES);
         m_scrolls = 0;

@@ -2,14 +2,15 @@
 
 #include <cctype>
 #include <charconv>
+#include <utility>
 
 #include "platform/scene/Button.h"
-#include "platform/scene/DrawList.h"
 #include "platform/scene/HitTest.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/RichText.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/ScrollView.h"
 #include "platform/scene/Text.h"
 
 namespace {
@@ -21,51 +22,108 @@ constexpr std::string_view SUFFIXES = "KMBTa";
 
 void Screen::Look(const platform::Scene& scene) {
     m_scene = &scene;
-    m_drawn.emplace(scene);
     m_read.clear();
+    // The objects found by path stay found while the tree keeps its shape.
+    if (m_shape != scene.ShapeRevision()) {
+        m_shape = scene.ShapeRevision();
+        m_found.clear();
+    }
+    // The player only looks until the game's next frame: what a finger would hit stays
+    // as found, for the press that follows too.
+    scene.HoldStill();
 }
 
-const Screen::Item* Screen::Describe(const platform::SceneObject& object, std::string path) const {
-    const auto known = m_read.find(path);
-    if (known != m_read.end()) {
-        return known->second ? &*known->second : nullptr;
+bool Screen::IsSceneRoot(const platform::SceneObject& object) const {
+    return &object == &m_scene->Root() || &object == &m_scene->PersistentRoot();
+}
+
+Screen::Reach Screen::ReachOf(const platform::SceneObject& object) const {
+    Reach reach;
+    if (IsSceneRoot(object)) {
+        reach.isReached = true; // the drawing starts at their children
+        return reach;
     }
-    std::optional<Item> item;
-    if (const auto drawn = m_drawn->Find(object)) {
-        item.emplace();
-        item->path = path;
-        item->rect = drawn->clip ? object.CanvasRect().Intersect(*drawn->clip) : object.CanvasRect();
-        if (const platform::Text* text = object.GetComponent<platform::Text>()) {
-            item->text =
-                text->IsRichText() ? platform::RichText::PlainText(text->GetText()) : text->GetText();
+    // Up to the root the drawing starts from, every object on the way shown; the scroll views
+    // met there clip from the outermost in.
+    std::vector<const platform::SceneObject*> views;
+    for (const platform::SceneObject* at = &object; !IsSceneRoot(*at); at = at->Parent()) {
+        if (!at->ActiveInHierarchy() || at->IsDestroyed() || !at->Parent()) {
+            return reach; // hidden, or not in the scene's tree
         }
-        if (const platform::Image* image = object.GetComponent<platform::Image>()) {
-            item->sprite = image->sprite;
+        if (at != &object && at->GetComponent<platform::ScrollView>() != nullptr) {
+            views.push_back(at);
         }
-        const platform::Button* button = object.GetComponent<platform::Button>();
-        item->isButton = button && button->interactable;
-        item->object = &object;
     }
-    const auto [at, isNew] = m_read.emplace(std::move(path), std::move(item));
-    return at->second ? &*at->second : nullptr;
+    reach.isReached = true;
+    for (auto view = views.rbegin(); view != views.rend(); ++view) {
+        const platform::Rect rect = (*view)->CanvasRect();
+        reach.clip = reach.clip ? reach.clip->Intersect(rect) : rect;
+    }
+    return reach;
+}
+
+std::pair<Screen::Entry&, bool> Screen::Describe(const platform::SceneObject& object,
+                                                 const Reach& reach) const {
+    const auto [at, isNew] = m_read.try_emplace(&object);
+    Entry& entry = at->second;
+    if (!isNew || !reach.isReached || IsSceneRoot(object)) {
+        return {entry, isNew};
+    }
+    platform::Rect rect = object.CanvasRect();
+    if (reach.clip) {
+        if (!rect.Overlaps(*reach.clip)) {
+            return {entry, isNew}; // scrolled out of its view
+        }
+        rect = rect.Intersect(*reach.clip);
+    }
+    Item& item = entry.item.emplace();
+    item.rect = rect;
+    if (const platform::Image* image = object.GetComponent<platform::Image>()) {
+        item.sprite = image->sprite;
+    }
+    const platform::Button* button = object.GetComponent<platform::Button>();
+    item.isButton = button && button->interactable;
+    item.object = &object;
+    return {entry, isNew};
+}
+
+Screen::Entry* Screen::FindEntry(std::string_view path) const {
+    auto found = m_found.find(path);
+    if (found == m_found.end()) {
+        found = m_found.emplace(std::string(path), m_scene ? m_scene->Find(path) : nullptr).first;
+    }
+    const platform::SceneObject* object = found->second;
+    if (!object) {
+        return nullptr;
+    }
+    if (const auto known = m_read.find(object); known != m_read.end()) {
+        return &known->second;
+    }
+    const auto [entry, isNew] = Describe(*object, ReachOf(*object));
+    if (isNew && entry.item) {
+        entry.item->path = path;
+    }
+    return &entry;
 }
 
 const Screen::Item* Screen::Find(std::string_view path) const {
-    if (const auto known = m_read.find(std::string(path)); known != m_read.end()) {
-        return known->second ? &*known->second : nullptr;
-    }
-    const platform::SceneObject* object = m_scene ? m_scene->Find(path) : nullptr;
-    if (!object) {
-        m_read.emplace(std::string(path), std::nullopt);
-        return nullptr;
-    }
-    return Describe(*object, std::string(path));
+    const Entry* entry = FindEntry(path);
+    return entry && entry->item ? &*entry->item : nullptr;
 }
 
 const std::string& Screen::TextOf(std::string_view path) const {
     static const std::string NONE;
-    const Item* item = Find(path);
-    return item ? item->text : NONE;
+    Entry* entry = FindEntry(path);
+    if (!entry || !entry->item) {
+        return NONE;
+    }
+    if (!entry->text) {
+        const platform::Text* text = entry->item->object->GetComponent<platform::Text>();
+        entry->text = !text                ? std::string()
+                      : text->IsRichText() ? platform::RichText::PlainText(text->GetText())
+                                           : text->GetText();
+    }
+    return *entry->text;
 }
 
 std::optional<platform::Vector2> Screen::Centre(std::string_view path) const {
@@ -76,34 +134,80 @@ std::optional<platform::Vector2> Screen::Centre(std::string_view path) const {
     return platform::Vector2{item->rect.x + item->rect.w / 2, item->rect.y + item->rect.h / 2};
 }
 
-std::vector<const Screen::Item*> Screen::Under(std::string_view prefix) const {
-    std::vector<const Item*> found;
+template <class Visit> void Screen::Walk(std::string_view prefix, const Visit& visit) const {
     const std::string_view parent = prefix.ends_with('/') ? prefix.substr(0, prefix.size() - 1) : prefix;
     const platform::SceneObject* root = m_scene ? m_scene->Find(parent) : nullptr;
     if (!root || !root->ActiveInHierarchy()) {
-        return found;
+        return;
     }
     // Depth first in child order, as the scene dump lists them; hidden branches draw nothing.
-    struct Open {
-        const platform::SceneObject* object;
-        std::string path;
-    };
-    std::vector<Open> open{{root, std::string(parent)}};
+    // How each object is drawn follows from its parent's, so it is worked out on the way down.
+    std::vector<Open> open{{root, ReachOf(*root)}};
     while (!open.empty()) {
-        Open next = std::move(open.back());
+        const Open next = open.back();
         open.pop_back();
-        if (next.object != root) {
-            if (const Item* item = Describe(*next.object, next.path)) {
-                found.push_back(item);
-            }
+        Reach inside = next.reach;
+        if (inside.isReached && !IsSceneRoot(*next.object) &&
+            next.object->GetComponent<platform::ScrollView>() != nullptr) {
+            const platform::Rect rect = next.object->CanvasRect();
+            inside.clip = inside.clip ? inside.clip->Intersect(rect) : rect;
         }
         for (std::size_t i = next.object->ChildCount(); i-- > 0;) {
             const platform::SceneObject* child = next.object->Child(i);
             if (child->ActiveInHierarchy() && !child->IsDestroyed()) {
-                open.push_back({child, next.path + "/" + child->Name()});
+                open.push_back({child, inside});
             }
         }
+        if (next.object != root && visit(*next.object, next.reach, PathTo{root, parent, next.object})) {
+            return;
+        }
     }
+}
+
+std::string Screen::PathTo::operator()() const {
+    std::vector<const std::string*> names;
+    std::size_t size = rootPath.size();
+    for (const platform::SceneObject* at = object; at != root; at = at->Parent()) {
+        names.push_back(&at->Name());
+        size += 1 + at->Name().size();
+    }
+    std::string path;
+    path.reserve(size);
+    path.append(rootPath);
+    for (auto name = names.rbegin(); name != names.rend(); ++name) {
+        path.append(1, '/').append(**name);
+    }
+    return path;
+}
+
+std::vector<const Screen::Item*> Screen::Under(std::string_view prefix) const {
+    std::vector<const Item*> found;
+    Walk(prefix, [&](const platform::SceneObject& object, const Reach& reach, const PathTo& path) {
+        const auto [entry, isNew] = Describe(object, reach);
+        if (entry.item) {
+            if (isNew) {
+                entry.item->path = path();
+            }
+            found.push_back(&*entry.item);
+        }
+        return false;
+    });
+    return found;
+}
+
+const Screen::Item* Screen::FirstUnder(std::string_view prefix, std::string_view name) const {
+    const Item* found = nullptr;
+    Walk(prefix, [&](const platform::SceneObject& object, const Reach& reach, const PathTo& path) {
+        if (object.Name() != name) {
+            return false;
+        }
+        const auto [entry, isNew] = Describe(object, reach);
+        if (entry.item && isNew) {
+            entry.item->path = path();
+        }
+        found = entry.item ? &*entry.item : nullptr;
+        return found != nullptr;
+    });
     return found;
 }
 

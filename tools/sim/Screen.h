@@ -1,14 +1,15 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Rect.h"
 #include "platform/core/Vector2.h"
-#include "platform/scene/DrawList.h"
 
 namespace platform {
 class Scene;
@@ -24,7 +25,6 @@ public:
     struct Item {
         std::string path;
         platform::Rect rect;
-        std::string text;
         // The picture an image shows; empty for other objects.
         std::string sprite;
         bool isButton = false;
@@ -49,17 +49,58 @@ public:
     bool Reaches(const platform::Vector2& at, std::string_view path) const;
     // The drawn objects inside the one at `prefix` (a path ending in '/'), in tree order.
     std::vector<const Item*> Under(std::string_view prefix) const;
+    // The first of them named `name`; null when none is drawn.
+    const Item* FirstUnder(std::string_view prefix, std::string_view name) const;
 
     // A number as the game writes it ("1,234", "12.5K", "3.20M"); none for other text.
     static std::optional<double> ReadNumber(std::string_view text);
 
 private:
-    const Item* Describe(const platform::SceneObject& object, std::string path) const;
+    // What the look makes of an object: none when it is not drawn; its label is read out only
+    // when asked for.
+    struct Entry {
+        std::optional<Item> item;
+        std::optional<std::string> text;
+    };
+    // Whether an object is drawn, and the part of the canvas the scroll views holding it
+    // leave visible (none outside any view), as the draw list works them out.
+    struct Reach {
+        bool isReached = false;
+        std::optional<platform::Rect> clip;
+    };
+    // Paths hash as the text they are, so that a look up by a view of one builds no string.
+    struct PathHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view path) const { return std::hash<std::string_view>{}(path); }
+    };
+
+    // An object the walk over a part of the tree has yet to visit.
+    struct Open {
+        const platform::SceneObject* object;
+        Reach reach;
+    };
+    // The path of an object met on a walk from `root`, found at `rootPath`; made only when asked.
+    struct PathTo {
+        const platform::SceneObject* root;
+        std::string_view rootPath;
+        const platform::SceneObject* object;
+        std::string operator()() const;
+    };
+
+    bool IsSceneRoot(const platform::SceneObject& object) const;
+    Reach ReachOf(const platform::SceneObject& object) const;
+    // The object as the look sees it, `reach` saying whether and how it is drawn, and whether
+    // this look had not seen it before (its item, if drawn, then waits for its path).
+    std::pair<Entry&, bool> Describe(const platform::SceneObject& object, const Reach& reach) const;
+    Entry* FindEntry(std::string_view path) const;
+    // Calls `visit(object, reach, path)` for the shown objects inside the one at `prefix`, in
+    // tree order, until it returns true.
+    template <class Visit> void Walk(std::string_view prefix, const Visit& visit) const;
 
     const platform::Scene* m_scene = nullptr;
-    // Which objects are drawn, and the canvas part their scroll views leave visible, worked
-    // out only for the objects asked about.
-    std::optional<platform::DrawList::Lookup> m_drawn;
-    // What has been read out this look, by path; none for paths that show nothing.
-    mutable std::unordered_map<std::string, std::optional<Item>> m_read;
+    // What has been read out this look, by object, and the objects found by path (null where
+    // there is none) since the tree took the shape `m_shape`.
+    mutable std::unordered_map<const platform::SceneObject*, Entry> m_read;
+    std::uint64_t m_shape = 0;
+    mutable std::unordered_map<std::string, const platform::SceneObject*, PathHash, std::equal_to<>> m_found;
 };

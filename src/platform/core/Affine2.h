@@ -13,8 +13,13 @@ struct Affine2 {
 
     // Translate, then rotate by `degrees`, then scale (applied to a point in reverse order).
     static Affine2 TranslateRotateScale(const Vector2& t, float degrees, const Vector2& s) {
+        if (degrees == 0.0f) {
+            // The common case without the conversion: a zero angle, of either sign, stays
+            // that zero in radians.
+            return {s.x, degrees * s.x, -degrees * s.y, s.y, t.x, t.y};
+        }
         const float rad = degrees * std::numbers::pi_v<float> / 180.0f;
-        // Most objects are not turned: the sine of a zero angle is that zero, its cosine 1.
+        // An angle too small to count comes out as a zero: its sine is that zero, its cosine 1.
         const float cs = rad == 0.0f ? 1.0f : std::cos(rad);
         const float sn = rad == 0.0f ? rad : std::sin(rad);
         return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y};

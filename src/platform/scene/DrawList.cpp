@@ -250,42 +250,4 @@ std::optional<DrawList::Item> DrawList::Topmost(const Scene& scene,
     return std::nullopt;
 }
 
-const DrawList::Lookup::Reach& DrawList::Lookup::ReachOf(const SceneObject& object) const {
-    if (const auto known = m_reach.find(&object); known != m_reach.end()) {
-        return known->second;
-    }
-    Reach reach;
-    if (&object == &m_scene.Root() || &object == &m_scene.PersistentRoot()) {
-        reach.isReached = true; // the walk starts at their children
-    } else if (const SceneObject* parent = object.Parent()) {
-        const Reach& up = ReachOf(*parent);
-        if (up.isReached && object.ActiveInHierarchy() && !object.IsDestroyed()) {
-            reach.isReached = true;
-            reach.inWorld = up.inWorld || object.isWorldSpace;
-            reach.clip = up.childClip;
-            reach.childClip = up.childClip;
-            if (object.GetComponent<ScrollView>() != nullptr) {
-                const Rect rect = object.CanvasRect();
-                reach.childClip = reach.clip ? reach.clip->Intersect(rect) : rect;
-            }
-        }
-    }
-    return m_reach.emplace(&object, reach).first->second;
-}
-
-std::optional<DrawList::Item> DrawList::Lookup::Find(const SceneObject& object) const {
-    if (&object == &m_scene.Root() || &object == &m_scene.PersistentRoot()) {
-        return std::nullopt;
-    }
-    const Reach& reach = ReachOf(object);
-    if (!reach.isReached || (reach.clip && !object.CanvasRect().Overlaps(*reach.clip))) {
-        return std::nullopt;
-    }
-    Item item{const_cast<SceneObject*>(&object), nullptr, reach.clip};
-    if (reach.inWorld) {
-        item.camera = m_scene.CameraFor(object);
-    }
-    return item;
-}
-
 } // namespace platform

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Rect.h"
@@ -36,29 +35,6 @@ public:
     // drawn on top of them. Only the objects it takes are judged against their scroll views,
     // and nothing is listed or sorted but them, so a hit test over a big tree stays cheap.
     static std::optional<Item> Topmost(const Scene& scene, const std::function<bool(const Item&)>& accepts);
-
-    // Whether single objects are in the list Build would make, with the same camera and clip,
-    // found through their parents instead of the whole tree. What it has worked out is kept,
-    // so it answers for the scene as it was at the first question: make a new one after the
-    // scene has changed.
-    class Lookup {
-    public:
-        explicit Lookup(const Scene& scene) : m_scene(scene) {}
-        // The object's item; none when it is not drawn.
-        std::optional<Item> Find(const SceneObject& object) const;
-
-    private:
-        struct Reach {
-            bool isReached = false; // visited by Build's walk
-            bool inWorld = false;
-            std::optional<Rect> clip;      // the clip the object is judged against
-            std::optional<Rect> childClip; // the one its children are
-        };
-        const Reach& ReachOf(const SceneObject& object) const;
-
-        const Scene& m_scene;
-        mutable std::unordered_map<const SceneObject*, Reach> m_reach;
-    };
 };
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/scene/HitTest.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -93,6 +94,20 @@ SceneObject* HitTest::OverlapCanvasPoint(const Scene& scene, const Vector2& canv
 }
 
 SceneObject* HitTest::PointerTarget(const Scene& scene, const Vector2& canvasPoint) {
+    if (!scene.isHeldStill) {
+        return PointerTargetNow(scene, canvasPoint);
+    }
+    auto& kept = scene.m_stillTargets;
+    const auto known = std::find_if(kept.begin(), kept.end(), [&](const auto& k) {
+        return k.first.x == canvasPoint.x && k.first.y == canvasPoint.y;
+    });
+    if (known != kept.end()) {
+        return known->second;
+    }
+    return kept.emplace_back(canvasPoint, PointerTargetNow(scene, canvasPoint)).second;
+}
+
+SceneObject* HitTest::PointerTargetNow(const Scene& scene, const Vector2& canvasPoint) {
     const auto top = DrawList::Topmost(scene, [&](const DrawList::Item& item) {
         return InClip(item, canvasPoint) && CatchesPointer(*item.object) &&
                item.object->CanvasRect().Contains(canvasPoint);

@@ -19,6 +19,10 @@ public:
     // The topmost object that catches the pointer at a canvas point: an enabled image that is
     // a raycast target, or the rectangle of a button or a scroll view; null when none does.
     static SceneObject* PointerTarget(const Scene& scene, const Vector2& canvasPoint);
+
+private:
+    // PointerTarget worked out from the tree as it is.
+    static SceneObject* PointerTargetNow(const Scene& scene, const Vector2& canvasPoint);
 };
 
 } // namespace platform

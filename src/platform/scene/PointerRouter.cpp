@@ -59,6 +59,8 @@ void PointerRouter::Step(Scene& scene, const InputState& input) {
         if (it == scene.m_pressed.end()) {
             continue;
         }
+        // A drag or a click changes the scene: what a press hits is worked out anew after it.
+        scene.LetGo();
         if (touch.phase == TouchPhase::Moved || touch.phase == TouchPhase::Ended) {
             Drag(it->second, touch.position);
         }
@@ -76,6 +78,7 @@ void PointerRouter::Step(Scene& scene, const InputState& input) {
         }
     }
     if (input.ScrollDelta() != 0.0f) {
+        scene.LetGo();
         if (const ScrollView* view = ViewOf(HitTest::PointerTarget(scene, input.MousePosition()))) {
             view->Wheel(input.ScrollDelta());
         }

@@ -46,6 +46,7 @@ Scene::Scene(const Services& services) : m_services(services) {
     m_persistentRoot = NewObject("");
     m_root->isActiveInHierarchy = true;
     m_persistentRoot->isActiveInHierarchy = true;
+    NoteShapeChange();
 }
 
 Scene::~Scene() {
@@ -101,7 +102,15 @@ void Scene::MarkDestroyed(SceneObject& object) {
     }
 }
 
+void Scene::NoteShapeChange() {
+    // One count for every scene of the program, so that a scene made where an old one was
+    // never repeats its numbers.
+    static std::uint64_t last = 0;
+    m_iShapeRevision = ++last;
+}
+
 void Scene::AttachChild(SceneObject* parent, std::unique_ptr<SceneObject> child) {
+    NoteShapeChange();
     SceneObject* raw = child.get();
     raw->m_parent = parent;
     parent->m_children.push_back(std::move(child));
@@ -110,6 +119,7 @@ void Scene::AttachChild(SceneObject* parent, std::unique_ptr<SceneObject> child)
 }
 
 std::unique_ptr<SceneObject> Scene::DetachChild(SceneObject* child) {
+    NoteShapeChange();
     SceneObject* parent = child->m_parent;
     auto& siblings = parent->m_children;
     const auto it =
@@ -316,6 +326,11 @@ void Scene::NotifyActivation(SceneObject& object, bool active) {
             c->OnDisable();
         }
     }
+}
+
+void Scene::LetGo() const {
+    isHeldStill = false;
+    m_stillTargets.clear();
 }
 
 void Scene::RunPendingCreation() {

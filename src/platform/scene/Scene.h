@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Services.h"
@@ -88,8 +89,16 @@ public:
     void StartRoutine(Behaviour* owner, std::unique_ptr<Routine> routine);
     void StopRoutines(const Behaviour* owner);
 
+    // Promises that nothing changes the scene until the next frame step begins, as a reader
+    // that only looks between two frames does: the pointer targets found meanwhile are kept,
+    // and the step's own presses at those points reuse them.
+    void HoldStill() const { isHeldStill = true; }
+
     // True while a walk is in progress, when shape changes are queued.
     bool IsWalking() const { return m_iWalkDepth > 0; }
+    // Changes whenever an object joins or leaves the tree or is renamed, to a number no other
+    // shape of any scene had: objects found by path stay the ones found while it holds.
+    std::uint64_t ShapeRevision() const { return m_iShapeRevision; }
     // Bumped whenever objects are destroyed, so cached object pointers can be re-checked.
     std::uint64_t DestroyRevision() const { return m_iDestroyRevision; }
 
@@ -111,6 +120,7 @@ private:
     friend class SceneRunner;
     friend class PointerRouter;
     friend class Behaviour;
+    friend class HitTest;
 
     struct PendingMove {
         SceneObject* object;
@@ -135,6 +145,8 @@ private:
         bool isStopped = false;
     };
 
+    // The scene may change from here on: the pointer targets kept while it was held still go.
+    void LetGo() const;
     std::unique_ptr<SceneObject> NewObject(std::string name);
     // Attaches a new object under `parent` now, or queues it while walking.
     void Place(std::unique_ptr<SceneObject> object, SceneObject* parent);
@@ -165,6 +177,10 @@ private:
     std::vector<Behaviour*> m_behaviours;      // registration order; null once destroyed
     std::vector<Behaviour*> m_unstarted;       // the same order, those before their first frame
     std::vector<Component*> m_pendingCreation; // on active objects, waiting for their first notices
+    void NoteShapeChange();
+    std::uint64_t m_iShapeRevision = 0;
+    mutable bool isHeldStill = false;
+    mutable std::vector<std::pair<Vector2, SceneObject*>> m_stillTargets; // by canvas point
     std::vector<Animator*> m_animators;
     std::vector<Camera*> m_cameras;
     std::vector<TouchArea*> m_touchAreas;

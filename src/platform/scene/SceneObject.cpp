@@ -43,6 +43,11 @@ void SceneObject::UpdateActiveInHierarchy(bool parentActive) {
     }
 }
 
+void SceneObject::SetName(std::string name) {
+    m_sName = std::move(name);
+    m_scene->NoteShapeChange();
+}
+
 SceneObject* SceneObject::FindChild(std::string_view name) const {
     for (const auto& child : m_children) {
         if (child->m_sName == name) {
@@ -109,15 +114,22 @@ bool SceneObject::IsInWorldSpace() const {
 }
 
 Affine2 SceneObject::SpaceMatrix() const {
+    const SceneObject* top = nullptr;
+    return SpaceMatrix(top);
+}
+
+Affine2 SceneObject::SpaceMatrix(const SceneObject*& top) const {
     Affine2 m =
         Affine2::TranslateRotateScale(localPosition.XY(), localRotation, {localScale.x, localScale.y});
     // A world-space object starts a space of its own: its parents' layout does not apply.
-    for (const SceneObject* o = this; !o->isWorldSpace && o->m_parent; o = o->m_parent) {
+    const SceneObject* o = this;
+    for (; !o->isWorldSpace && o->m_parent; o = o->m_parent) {
         const SceneObject* p = o->m_parent;
         m = Affine2::TranslateRotateScale(p->localPosition.XY(), p->localRotation,
                                           {p->localScale.x, p->localScale.y}) *
             m;
     }
+    top = o;
     return m;
 }
 
@@ -149,8 +161,10 @@ Rect SceneObject::CanvasRect() const {
     const float x1 = (1.0f - pivot.x) * size.x;
     const float y0 = -pivot.y * size.y;
     const float y1 = (1.0f - pivot.y) * size.y;
-    const Affine2 m = SpaceMatrix();
-    const Camera* camera = IsInWorldSpace() ? m_scene->CameraFor(*this) : nullptr;
+    // The walk up for the matrix ends where the space begins: at a world-space object, if any.
+    const SceneObject* top = nullptr;
+    const Affine2 m = SpaceMatrix(top);
+    const Camera* camera = top->isWorldSpace ? m_scene->CameraFor(*this) : nullptr;
     float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
     for (const Vector2& corner : {Vector2{x0, y0}, Vector2{x1, y0}, Vector2{x0, y1}, Vector2{x1, y1}}) {
         Vector2 p = m.Apply(corner);

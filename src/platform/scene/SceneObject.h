@@ -37,7 +37,7 @@ public:
     ~SceneObject();
 
     const std::string& Name() const { return m_sName; }
-    void SetName(std::string name) { m_sName = std::move(name); }
+    void SetName(std::string name);
     Scene& GetScene() const { return *m_scene; }
 
     // The own flag, and whether this object and all its parents are active.
@@ -152,6 +152,9 @@ private:
         }
     }
     void UpdateActiveInHierarchy(bool parentActive);
+    // SpaceMatrix, also giving the object whose space it maps into: the nearest world-space
+    // object up the tree, else the top of the tree.
+    Affine2 SpaceMatrix(const SceneObject*& top) const;
 
     Scene* m_scene;
     std::string m_sName;

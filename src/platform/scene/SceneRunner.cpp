@@ -66,8 +66,12 @@ void SceneRunner::StepFrame(float measuredSeconds) {
     time.BeginFrame(measuredSeconds);
     {
         Scene::WalkGuard guard(m_scene);
+        if (!m_scene.m_pendingCreation.empty()) {
+            m_scene.LetGo(); // creation steps may change what a press would hit
+        }
         m_scene.RunPendingCreation();
         PointerRouter::Step(m_scene, *m_services.input);
+        m_scene.LetGo();
         m_services.answers->Deliver();
         // Only behaviours that have not had their first frame are looked at for it, in
         // registration order, those registered meanwhile included.

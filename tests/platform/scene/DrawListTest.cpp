@@ -123,23 +123,6 @@ TEST_F(DrawListTest, TheListHoldsWhatTheTreeShows) {
     EXPECT_LT(std::find(names.begin(), names.end(), "early"), std::find(names.begin(), names.end(), "late"));
 }
 
-TEST_F(DrawListTest, ALookupAnswersForEachObjectAsTheWholeListDoes) {
-    std::vector<DrawList::Item> items;
-    DrawList::Build(t.GetScene(), items);
-    const DrawList::Lookup lookup(t.GetScene());
-    for (SceneObject* object : AllObjects()) {
-        SCOPED_TRACE(object->Name());
-        const auto listed = std::find_if(items.begin(), items.end(),
-                                         [&](const DrawList::Item& item) { return item.object == object; });
-        const auto found = lookup.Find(*object);
-        ASSERT_EQ(found.has_value(), listed != items.end());
-        if (found) {
-            EXPECT_TRUE(SameItem(*found, *listed));
-        }
-    }
-    EXPECT_FALSE(lookup.Find(t.GetScene().Root()));
-}
-
 TEST_F(DrawListTest, TheTopmostOfAChoiceIsTheLastOfItInTheList) {
     const std::vector<SceneObject*> all = AllObjects();
     // Choices of every kind: all, none, only world or canvas objects, and thinned sets that

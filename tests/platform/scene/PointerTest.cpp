@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/scene/Button.h"
+#include "platform/scene/HitTest.h"
 #include "platform/scene/Image.h"
 #include "support/TestRunner.h"
 
@@ -80,4 +81,27 @@ TEST_F(PointerTest, ReleasingElsewhereOrOverADisabledButtonDoesNotClick) {
     closeButton->GetComponent<Button>()->interactable = false;
     Tap({890, 210});
     EXPECT_TRUE(clicks.empty());
+}
+
+TEST_F(PointerTest, APressAfterALookWhileTheSceneHeldStillHitsWhatTheLookFound) {
+    const Scene& scene = t.GetScene();
+    const Vector2 at{890, 210}; // where the popup's close button goes
+    scene.HoldStill();
+    EXPECT_EQ(HitTest::PointerTarget(scene, at), touchScreen);
+    // Against the promise, the popup opens before the press: the press still takes the kept
+    // answer, which shows the answer was kept and not worked out again.
+    popup->SetActive(true);
+    EXPECT_EQ(HitTest::PointerTarget(scene, at), touchScreen);
+    t.services.input.PointerDown(at);
+    t.Step();
+    EXPECT_EQ(scene.SelectedControl(), touchScreen);
+    // The step lets go: the release and every later test see the scene as it is.
+    EXPECT_EQ(HitTest::PointerTarget(scene, at), closeButton);
+    t.services.input.PointerUp(at);
+    t.Step();
+    EXPECT_TRUE(clicks.empty()); // released over another control than the one pressed
+
+    // Without the promise nothing is kept.
+    popup->SetActive(false);
+    EXPECT_EQ(HitTest::PointerTarget(scene, at), touchScreen);
 }

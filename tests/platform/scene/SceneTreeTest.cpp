@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+
 #include "platform/scene/CloneMap.h"
 #include "platform/scene/Text.h"
 #include "support/Probe.h"
@@ -173,4 +176,33 @@ TEST(SceneTreeTest, ReparentingMovesTheSubtreeAndRefusesCycles) {
     scene.Destroy(b);
     EXPECT_EQ(scene.Find("b"), nullptr);
     EXPECT_EQ(scene.Find("b/child"), nullptr);
+}
+
+TEST(SceneTreeTest, TheShapeRevisionMovesWithWhatPathsCanFindAndOnlyWithThat) {
+    TestRunner t;
+    Scene& scene = t.GetScene();
+    SceneObject* a = scene.CreateObject("a");
+    SceneObject* b = scene.CreateObject("b");
+    std::vector<std::uint64_t> seen{scene.ShapeRevision()};
+    const auto changed = [&] {
+        const bool isNew = std::find(seen.begin(), seen.end(), scene.ShapeRevision()) == seen.end();
+        seen.push_back(scene.ShapeRevision());
+        return isNew;
+    };
+    // Looks, places and visibility leave the shape as it is.
+    a->SetActive(false);
+    a->localPosition = {5, 5, 0};
+    a->AddComponent<Text>();
+    EXPECT_FALSE(changed());
+    a->CreateChild("c");
+    EXPECT_TRUE(changed());
+    a->SetName("d");
+    EXPECT_TRUE(changed());
+    scene.SetParent(b, a);
+    EXPECT_TRUE(changed());
+    scene.Destroy(b);
+    EXPECT_TRUE(changed());
+    // Another scene never takes up a number this one had.
+    TestRunner other;
+    EXPECT_TRUE(std::find(seen.begin(), seen.end(), other.GetScene().ShapeRevision()) == seen.end());
 }
