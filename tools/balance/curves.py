@@ -107,11 +107,16 @@ def factory_period(level):
     return round(GATHER_START * GATHER_DECAY ** level, 3)
 
 
-def factory_price(planet, level):
-    base, growth = FACTORY_PRICE
+def planet_price(price, planet, level):
+    """A factory or cargo level's gold: `price` is its (base, growth)."""
     if level == 0:
         return 0.0
+    base, growth = price
     return nice(PLANET_PRICE_FACTOR[planet] * top_eased(base, growth, level, PLANET_TOP_FROM, PLANET_TOP_GROWTH), 3)
+
+
+def factory_price(planet, level):
+    return planet_price(FACTORY_PRICE, planet, level)
 
 
 def cargo_capacity(level):
@@ -119,10 +124,7 @@ def cargo_capacity(level):
 
 
 def cargo_price(planet, level):
-    base, growth = CARGO_PRICE
-    if level == 0:
-        return 0.0
-    return nice(PLANET_PRICE_FACTOR[planet] * top_eased(base, growth, level, PLANET_TOP_FROM, PLANET_TOP_GROWTH), 3)
+    return planet_price(CARGO_PRICE, planet, level)
 
 
 # --- minerals -----------------------------------------------------------------
