@@ -57,6 +57,9 @@ std::string_view LastName(std::string_view path) {
 
 Player::Player(const Profile& profile, std::uint64_t seed) : m_profile(profile), m_random(seed) {
     m_mineralPlanet.fill(-1);
+    for (auto& seen : m_seenOnPlanet) {
+        seen.fill(-1.0);
+    }
     m_lookFrames = std::max(1, int(std::lround(profile.lookSeconds * FRAMES_PER_SECOND)));
 }
 
