@@ -23,15 +23,15 @@ SPEED_START = 1.0
 SPEED_SHARE = {"drill": 0.5, "power": 0.25, "engine": 0.25}
 
 # --- geometric price growth: gold price of level l = base * growth^(l - 1) ----
-# Steep enough that players with quest rewards need about the plan's time for the top levels;
-# a little steeper, and the bot's active player waited hours for the last power and drill.
-LINE_PRICE = {"drill": (800.0, 2.55), "power": (500.0, 2.55), "engine": (600.0, 2.35)}
+# Steep up to level 15, so that even the active player, who earns far more than the plan,
+# takes over 30 hours and collects the stars every lab asks for on the way.
+LINE_PRICE = {"drill": (800.0, 2.95), "power": (500.0, 2.95), "engine": (600.0, 2.7)}
 FACTORY_PRICE = (400.0, 1.575)
 CARGO_PRICE = (300.0, 1.565)
 # From these levels on each level costs only this much more than the one before: by then the
 # player earns close to the most the game pays, so steady growth would leave hours between
 # the last levels while the income stands still.
-LINE_TOP_FROM, LINE_TOP_GROWTH = 16, 1.9
+LINE_TOP_FROM, LINE_TOP_GROWTH = 16, 1.5
 PLANET_TOP_FROM, PLANET_TOP_GROWTH = 28, 1.2
 # A planet's own factory and cargo cost more on the richer planets.
 PLANET_PRICE_FACTOR = [1.0, 1.6, 2.5, 4.0, 6.0]

@@ -11,7 +11,7 @@ ONE_TIME, LEVELED, CONSUMABLE = 0, 1, 2
 # lab: (kind, top level, effect, save growth, currency, base price, price growth)
 LABS = [
     (ONE_TIME, 0, 0, 0, GOLD, 10000, 0),  # 0 treasure cubes
-    (LEVELED, 10, 20000.0, 2.0, GOLD, 50000, 2.4),  # 1 gold save: max gold at level 1
+    (LEVELED, 10, 20000.0, 3.3, GOLD, 50000, 2.4),  # 1 gold save: max gold at level 1
     (ONE_TIME, 0, 0, 0, STARS, 30, 0),  # 2 touch ends rain
     (ONE_TIME, 0, 0, 0, GOLD, 1000000, 0),  # 3 engine 10+
     (ONE_TIME, 0, 0, 0, GOLD, 500000, 0),  # 4 drill 5+

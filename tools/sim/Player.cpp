@@ -327,6 +327,17 @@ bool Player::Sell(const GameData& data, double time) {
     if (!(isFull || isWorthIt) || !TapShown(SELL, SETTLE_FRAMES)) {
         return false;
     }
+    // The count reads "units/capacity" (or the word for full, then the capacity) under its
+    // caption.
+    const std::string& count = m_screen.TextOf(SELL_COUNT);
+    const std::string units = count.substr(count.find('\n') + 1);
+    auto sold = Screen::ReadNumber(units.substr(0, units.find('/')));
+    if (!sold) {
+        sold = Screen::ReadNumber(units.substr(units.find('/') + 1));
+    }
+    if (sold && *sold > 0.0 && data.m_iPlanetKind >= 0 && data.m_iPlanetKind < GameData::PLANET_CNT) {
+        m_unitWorth[std::size_t(data.m_iPlanetKind)] = worth / *sold;
+    }
     m_worthSince = time;
     m_lastSellTime = time;
     if (isWorthIt) {

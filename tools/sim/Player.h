@@ -218,6 +218,11 @@ private:
     // Minerals bought in the refinery since the bar was last read: they did not come in.
     bool isRefined = false;
     int m_heldPlanet = -1;
+    // The gold a unit of cargo sold for at the last sale on each planet (none: never sold
+    // there): with nothing on the board wanting a planet, the best-paying one is played.
+    std::array<std::optional<double>, GameData::PLANET_CNT> m_unitWorth{};
+    // The best-paying planet known, if it pays clearly more than this one; -1 for none.
+    int PayingPlanet(int planetNow) const;
     double m_nextTravel = 0.0;
     // The planet visited for the minerals the next purchase lacks (-2: the next open planet
     // up), until a purchase is made or its time is up; the mineral the cheapest purchase short of minerals

@@ -39,6 +39,8 @@ constexpr double TRAVEL_RETRY_SECONDS = 60.0;
 // Seconds of play without a purchase after which the player goes to fetch minerals.
 constexpr double STUCK_SECONDS = 600.0;
 constexpr double REFINERY_SECONDS = 120.0;
+// Another planet is played for its sales only when a unit there sold for this much more.
+constexpr double PAYING_MARGIN = 1.5;
 // Seconds of play without a finished quest after which the stars saved for a lab go on the
 // minerals a quest's level lacks.
 constexpr double QUEST_PATIENCE_SECONDS = 1800.0;
@@ -172,7 +174,25 @@ int Player::ChosenPlanet(const GameData& data, double time) {
         Doing("fetch mineral " + std::to_string(m_shortMineral) + " on planet " +
               std::to_string(m_tripPlanet));
     }
-    return m_tripPlanet != -1 ? m_tripPlanet : goal;
+    if (m_tripPlanet != -1) {
+        return m_tripPlanet;
+    }
+    return goal != -1 ? goal : PayingPlanet(data.m_iPlanetKind);
+}
+
+int Player::PayingPlanet(int planetNow) const {
+    int best = -1;
+    for (int p = 0; p < GameData::PLANET_CNT; ++p) {
+        const auto& worth = m_unitWorth[std::size_t(p)];
+        if (worth && !IsKnownLocked(p) && (best < 0 || *worth > *m_unitWorth[std::size_t(best)])) {
+            best = p;
+        }
+    }
+    // A little more a unit is not worth the trip: the cargo there may be full of kept minerals.
+    const bool isClearlyBetter = best >= 0 && planetNow >= 0 && planetNow < GameData::PLANET_CNT &&
+                                 (!m_unitWorth[std::size_t(planetNow)] ||
+                                  *m_unitWorth[std::size_t(best)] > PAYING_MARGIN * *m_unitWorth[std::size_t(planetNow)]);
+    return isClearlyBetter ? best : -1;
 }
 
 std::optional<int> Player::GoalEquipLevel(int line, int planet) const {
