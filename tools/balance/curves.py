@@ -23,11 +23,16 @@ SPEED_START = 1.0
 SPEED_SHARE = {"drill": 0.5, "power": 0.25, "engine": 0.25}
 
 # --- geometric price growth: gold price of level l = base * growth^(l - 1) ----
-# Steep enough that players with quest rewards need about the plan's time for the top levels;
-# a little steeper, and the bot's active player waited hours for the last power and drill.
-LINE_PRICE = {"drill": (800.0, 2.55), "power": (500.0, 2.55), "engine": (600.0, 2.35)}
+# Steep up to level 15, so that even the active player, who earns far more than the plan,
+# takes over 30 hours and collects the stars every lab asks for on the way.
+LINE_PRICE = {"drill": (800.0, 2.95), "power": (500.0, 2.95), "engine": (600.0, 2.7)}
 FACTORY_PRICE = (400.0, 1.575)
 CARGO_PRICE = (300.0, 1.565)
+# From these levels on each level costs only this much more than the one before: by then the
+# player earns close to the most the game pays, so steady growth would leave hours between
+# the last levels while the income stands still.
+LINE_TOP_FROM, LINE_TOP_GROWTH = 16, 1.5
+PLANET_TOP_FROM, PLANET_TOP_GROWTH = 28, 1.2
 # A planet's own factory and cargo cost more on the richer planets.
 PLANET_PRICE_FACTOR = [1.0, 1.6, 2.5, 4.0, 6.0]
 
@@ -42,7 +47,7 @@ CARGO_START, CARGO_GROWTH = 50.0, 1.21
 # --- mineral prices and rarity ------------------------------------------------
 # Kinds 0..11 are drilled; 12..16 come from treasure cubes (12 + planet); 17 only
 # from the hero. A drilled kind's price grows geometrically with its rarity.
-MINERAL_PRICE_START, MINERAL_PRICE_GROWTH = 20.0, 1.85
+MINERAL_PRICE_START, MINERAL_PRICE_GROWTH = 17.0, 1.65
 CUBE_MINERAL_PRICE, CUBE_MINERAL_GROWTH = 20000.0, 1.6
 HERO_MINERAL_PRICE = 300000.0
 # Star refinery: batch size shrinks and star price grows with rarity.
@@ -82,9 +87,15 @@ def line_speed(line, level):
     return round(total * SPEED_SHARE[line], 3)
 
 
+def top_eased(base, growth, level, top_from, top_growth):
+    """base x growth^(level - 1), growing by top_growth a level from top_from on."""
+    below = min(level, top_from - 1)
+    return base * growth ** (below - 1) * top_growth ** (level - below)
+
+
 def line_price(line, level):
     base, growth = LINE_PRICE[line]
-    return 0.0 if level == 0 else nice(base * growth ** (level - 1), 3)
+    return 0.0 if level == 0 else nice(top_eased(base, growth, level, LINE_TOP_FROM, LINE_TOP_GROWTH), 3)
 
 
 def line_power(line, level):
@@ -96,11 +107,16 @@ def factory_period(level):
     return round(GATHER_START * GATHER_DECAY ** level, 3)
 
 
-def factory_price(planet, level):
-    base, growth = FACTORY_PRICE
+def planet_price(price, planet, level):
+    """A factory or cargo level's gold: `price` is its (base, growth)."""
     if level == 0:
         return 0.0
-    return nice(base * PLANET_PRICE_FACTOR[planet] * growth ** (level - 1), 3)
+    base, growth = price
+    return nice(PLANET_PRICE_FACTOR[planet] * top_eased(base, growth, level, PLANET_TOP_FROM, PLANET_TOP_GROWTH), 3)
+
+
+def factory_price(planet, level):
+    return planet_price(FACTORY_PRICE, planet, level)
 
 
 def cargo_capacity(level):
@@ -108,10 +124,7 @@ def cargo_capacity(level):
 
 
 def cargo_price(planet, level):
-    base, growth = CARGO_PRICE
-    if level == 0:
-        return 0.0
-    return nice(base * PLANET_PRICE_FACTOR[planet] * growth ** (level - 1), 3)
+    return planet_price(CARGO_PRICE, planet, level)
 
 
 # --- minerals -----------------------------------------------------------------
@@ -190,40 +203,43 @@ def band_at(planet, km):
 
 
 # --- upgrade requirements -----------------------------------------------------
-# Shared lines ask for the kinds most often drilled at the planned depth of the planet the
-# player is likely on when buying that level (minerals stay in the cargo of the planet
-# they came from); factory and cargo ask for their own planet's kinds,
-# rarer with the level, plus a few cube minerals at the top levels.
+# Every level asks for the kinds most often drilled where the player is likely to stand when
+# buying it (quests.py works that out; minerals stay in the cargo of the planet they came
+# from): the shared lines on the planet the quests have the player on, factory and cargo on
+# their own planet. The top factory and cargo level also asks for one cube mineral.
 LINE_REQUIRE_START, LINE_REQUIRE_GROWTH = 10.0, 1.22
 PLANET_REQUIRE_START, PLANET_REQUIRE_GROWTH = 6.0, 1.17
-CUBE_REQUIRE_FROM = 30  # factory and cargo levels from here on need cube minerals
+CUBE_REQUIRE_FROM = 35  # factory and cargo levels from here on need cube minerals
 
 
-def line_requirements(level, chances):
-    """Minerals of a shared line level: the kinds with the best `chances` (in percent, by kind)
-    where the player is likely to stand when buying it (quests.py works them out)."""
+def ranked_kinds(chances):
+    return sorted((k for k in range(MINERAL_CNT) if chances[k] > 0), key=lambda k: (-chances[k], k))
+
+
+def line_requirements(line, level, chances):
+    """Minerals of a shared line level: the kinds with the best `chances` (in percent, by kind)."""
     if level == 0:
         return []
-    ranked = sorted((k for k in range(MINERAL_CNT) if chances[k] > 0), key=lambda k: (-chances[k], k))
+    ranked = ranked_kinds(chances)
     count = nice_int(LINE_REQUIRE_START * LINE_REQUIRE_GROWTH ** level)
     req = [(ranked[0], count), (ranked[1], nice_int(count * 0.5))]
     if level >= 12:
         req.append((ranked[2], nice_int(count * 0.25)))
-    if level == LINE_LEVELS:
-        req.append((17, 1))  # the top level of every line needs a hero's mineral
+    if line == "drill" and level == LINE_LEVELS:
+        req.append((17, 1))  # the crowning drill needs a hero's mineral
     return req
 
 
-def planet_requirements(planet, level, offset):
+def planet_requirements(planet, level, offset, chances):
+    """Minerals of a factory (offset 0) or cargo (offset 1) level: the planet's kinds with the
+    best `chances`, the depot one rank rarer than the factory."""
     if level == 0:
         return []
-    kinds = planet_kinds(planet)
+    ranked = ranked_kinds(chances)
     count = nice_int(PLANET_REQUIRE_START * PLANET_REQUIRE_GROWTH ** level)
-    common = kinds[min(PLANET_KIND_CNT - 2, level // 12 + offset)]
-    rare = kinds[min(PLANET_KIND_CNT - 1, level // 12 + offset + 1)]
-    req = [(common, count)]
+    req = [(ranked[offset], count)]
     if level >= 6:
-        req.append((rare, nice_int(count * 0.4)))
+        req.append((ranked[offset + 1], nice_int(count * 0.4)))
     if level >= CUBE_REQUIRE_FROM:
-        req.append((12 + planet, (level - CUBE_REQUIRE_FROM) // 2 + 1))
+        req.append((12 + planet, level - CUBE_REQUIRE_FROM + 1))
     return req

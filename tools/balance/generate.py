@@ -62,7 +62,8 @@ def equipment_cells(price, requirements, value, power):
 def line_table(line):
     rows = []
     for lv in range(c.LINE_LEVELS + 1):
-        rows.append(equipment_cells(c.line_price(line, lv), c.line_requirements(lv, qs.drilled_chances(*qs.line_purchase(line, lv))),
+        chances = qs.drilled_chances(*qs.line_purchase(line, lv))
+        rows.append(equipment_cells(c.line_price(line, lv), c.line_requirements(line, lv, chances),
                                     c.line_speed(line, lv), str(c.line_power(line, lv))))
     return document("drill", "data", rows)
 
@@ -78,13 +79,18 @@ def planet_table(group, price, requirements, value, power, rows_wanted):
     return document(group, "data", rows)
 
 
+def planet_requirements(offset, levels):
+    """Requirements of a factory (offset 0, planned `levels`) or cargo (1) level."""
+    return lambda p, lv: c.planet_requirements(p, lv, offset, qs.planet_purchase_chances(p, lv, levels))
+
+
 def factory_table():
-    return planet_table("factory", c.factory_price, lambda p, lv: c.planet_requirements(p, lv, 0),
+    return planet_table("factory", c.factory_price, planet_requirements(0, qs.factory_level),
                         c.factory_period, lambda lv: num(round(60 / c.factory_period(lv))), FACTORY_ROWS)
 
 
 def cargo_table():
-    return planet_table("depot", c.cargo_price, lambda p, lv: c.planet_requirements(p, lv, 1),
+    return planet_table("depot", c.cargo_price, planet_requirements(1, qs.cargo_level),
                         c.cargo_capacity, lambda lv: num(c.cargo_capacity(lv)), FACTORY_ROWS)
 
 

@@ -52,17 +52,17 @@ FACTORY_PLAN_SHAPE, CARGO_PLAN_SHAPE = 0.7, 0.65
 # Players build a planet's factory and depot sooner than the income plan counts on; a quest
 # for one of their levels follows that quicker pace, so that it never asks for a level in
 # use that the player has long passed.
-PLANET_QUEST_SHAPE = 0.45
+PLANET_QUEST_SHAPE = 0.5
 
 # Which lab each opening quest opens; each lab is bought a few quests later.
-LAB_OPENINGS = {3: 0, 12: 4, 17: 1, 22: 3, 24: 2, 41: 7, 50: 10, 58: 8, 64: 5, 76: 11, 86: 9,
-                96: 6, 110: 12, 130: 15}
+LAB_OPENINGS = {3: 0, 12: 4, 17: 1, 22: 3, 24: 2, 41: 7, 50: 10, 58: 8, 64: 5, 76: 11, 86: 6,
+                96: 9, 110: 12, 130: 15}
 STAR_REFINERY_QUEST = 20
 # Lab 10 levels and worker labs the plan has bought by a quest index.
 LAB10_PLAN = [(55, 1), (125, 2), (170, 3), (210, 4)]
-WORKER_PLAN = [(140, 1), (190, 2)]
+WORKER_PLAN = [(170, 1), (200, 2)]
 # Levels from which a line needs a lab, and the quest by which the plan has bought it.
-LAB5_BOUGHT, LAB6_BOUGHT = 75, 105
+LAB5_BOUGHT, LAB6_BOUGHT = 75, 95
 
 # Quests with a kind of their own: (wanted index, kind, target). A wanted index that
 # the game reserves for factory, cargo or depth moves to the next free one.
@@ -70,8 +70,8 @@ SPECIAL = [
     (2, 12, 30), (6, 13, 0), (10, 26, 0), (15, 33, 0), (21, 17, 0), (23, 14, 0), (26, 35, 0),
     (28, 15, 0), (33, 8, 1), (37, 16, 0), (42, 9, 1), (44, 27, 0), (46, 20, 0), (47, 34, 0),
     (52, 11, 1), (55, 23, 0), (56, 10, 1), (63, 21, 0), (74, 18, 0), (81, 24, 0), (85, 8, 2),
-    (90, 22, 0), (95, 9, 3), (98, 20, 0), (101, 14, 0), (104, 19, 0), (118, 26, 0), (125, 23, 0),
-    (137, 21, 0), (141, 28, 0), (143, 10, 2), (150, 11, 3), (156, 8, 3), (160, 14, 0),
+    (90, 19, 0), (95, 9, 3), (98, 20, 0), (101, 14, 0), (104, 22, 0), (118, 26, 0), (125, 23, 0),
+    (137, 21, 0), (168, 28, 0), (143, 10, 2), (150, 11, 3), (156, 8, 3), (160, 14, 0),
     (171, 23, 0), (178, 22, 0), (181, 9, 5), (185, 24, 0), (191, 9, 8), (201, 10, 3),
     (211, 23, 0), (218, 34, 0), (225, 11, 5),
 ]
@@ -84,8 +84,18 @@ REWARD_MINUTES, DELIVERY_MINUTES, DELIVERY_BONUS = 3.0, 4.0, 1.3
 INCOME_LIFT = 1.3
 # Share of a planet's time since arrival that goes into drilling its depth quests: players
 # share their time among five planets, and the deep quests' last hundreds of km go at the
-# slowest speed, so the late depth quests ask for what a tenth of that time drills.
-DRILL_SHARE = 0.1
+# slowest speed, so the depth quests ask for what 7 % of that time drills.
+DRILL_SHARE = 0.07
+# A depth quest asks for no more than the plan's speed drills in this many minutes past the
+# planet's last depth quest: the player has five planets to drill, and each quest's time is
+# spent in one go.
+DEPTH_STEP_MINUTES = 10.0
+# Depth quests ask for no more than this share of the planet's comfortable depth: deeper, even
+# full equipment drills slowly, and the last kilometres would take hours of waiting.
+DEPTH_CAP_SHARE = 0.65
+# The board shows this many quests: a quest comes up once those before it, but as many as
+# this, are finished.
+BOARD_ROWS = 10
 # A mineral quest asks for this share of a full depot's expected units of its kind: players
 # sell long before a depot holds half of it in one rare kind.
 MINERAL_QUEST_SHARE = 0.25
@@ -143,12 +153,13 @@ def likely_planet(q):
 def line_purchase(line, level):
     """(planet, quest index) where and by when the player buys a shared line level: by the
     chain's next quest for that line at or above the level (or else the plan's), on the planet
-    they are likely on then, unless that planet opens only with this very level."""
+    they are likely on then, unless that planet opens only with this very level. The top
+    levels take long to save for, and players save where they earn most."""
     kind = list(LINE_PLAN).index(line)
     asked = [q for q, quest in enumerate(chain()) if quest.kind == kind and quest.target >= level]
     planned = next((q for q in range(QUEST_CNT) if line_level(line, q) >= level), FINAL_QUEST)
     q = asked[0] if asked else planned
-    planet = likely_planet(q)
+    planet = best_planet(q) if level >= c.LINE_TOP_FROM else likely_planet(q)
     while planet in PLANET_LOCKS and PLANET_LOCKS[planet] == (line, level):
         planet = max(p for p in range(planet) if PLANET_ARRIVAL[p] <= q)
     return planet, q
@@ -165,14 +176,34 @@ def depth_reached(planet, q):
     if q < start:
         return 0.0
     minutes = 1.0 + DRILL_SHARE * (plan_hours(q) - plan_hours(start)) * 60
+    return drilled_from(planet, q, 0.0, minutes)
+
+
+def drilled_from(planet, q, km, minutes):
+    """Km reached after drilling `minutes` from `km` deep at the plan's speed by quest q."""
     frames = minutes * 60 * c.FPS
     s, r = speed_sum(q), c.PLANET_RESIST[planet]
-    # Speed falls linearly with depth: km(t) = s/r (1 - e^(-r t / 1000)) until the floor.
+    # Speed falls linearly with depth: s - r km metres a frame, so the depth closes in on s/r
+    # as s/r - (s/r - km0) e^(-r t / 1000), until the speed floor.
     floor_km = (s - c.SPEED_MIN) / r
-    floor_frames = 1000 / r * math.log(s / c.SPEED_MIN) if s > c.SPEED_MIN else 0.0
+    if km >= floor_km:
+        return km + frames * c.SPEED_MIN / 1000
+    floor_frames = 1000 / r * math.log((s - r * km) / c.SPEED_MIN)
     if frames <= floor_frames:
-        return s / r * (1 - math.exp(-r * frames / 1000))
+        return s / r - (s / r - km) * math.exp(-r * frames / 1000)
     return floor_km + (frames - floor_frames) * c.SPEED_MIN / 1000
+
+
+def planet_purchase_chances(planet, level, levels):
+    """Chances by kind, the least over the bands where a player may stand on the planet when
+    buying a factory or cargo level: from the depth its depth quests on the board have asked
+    for up to a band past the planned depth by the quest that asks for the level."""
+    q = next((i for i in range(QUEST_CNT) if levels(planet, i, PLANET_QUEST_SHAPE) >= level), FINAL_QUEST)
+    asked = [km for i, km in depth_targets().items() if FIXED[i][1] == planet and i <= q + BOARD_ROWS]
+    low = c.band_at(planet, max(asked, default=0.0))
+    high = min(c.BAND_CNT - 1, max(low, c.band_at(planet, depth_reached(planet, q))) + 1)
+    bands = [c.band_chances(planet, b) for b in range(low, high + 1)]
+    return [min(chances[k] for chances in bands) for k in range(c.MINERAL_CNT)]
 
 
 def planet_income(planet, q):
@@ -181,9 +212,14 @@ def planet_income(planet, q):
     return units * c.band_value(planet, band) * INCOME_LIFT * lab10_multiplier(step_plan(LAB10_PLAN, q))
 
 
+def best_planet(q):
+    """The best-paying planet the player has reached by quest q."""
+    return max((p for p in range(c.PLANET_CNT) if PLANET_ARRIVAL[p] <= q), key=lambda p: planet_income(p, q))
+
+
 def income_per_minute(q):
     """Gold per minute on the best-paying planet the player has reached by quest q."""
-    return max(planet_income(p, q) for p in range(c.PLANET_CNT) if PLANET_ARRIVAL[p] <= q)
+    return planet_income(best_planet(q), q)
 
 
 # --- the chain -------------------------------------------------------------------
@@ -194,9 +230,20 @@ class Quest:
         self.reward_kind, self.reward = 0, 0.0
 
 
-def depth_target(planet, q, previous):
-    km = c.nice_int(max(3.0, depth_reached(planet, q)))
-    return max(km, c.nice_int(previous * 1.15)) if previous else km
+@functools.cache
+def depth_targets():
+    """Km each depth quest asks for: the planned depth, each deeper than the planet's last
+    by at least 15 % but no more than a step's drilling, up to the cap."""
+    targets, last = {}, {}
+    for q in sorted(i for i, (kind, _) in FIXED.items() if kind == 7):
+        planet = FIXED[q][1]
+        km = c.nice_int(max(3.0, depth_reached(planet, q)))
+        if planet in last:
+            km = max(km, c.nice_int(last[planet] * 1.15))
+            km = min(km, c.nice_int(drilled_from(planet, q, last[planet], DEPTH_STEP_MINUTES)))
+        km = min(km, c.nice_int(DEPTH_CAP_SHARE * c.comfortable_depth(planet)))
+        targets[q] = last[planet] = km
+    return targets
 
 
 def mineral_target(q, variant):
@@ -215,16 +262,13 @@ def chain():
 
 def build_chain():
     chain = [None] * QUEST_CNT
-    last_depth = {}
     for q, (kind, planet) in sorted(FIXED.items()):
         if kind == 3:
             chain[q] = Quest(3, 0, max(1, factory_level(planet, q, PLANET_QUEST_SHAPE)))
         elif kind == 4:
             chain[q] = Quest(4, 0, max(1, cargo_level(planet, q, PLANET_QUEST_SHAPE)))
         else:
-            km = depth_target(planet, q, last_depth.get(planet))
-            last_depth[planet] = km
-            chain[q] = Quest(7, planet, km)
+            chain[q] = Quest(7, planet, depth_targets()[q])
     chain[FINAL_QUEST] = Quest(0, 0, c.LINE_LEVELS)  # the crowning goal: the top drill
     for wanted, kind, target in SPECIAL:
         q = wanted

@@ -11,7 +11,7 @@ ONE_TIME, LEVELED, CONSUMABLE = 0, 1, 2
 # lab: (kind, top level, effect, save growth, currency, base price, price growth)
 LABS = [
     (ONE_TIME, 0, 0, 0, GOLD, 10000, 0),  # 0 treasure cubes
-    (LEVELED, 10, 20000.0, 2.0, GOLD, 50000, 2.4),  # 1 gold save: max gold at level 1
+    (LEVELED, 10, 20000.0, 3.3, GOLD, 50000, 2.4),  # 1 gold save: max gold at level 1
     (ONE_TIME, 0, 0, 0, STARS, 30, 0),  # 2 touch ends rain
     (ONE_TIME, 0, 0, 0, GOLD, 1000000, 0),  # 3 engine 10+
     (ONE_TIME, 0, 0, 0, GOLD, 500000, 0),  # 4 drill 5+
@@ -20,7 +20,7 @@ LABS = [
     (LEVELED, 5, 60, 0, STARS, 20, 0),  # 7 drill skill: seconds per level
     (LEVELED, 5, 90, 0, STARS, 20, 0),  # 8 gathering skill
     (LEVELED, 5, 120, 0, STARS, 30, 0),  # 9 cargo skill
-    (LEVELED, 5, 2, 0, GOLD, 200000, 4),  # 10 sale multiplier per level, int growth
+    (LEVELED, 5, 2, 0, GOLD, 300000, 5),  # 10 sale multiplier per level, int growth
     (LEVELED, 5, 300.0, 0, STARS, 25, 0),  # 11 cube finder cool-down in seconds
     (ONE_TIME, 0, 0, 0, STARS, 900, 0),  # 12 event alert
     (CONSUMABLE, 5, 0, 0, GOLD, 5000, 1.5),  # 13 repair kits

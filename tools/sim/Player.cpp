@@ -57,6 +57,9 @@ std::string_view LastName(std::string_view path) {
 
 Player::Player(const Profile& profile, std::uint64_t seed) : m_profile(profile), m_random(seed) {
     m_mineralPlanet.fill(-1);
+    for (auto& seen : m_seenOnPlanet) {
+        seen.fill(-1.0);
+    }
     m_lookFrames = std::max(1, int(std::lround(profile.lookSeconds * FRAMES_PER_SECOND)));
 }
 
@@ -323,6 +326,17 @@ bool Player::Sell(const GameData& data, double time) {
                            time - m_lastSellTime >= SALE_REST_SECONDS;
     if (!(isFull || isWorthIt) || !TapShown(SELL, SETTLE_FRAMES)) {
         return false;
+    }
+    // The count reads "units/capacity" (or the word for full, then the capacity) under its
+    // caption.
+    const std::string& count = m_screen.TextOf(SELL_COUNT);
+    const std::string units = count.substr(count.find('\n') + 1);
+    auto sold = Screen::ReadNumber(units.substr(0, units.find('/')));
+    if (!sold) {
+        sold = Screen::ReadNumber(units.substr(units.find('/') + 1));
+    }
+    if (sold && *sold > 0.0 && data.m_iPlanetKind >= 0 && data.m_iPlanetKind < GameData::PLANET_CNT) {
+        m_unitWorth[std::size_t(data.m_iPlanetKind)] = worth / *sold;
     }
     m_worthSince = time;
     m_lastSellTime = time;

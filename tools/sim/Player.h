@@ -99,6 +99,9 @@ private:
     std::optional<int> QuestOfDescription(const std::string& text);
     // The planet the lowest quest that needs one is played on; -1 for none.
     int GoalPlanet(const GameData& data) const;
+    // The planet a mineral is fetched from: the one it was last seen coming in on, but not
+    // the planet the player stands on when it has stopped coming in there; -1 for none.
+    int MineralSource(int mineral, int planetNow) const;
     // The planet to be on: the one a trip for minerals goes to, else the quests' one.
     int ChosenPlanet(const GameData& data, double time);
     bool IsKnownLocked(int planet) const;
@@ -164,6 +167,8 @@ private:
     double m_nextLabs = 0.0;
     double m_nextQuests = 0.0;
     double m_nextEvents = 0.0;
+    // A mineral not seen coming in for this long comes too seldom to wait for.
+    static constexpr double SELDOM_SECONDS = 1800.0;
     // Gold the cheapest wanted purchase costs; none until the shop has been seen.
     std::optional<double> m_wantedGold;
     // The mineral cells of the purchases saved for, while the shop is read and after, and the
@@ -206,7 +211,18 @@ private:
     std::array<int, GameData::MINERAL_CNT> m_mineralPlanet{};
     std::array<double, GameData::MINERAL_CNT> m_lastHeld{};
     std::array<double, GameData::MINERAL_CNT> m_mineralSeenTime{};
+    // When each mineral was last seen coming in on each planet (below zero: never), and when
+    // the player came to the planet it stands on.
+    std::array<std::array<double, GameData::MINERAL_CNT>, GameData::PLANET_CNT> m_seenOnPlanet{};
+    double m_arrivalTime = 0.0;
+    // Minerals bought in the refinery since the bar was last read: they did not come in.
+    bool isRefined = false;
     int m_heldPlanet = -1;
+    // The gold a unit of cargo sold for at the last sale on each planet (none: never sold
+    // there): with nothing on the board wanting a planet, the best-paying one is played.
+    std::array<std::optional<double>, GameData::PLANET_CNT> m_unitWorth{};
+    // The best-paying planet known, if it pays clearly more than this one; -1 for none.
+    int PayingPlanet(int planetNow) const;
     double m_nextTravel = 0.0;
     // The planet visited for the minerals the next purchase lacks (-2: the next open planet
     // up), until a purchase is made or its time is up; the mineral the cheapest purchase short of minerals

@@ -19,8 +19,6 @@ constexpr int MAX_BOARD_SCROLLS = 12;
 constexpr double LOCK_RECHECK_SECONDS = 600.0;
 // Looks the refinery errand may take: a few batches a visit.
 constexpr int MAX_REFINERY_LOOKS = 12;
-// A mineral not seen coming in for this long comes too seldom to wait for.
-constexpr double SELDOM_SECONDS = 1800.0;
 // Frames the reward of a claimed quest takes to fly home.
 constexpr int REWARD_FRAMES = 100;
 constexpr int LAB_CNT = GameData::LAB_CNT;

@@ -39,6 +39,8 @@ constexpr double TRAVEL_RETRY_SECONDS = 60.0;
 // Seconds of play without a purchase after which the player goes to fetch minerals.
 constexpr double STUCK_SECONDS = 600.0;
 constexpr double REFINERY_SECONDS = 120.0;
+// Another planet is played for its sales only when a unit there sold for this much more.
+constexpr double PAYING_MARGIN = 1.5;
 // Seconds of play without a finished quest after which the stars saved for a lab go on the
 // minerals a quest's level lacks.
 constexpr double QUEST_PATIENCE_SECONDS = 1800.0;
@@ -122,14 +124,26 @@ int Player::GoalPlanet(const GameData& data) const {
             return g.planet;
         }
         if (g.kind == KIND_MINERAL && g.param >= 0 && g.param < GameData::MINERAL_CNT) {
-            // The cargo of the planet the mineral was last seen coming in on.
-            const int seen = m_mineralPlanet[std::size_t(g.param)];
-            if (seen >= 0 && !IsKnownLocked(seen)) {
-                return seen;
+            const int source = MineralSource(g.param, data.m_iPlanetKind);
+            if (source >= 0) {
+                return source;
             }
         }
     }
     return -1;
+}
+
+int Player::MineralSource(int mineral, int planetNow) const {
+    int source = -1;
+    for (int p = 0; p < GameData::PLANET_CNT; ++p) {
+        const double seen = m_seenOnPlanet[std::size_t(p)][std::size_t(mineral)];
+        const bool isDryHere = p == planetNow && m_clock - std::max(seen, m_arrivalTime) >= SELDOM_SECONDS;
+        if (seen >= 0.0 && !isDryHere && !IsKnownLocked(p) &&
+            (source < 0 || seen > m_seenOnPlanet[std::size_t(source)][std::size_t(mineral)])) {
+            source = p;
+        }
+    }
+    return source;
 }
 
 bool Player::IsKnownLocked(int planet) const {
@@ -140,19 +154,45 @@ int Player::ChosenPlanet(const GameData& data, double time) {
     if (time >= m_tripUntil) {
         m_tripPlanet = -1;
     }
-    if (time - m_lastPurchaseTime >= STUCK_SECONDS) {
+    // A depth quest being drilled here is not left for minerals no quest's level lacks.
+    const int goal = GoalPlanet(data);
+    const bool isDrillingForQuest =
+        goal == data.m_iPlanetKind && m_shortQuest < 0 &&
+        std::any_of(m_goals.begin(), m_goals.end(), [&](const QuestGoal& g) {
+            return g.kind == KIND_DEPTH && g.planet == goal && std::size_t(goal) < data.m_fKMeter.size() &&
+                   data.m_fKMeter[std::size_t(goal)] < g.target;
+        });
+    if (time - m_lastPurchaseTime >= STUCK_SECONDS && !isDrillingForQuest) {
         // The trip has its time, then the quests have as long before the next one.
         m_tripUntil = time + STUCK_SECONDS;
         // Nothing bought for a long while: the minerals the next purchase lacks are fetched
         // where they were seen coming in; never seen, the next open planet up may have them.
         m_lastPurchaseTime = time + STUCK_SECONDS;
-        const int seen = m_shortMineral >= 0 ? m_mineralPlanet[std::size_t(m_shortMineral)] : -1;
+        const int seen = m_shortMineral >= 0 ? MineralSource(m_shortMineral, data.m_iPlanetKind) : -1;
         // Never seen anywhere, and no refinery to sell it: the next open planet up may have it.
         m_tripPlanet = seen >= 0 ? seen : isRefineryOpen ? -1 : -2;
         Doing("fetch mineral " + std::to_string(m_shortMineral) + " on planet " +
               std::to_string(m_tripPlanet));
     }
-    return m_tripPlanet != -1 ? m_tripPlanet : GoalPlanet(data);
+    if (m_tripPlanet != -1) {
+        return m_tripPlanet;
+    }
+    return goal != -1 ? goal : PayingPlanet(data.m_iPlanetKind);
+}
+
+int Player::PayingPlanet(int planetNow) const {
+    int best = -1;
+    for (int p = 0; p < GameData::PLANET_CNT; ++p) {
+        const auto& worth = m_unitWorth[std::size_t(p)];
+        if (worth && !IsKnownLocked(p) && (best < 0 || *worth > *m_unitWorth[std::size_t(best)])) {
+            best = p;
+        }
+    }
+    // A little more a unit is not worth the trip: the cargo there may be full of kept minerals.
+    const bool isClearlyBetter = best >= 0 && planetNow >= 0 && planetNow < GameData::PLANET_CNT &&
+                                 (!m_unitWorth[std::size_t(planetNow)] ||
+                                  *m_unitWorth[std::size_t(best)] > PAYING_MARGIN * *m_unitWorth[std::size_t(planetNow)]);
+    return isClearlyBetter ? best : -1;
 }
 
 std::optional<int> Player::GoalEquipLevel(int line, int planet) const {
@@ -213,6 +253,12 @@ int Player::SavedStarLab(const GameData& data) const {
         return -1;
     }
     const std::vector<int>& states = data.arLabState[0].state;
+    // The lab the board asks for comes before a cheaper one it does not.
+    const int goal = GoalLab();
+    if (goal >= 0 && goal != CHARGE_LAB_SHELLS && std::size_t(goal) < states.size() &&
+        m_labStarPrice[std::size_t(goal)] && states[std::size_t(goal)] == 0) {
+        return goal;
+    }
     int saved = -1;
     for (int lab = 0; lab < GameData::LAB_CNT && std::size_t(lab) < states.size(); ++lab) {
         const auto& price = m_labStarPrice[std::size_t(lab)];
@@ -258,14 +304,20 @@ int Player::GoalLab() const {
 
 bool Player::WorkGoals(const GameData& data, double time) {
     // Which planet each mineral comes in on, from the bar's counts growing here; the bar
-    // shows another planet's cargo after a planet change.
+    // shows another planet's cargo after a planet change, and more of what the refinery sold.
     const bool isSamePlanet = m_heldPlanet == data.m_iPlanetKind;
+    const bool isDrilled = isSamePlanet && !std::exchange(isRefined, false);
+    if (!isSamePlanet) {
+        m_arrivalTime = time;
+    }
     m_heldPlanet = data.m_iPlanetKind;
     for (int m = 0; m < GameData::MINERAL_CNT; ++m) {
         const double held = HeldMinerals(m);
-        if (isSamePlanet && held > m_lastHeld[std::size_t(m)]) {
+        if (isDrilled && held > m_lastHeld[std::size_t(m)] && data.m_iPlanetKind >= 0 &&
+            data.m_iPlanetKind < GameData::PLANET_CNT) {
             m_mineralPlanet[std::size_t(m)] = data.m_iPlanetKind;
             m_mineralSeenTime[std::size_t(m)] = time;
+            m_seenOnPlanet[std::size_t(data.m_iPlanetKind)][std::size_t(m)] = time;
         }
         m_lastHeld[std::size_t(m)] = held;
     }
@@ -313,6 +365,7 @@ bool Player::WorkGoals(const GameData& data, double time) {
     if (isRefineryOpen && m_refineryMineral >= 0 && GoalLab() < 0 && data.m_dUserStar > 0.0 &&
         MayRefine(0.0, data) && time >= m_nextRefinery && TapShown("HUD/Menu/Button_Quest", SETTLE_FRAMES)) {
         m_nextRefinery = time + REFINERY_SECONDS;
+        isRefined = true;
         isLabPicked = false;
         m_errand = Errand::Refinery;
         m_errandStep = 0;

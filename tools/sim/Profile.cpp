@@ -30,7 +30,8 @@ Profile Casual() {
 // Twice a day, a few minutes to sell and buy. The chain moves on only through its
 // rewards, so the board is read too: ready rewards are taken and what the quests ask is done
 // while the game is open (a level put in use, a lab, a trip, taps, a shake, free stars for a
-// lab or a rare mineral), but no labs, events or taps for their own sake.
+// lab or a rare mineral), and labs are bought like upgrades (the gold save above all pays
+// while away), but no events or taps for their own sake.
 Profile Idle() {
     Profile p;
     p.name = "idle";
@@ -42,7 +43,7 @@ Profile Idle() {
     p.lookSeconds = 0.5;
     p.shopSeconds = 30.0;
     p.isEquipping = true;
-    p.isBuyingLabs = false;
+    p.isBuyingLabs = true;
     p.isPlayingEvents = false;
     // Sixty sessions, five hours with the game open: without taps the drill and the cargo
     // fill more slowly than the others' three hours.
