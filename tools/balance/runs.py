@@ -56,7 +56,10 @@ class Measures:
         gaps = [b - a for a, b in zip([0.0] + ends, ends)]
         self.longest_gap = max(gaps, default=None)
         self.gap_end = ends[gaps.index(self.longest_gap)] if gaps else None
-        self.chain_done = self.first.get(f"quest {QUEST_CNT - 1}")
+        # The chain is done when every quest is, whichever came last; the final quest alone
+        # is not enough, since earlier ones may still be open.
+        finished = {e for _, e in events if e.startswith("quest ")}
+        self.chain_done = quests[-1] if len(finished) == QUEST_CNT else None
         self.planet_change = min((t for t, e in events if e.startswith("planet ") and e != "planet 0"),
                                  default=None)
         self.planets = sorted({int(e.split()[1]) for _, e in events if e.startswith("planet ")})
