@@ -109,6 +109,11 @@ void Scene::NoteShapeChange() {
     m_iShapeRevision = ++last;
 }
 
+void Scene::NoteActivationChange() {
+    static std::uint64_t last = 0;
+    m_iActivationRevision = ++last;
+}
+
 void Scene::AttachChild(SceneObject* parent, std::unique_ptr<SceneObject> child) {
     NoteShapeChange();
     SceneObject* raw = child.get();

@@ -26,6 +26,7 @@ void SceneObject::SetActive(bool active) {
     if (!m_parent) {
         return; // not in the tree yet: the flag takes effect when it is attached
     }
+    m_scene->NoteActivationChange();
     Scene::WalkGuard guard(*m_scene);
     UpdateActiveInHierarchy(m_parent->isActiveInHierarchy);
 }
