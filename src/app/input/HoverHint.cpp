@@ -137,7 +137,7 @@ const platform::SceneObject* HoverHint::TopPictureAt(float x, float y) const {
     const platform::Scene& scene = Owner().GetScene();
     const auto isShownAsSeen = [&](const PictureSeen& seen) {
         if (seen.at.x != x || seen.at.y != y || seen.shape != scene.ShapeRevision() ||
-            seen.activation != scene.ActivationRevision()) {
+            seen.cover != scene.CoverRevision()) {
             return false;
         }
         if (seen.object == nullptr) {
@@ -158,7 +158,7 @@ const platform::SceneObject* HoverHint::TopPictureAt(float x, float y) const {
                image->color.a > 0.0f && (!item.clip || item.clip->Contains({x, y})) &&
                object.CanvasRect().Contains({x, y});
     });
-    PictureSeen seen{{x, y}, scene.ShapeRevision(), scene.ActivationRevision(), nullptr, {}};
+    PictureSeen seen{{x, y}, scene.ShapeRevision(), scene.CoverRevision(), nullptr, {}};
     if (top) {
         seen.object = top->object;
         seen.rect = top->object->CanvasRect();

@@ -59,12 +59,13 @@ private:
     // looked at again.
     std::optional<platform::Vector2> m_lastMouse;
     // The topmost picture last found, a walk over the whole scene: it is looked for again
-    // when the point moves, objects come, go or switch on or off, or the picture no longer
-    // shows there as it did. Its name is read from it as it is then.
+    // when the point moves, objects come or go, something that takes the pointer comes into
+    // view, or the picture no longer shows there as it did. Its name is read from it as it is
+    // then. Passing effects that take no pointer do not hide it.
     struct PictureSeen {
         platform::Vector2 at;
         std::uint64_t shape = 0;
-        std::uint64_t activation = 0;
+        std::uint64_t cover = 0;
         const platform::SceneObject* object = nullptr;
         platform::Rect rect;
     };

@@ -109,9 +109,9 @@ void Scene::NoteShapeChange() {
     m_iShapeRevision = ++last;
 }
 
-void Scene::NoteActivationChange() {
+void Scene::NoteCoverShown() {
     static std::uint64_t last = 0;
-    m_iActivationRevision = ++last;
+    m_iCoverRevision = ++last;
 }
 
 void Scene::AttachChild(SceneObject* parent, std::unique_ptr<SceneObject> child) {
