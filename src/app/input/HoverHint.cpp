@@ -117,27 +117,54 @@ void HoverHint::OnFirstFrame() {
 // The topmost picture under the point names itself when it shows gold, a star, a mineral or a lab,
 // wherever it is (a shop row, the planet list, the store); anything else on top hides it.
 std::string HoverHint::PictureNameAt(float x, float y, platform::Rect* described) const {
-    const auto top =
-        platform::DrawList::Topmost(Owner().GetScene(), [&](const platform::DrawList::Item& item) {
-            const platform::SceneObject& object = *item.object;
-            const auto* image = object.GetComponent<platform::Image>();
-            return item.camera == nullptr && &object != &Owner() && image != nullptr && image->enabled &&
-                   image->color.a > 0.0f && (!item.clip || item.clip->Contains({x, y})) &&
-                   object.CanvasRect().Contains({x, y});
-        });
+    const platform::SceneObject* top = TopPictureAt(x, y);
     if (!top) {
         return {};
     }
-    const std::string& sprite = top->object->GetComponent<platform::Image>()->sprite;
+    const std::string& sprite = top->GetComponent<platform::Image>()->sprite;
     for (const PictureName& named : m_pictureNames) {
         if (named.sprite == sprite) {
             if (described != nullptr) {
-                *described = top->object->CanvasRect();
+                *described = top->CanvasRect();
             }
             return named.name();
         }
     }
     return {};
+}
+
+const platform::SceneObject* HoverHint::TopPictureAt(float x, float y) const {
+    const platform::Scene& scene = Owner().GetScene();
+    const auto isShownAsSeen = [&](const PictureSeen& seen) {
+        if (seen.at.x != x || seen.at.y != y || seen.shape != scene.ShapeRevision() ||
+            seen.cover != scene.CoverRevision()) {
+            return false;
+        }
+        if (seen.object == nullptr) {
+            return true;
+        }
+        const auto* image = seen.object->GetComponent<platform::Image>();
+        const platform::Rect rect = seen.object->CanvasRect();
+        return image->enabled && image->color.a > 0.0f && rect.x == seen.rect.x && rect.y == seen.rect.y &&
+               rect.w == seen.rect.w && rect.h == seen.rect.h;
+    };
+    if (m_pictureSeen && isShownAsSeen(*m_pictureSeen)) {
+        return m_pictureSeen->object;
+    }
+    const auto top = platform::DrawList::Topmost(scene, [&](const platform::DrawList::Item& item) {
+        const platform::SceneObject& object = *item.object;
+        const auto* image = object.GetComponent<platform::Image>();
+        return item.camera == nullptr && &object != &Owner() && image != nullptr && image->enabled &&
+               image->color.a > 0.0f && (!item.clip || item.clip->Contains({x, y})) &&
+               object.CanvasRect().Contains({x, y});
+    });
+    PictureSeen seen{{x, y}, scene.ShapeRevision(), scene.CoverRevision(), nullptr, {}};
+    if (top) {
+        seen.object = top->object;
+        seen.rect = top->object->CanvasRect();
+    }
+    m_pictureSeen = std::move(seen);
+    return m_pictureSeen->object;
 }
 
 std::string HoverHint::HintAt(float x, float y, platform::Rect* described) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -39,6 +40,8 @@ protected:
 
 private:
     std::string PictureNameAt(float x, float y, platform::Rect* described) const;
+    // The topmost picture at the point, or null where none shows.
+    const platform::SceneObject* TopPictureAt(float x, float y) const;
 
     struct Target {
         platform::SceneObject* object = nullptr;
@@ -55,4 +58,16 @@ private:
     // Where the pointer was last looked at; while no hint shows, a pointer at rest is not
     // looked at again.
     std::optional<platform::Vector2> m_lastMouse;
+    // The topmost picture last found, a walk over the whole scene: it is looked for again
+    // when the point moves, objects come or go, something that takes the pointer comes into
+    // view, or the picture no longer shows there as it did. Its name is read from it as it is
+    // then. Passing effects that take no pointer do not hide it.
+    struct PictureSeen {
+        platform::Vector2 at;
+        std::uint64_t shape = 0;
+        std::uint64_t cover = 0;
+        const platform::SceneObject* object = nullptr;
+        platform::Rect rect;
+    };
+    mutable std::optional<PictureSeen> m_pictureSeen;
 };

@@ -258,7 +258,8 @@ std::array<int, 2> SkillManager::GetSkillMinSec(int idx) const {
 }
 
 bool SkillManager::CheckTimeEndVer2(int idx, const std::string& useTime, platform::Vector4& vec) const {
-    const SkillSpan span = SkillSpan::Until(useTime, GetServices().clock->UtcNow());
+    const SkillSpan span =
+        m_endReaders.at(std::size_t(idx - 7)).Until(useTime, GetServices().clock->UtcNow());
     const auto [min, sec] = GetSkillMinSec(idx);
     vec = {float(span.minutes), float(span.seconds), float(min * 60 + sec), float(span.hours)};
     return span.IsReached();

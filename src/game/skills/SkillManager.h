@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/skills/SkillSpan.h"
 #include "platform/core/Color.h"
 #include "platform/core/Vector4.h"
 #include "platform/scene/Behaviour.h"
@@ -64,6 +65,8 @@ public:
     platform::Vector4 mVecLab8;
     platform::Vector4 mVecLab9;
     std::string sb;
+    // The end times of labs 7, 8 and 9, read again only when their texts change.
+    mutable std::array<SkillEndReader, 3> m_endReaders;
 
     // The skill buttons of labs 7, 8 and 9.
     void OnClickGold();

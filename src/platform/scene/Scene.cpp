@@ -109,6 +109,11 @@ void Scene::NoteShapeChange() {
     m_iShapeRevision = ++last;
 }
 
+void Scene::NoteCoverShown() {
+    static std::uint64_t last = 0;
+    m_iCoverRevision = ++last;
+}
+
 void Scene::AttachChild(SceneObject* parent, std::unique_ptr<SceneObject> child) {
     NoteShapeChange();
     SceneObject* raw = child.get();

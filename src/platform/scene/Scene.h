@@ -99,6 +99,9 @@ public:
     // Changes whenever an object joins or leaves the tree or is renamed, to a number no other
     // shape of any scene had: objects found by path stay the ones found while it holds.
     std::uint64_t ShapeRevision() const { return m_iShapeRevision; }
+    // Changes whenever an object that takes the pointer comes into view (a popup, a panel, a
+    // button), to a number no other scene had: what lies on top at a point changes mostly so.
+    std::uint64_t CoverRevision() const { return m_iCoverRevision; }
     // Bumped whenever objects are destroyed, so cached object pointers can be re-checked.
     std::uint64_t DestroyRevision() const { return m_iDestroyRevision; }
 
@@ -178,7 +181,9 @@ private:
     std::vector<Behaviour*> m_unstarted;       // the same order, those before their first frame
     std::vector<Component*> m_pendingCreation; // on active objects, waiting for their first notices
     void NoteShapeChange();
+    void NoteCoverShown();
     std::uint64_t m_iShapeRevision = 0;
+    std::uint64_t m_iCoverRevision = 0;
     mutable bool isHeldStill = false;
     mutable std::vector<std::pair<Vector2, SceneObject*>> m_stillTargets; // by canvas point
     std::vector<Animator*> m_animators;

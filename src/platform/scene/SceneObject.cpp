@@ -36,6 +36,12 @@ void SceneObject::UpdateActiveInHierarchy(bool parentActive) {
         return;
     }
     isActiveInHierarchy = now;
+    if (now) {
+        const Image* image = GetComponent<Image>();
+        if ((image && image->raycastTarget) || GetComponent<Button>() || GetComponent<ScrollView>()) {
+            m_scene->NoteCoverShown();
+        }
+    }
     m_scene->NotifyActivation(*this, now);
     // A notice may have switched this object again; children follow its current state.
     for (std::size_t i = 0; i < m_children.size(); ++i) {

@@ -5,11 +5,13 @@
 #include <string>
 
 #include "app/GameServices.h"
+#include "app/art/SpriteIds.h"
 #include "app/input/UiScale.h"
 #include "game/data/TextManager.h"
 #include "game/shell/TutorialManager.h"
 #include "game/state/GameData.h"
 #include "game/world/GameManager.h"
+#include "platform/scene/Image.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Text.h"
 #include "support/TestWorld.h"
@@ -149,6 +151,29 @@ TEST(HoverHintTest, LevelPlatesNameTheirLineAndEveryHintLiesBesideWhatItDescribe
     EXPECT_EQ(hintOver(row + "iconGold"), "Gold");
     EXPECT_FALSE(
         Overlaps(world.Find("hoverHint")->CanvasRect(), world.Find(row + "textBuyCost")->CanvasRect()));
+}
+
+TEST_F(InputAidsTest, AHintUnderAPointerAtRestFollowsWhatChangesUnderIt) {
+    const std::string icon = "HUD/TopBar/iconGold";
+    ASSERT_EQ(HintOver(icon), TextManager::instance->GetTextValue(400));
+    platform::SceneObject& gold = *world.Find(icon);
+    auto& picture = *gold.GetComponent<platform::Image>();
+    const auto shown = [&] {
+        world.Step(1);
+        return world.TextOf("hoverHint/caption");
+    };
+    picture.sprite = SpriteIds::Mineral(2);
+    EXPECT_EQ(shown(), TextManager::instance->GetMineralName(2)) << "its picture changed";
+    picture.sprite = SpriteIds::GOLD;
+    EXPECT_EQ(shown(), TextManager::instance->GetTextValue(400));
+    gold.localPosition.x += 500;
+    EXPECT_NE(shown(), TextManager::instance->GetTextValue(400)) << "it moved away";
+    gold.localPosition.x -= 500;
+    // A pointer at rest where no hint shows is not looked at again: it moves a little.
+    world.services.input.SetMousePosition(world.services.input.MousePosition() + platform::Vector2{1, 0});
+    EXPECT_EQ(shown(), TextManager::instance->GetTextValue(400));
+    world.Gm().ShowPopup("upgradeDrill");
+    EXPECT_NE(shown(), TextManager::instance->GetTextValue(400)) << "a popup opened over it";
 }
 
 TEST_F(InputAidsTest, OverAPopupItsPicturesOfMineralsAndGoldNameThemselves) {

@@ -59,3 +59,15 @@ TEST(SkillSpanTest, WritesTwoDigitsAndFoldsHoursIntoMinutes) {
     EXPECT_EQ(SkillSpan::Text(10, 9, 0), "10:09");
     EXPECT_EQ(SkillSpan::Text(59, 59, 23), "1439:59");
 }
+
+TEST(SkillSpanTest, TheEndReaderFollowsItsTextWhenItChanges) {
+    SkillEndReader reader;
+    const std::string first = DateTimeText::Format(NOON + 90s);
+    const std::string second = DateTimeText::Format(NOON + 1h);
+    EXPECT_EQ(reader.Until(first, NOON).totalSeconds, 90);
+    EXPECT_EQ(reader.Until(first, NOON + 30s).totalSeconds, 60);
+    EXPECT_EQ(reader.Until(second, NOON).totalSeconds, 3600);
+    EXPECT_TRUE(reader.Until("", NOON).IsReached());
+    EXPECT_EQ(reader.Until(first, NOON).totalSeconds, 90);
+    EXPECT_TRUE(reader.Until("soon", NOON).IsReached());
+}

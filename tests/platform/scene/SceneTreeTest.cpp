@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/scene/Button.h"
 #include "platform/scene/CloneMap.h"
+#include "platform/scene/Image.h"
 #include "platform/scene/Text.h"
 #include "support/Probe.h"
 #include "support/TestRunner.h"
@@ -205,4 +207,20 @@ TEST(SceneTreeTest, TheShapeRevisionMovesWithWhatPathsCanFindAndOnlyWithThat) {
     // Another scene never takes up a number this one had.
     TestRunner other;
     EXPECT_TRUE(std::find(seen.begin(), seen.end(), other.GetScene().ShapeRevision()) == seen.end());
+}
+
+TEST(SceneTreeTest, TheCoverRevisionMovesWhenSomethingThatTakesThePointerComesIntoView) {
+    TestRunner t;
+    Scene& scene = t.GetScene();
+    SceneObject* panel = scene.CreateObject("panel");
+    SceneObject* effect = scene.CreateObject("effect");
+    effect->AddComponent<Image>()->raycastTarget = false;
+    panel->CreateChild("button")->AddComponent<Button>();
+    panel->SetActive(false);
+    effect->SetActive(false);
+    const std::uint64_t before = scene.CoverRevision();
+    effect->SetActive(true);
+    EXPECT_EQ(scene.CoverRevision(), before) << "an effect that takes no pointer";
+    panel->SetActive(true);
+    EXPECT_NE(scene.CoverRevision(), before) << "a panel with a button inside";
 }
