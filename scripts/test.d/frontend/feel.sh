@@ -22,7 +22,7 @@ for lang in en ko; do
   { opening; echo "360 tap 1160 550"; } > "$work/feel-sale-$lang.txt"
   run "feel-sale-$lang" "$lang" 372 "$work/feel-sale-$lang.txt"
   python3 "$check" "$work/feel-sale-$lang.tsv" "$out/play-feel-sale-$lang.png" --shown "HUD/Effects/number[0]" \
-    --text "HUD/Effects/number[0]=+60" --text HUD/TopBar/text_userGold=60
+    --text "HUD/Effects/number[0]=+51" --text HUD/TopBar/text_userGold=51
   [ "$(dots_shown "$work/feel-sale-$lang.tsv")" -gt 10 ] ||
     { echo "frontend: a sale threw no gold ($lang)" >&2; exit 1; }
 
@@ -31,7 +31,7 @@ for lang in en ko; do
   cp "$work/data-feel-switch-$lang/settings.txt" "$work/kept-$lang/"
   save_from="$work/kept-$lang" run "feel-still-$lang" "$lang" 372 "$work/feel-sale-$lang.txt"
   python3 "$check" "$work/feel-still-$lang.tsv" "$out/play-feel-still-$lang.png" \
-    --shown "HUD/Effects/number[0]" --text "HUD/Effects/number[0]=+60"
+    --shown "HUD/Effects/number[0]" --text "HUD/Effects/number[0]=+51"
   [ "$(dots_shown "$work/feel-still-$lang.tsv")" -eq 0 ] ||
     { echo "frontend: dots thrown with reduced motion on ($lang)" >&2; exit 1; }
 

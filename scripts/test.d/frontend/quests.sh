@@ -23,7 +23,7 @@ PY
   mkdir -p "$work/save-$1"
   "$save" load-json "$work/save-$1.json" "$work/save-$1/savedGames.gd" > /dev/null
 }
-craft board 1 1     # quest 1 (hand over 5,800 gold) waits for its reward
+craft board 1 1     # quest 1 (hand over 4,300 gold) waits for its reward
 craft ending 245 245
 row0="640 241"
 for lang in en ko; do
@@ -43,7 +43,7 @@ done
 { echo "30 tap ${button[quest]}"; echo "60 tap $row0"; } > "$work/quest-claim.txt"
 save_from="$work/save-board" run quest-claim en 200 "$work/quest-claim.txt" --skip-title
 python3 "$check" "$work/quest-claim.tsv" "$out/play-quest-claim.png" --text Popups/popups[4]/textCompleteCount=2 \
-  --hidden Popups/popups[4]/panel_not_touch --text HUD/TopBar/text_userGold=11.70K
+  --hidden Popups/popups[4]/panel_not_touch --text HUD/TopBar/text_userGold=11.30K
 { echo "30 tap ${button[quest]}"; echo "60 tap $row0"; echo "150 tap 640 662"; } > "$work/ending-close.txt"
 save_from="$work/save-ending" run ending-closed en 200 "$work/ending-close.txt" --skip-title
 python3 "$check" "$work/ending-closed.tsv" "$out/play-ending-closed.png" --hidden FullScreen/Panel_Ending \
