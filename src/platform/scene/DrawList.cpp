@@ -41,6 +41,12 @@ bool DrawsBefore(const WorldEntry& a, const WorldEntry& b) {
     return a.treeIndex < b.treeIndex;
 }
 
+// Whether an object inside scroll views shows some of itself in the part they leave visible;
+// `rect` is its rectangle when already worked out.
+bool IsShown(const SceneObject& object, const std::optional<Rect>& clip, const Rect* rect) {
+    return !clip || (rect ? *rect : object.CanvasRect()).Overlaps(*clip);
+}
+
 // Where the picture of a camera drawn after a canvas object goes: after the canvas items
 // up to and with that object's subtree.
 struct Anchor {
@@ -63,6 +69,9 @@ struct Collector {
     bool isDone = false;
     // Forwards: the canvas objects that cameras draw after, and where their subtrees end.
     std::vector<Anchor>* anchors = nullptr;
+    // Forwards: objects scrolled out of view are listed too (but for the anchors), for a
+    // caller that judges only the few it looks at.
+    bool isShownLater = false;
     std::size_t treeIndex = 0;
 
     int CameraIndex(const Camera* camera) const {
@@ -90,7 +99,7 @@ struct Collector {
         }
         if (isCanvasShown && anchors) {
             for (Anchor& anchor : *anchors) {
-                if (anchor.object == &object) {
+                if (anchor.object == &object && (!isShownLater || IsShown(object, clip, rect))) {
                     anchor.canvasEnd = canvas.size();
                 }
             }
@@ -101,9 +110,7 @@ struct Collector {
     }
 
     void Collect(SceneObject& object, bool inWorld, const std::optional<Rect>& clip, const Rect* rect) {
-        const auto isShown = [&] { // else scrolled out of view
-            return !clip || (rect ? *rect : object.CanvasRect()).Overlaps(*clip);
-        };
+        const auto isShown = [&] { return IsShown(object, clip, rect); };
         DrawList::Item item{&object, nullptr, clip};
         if (accepts) {
             if (!inWorld && !canvas.empty()) {
@@ -113,7 +120,7 @@ struct Collector {
             if (!(*accepts)(item) || !isShown()) {
                 return;
             }
-        } else if (!isShown()) {
+        } else if (!isShownLater && !isShown()) {
             return;
         } else if (inWorld) {
             item.camera = scene.CameraFor(object);
@@ -165,9 +172,10 @@ struct Collector {
     }
 };
 
-} // namespace
-
-void DrawList::Build(const Scene& scene, std::vector<Item>& out) {
+// Build's list, or with `isShownLater` the same order with the objects scrolled out of view
+// left in.
+void Order(const Scene& scene, std::vector<DrawList::Item>& out, bool isShownLater) {
+    using Item = DrawList::Item;
     out.clear();
     std::vector<Item> canvas;
     std::vector<WorldEntry> world;
@@ -179,6 +187,7 @@ void DrawList::Build(const Scene& scene, std::vector<Item>& out) {
     }
     Collector collector{scene, canvas, world};
     collector.anchors = &anchors;
+    collector.isShownLater = isShownLater;
     collector.VisitScene();
     std::stable_sort(world.begin(), world.end(), DrawsBefore);
     auto split =
@@ -214,6 +223,12 @@ void DrawList::Build(const Scene& scene, std::vector<Item>& out) {
     out.insert(out.end(), last.begin(), last.end());
 }
 
+} // namespace
+
+void DrawList::Build(const Scene& scene, std::vector<Item>& out) {
+    Order(scene, out, false);
+}
+
 std::optional<DrawList::Item> DrawList::Topmost(const Scene& scene,
                                                 const std::function<bool(const Item&)>& accepts) {
     std::vector<Item> canvas;
@@ -225,12 +240,15 @@ std::optional<DrawList::Item> DrawList::Topmost(const Scene& scene,
                (camera == scene.MainCamera() || (camera->renderRoot && !camera->Owner().IsDestroyed() &&
                                                  camera->Owner().ActiveInHierarchy()));
     };
-    // A picture drawn in among the canvas objects: the whole order decides.
+    // A picture drawn in among the canvas objects: the whole order decides. Only the objects
+    // taken are judged against their scroll views, from the top down.
     if (std::any_of(scene.Cameras().begin(), scene.Cameras().end(),
                     [&](const Camera* camera) { return drawsAfterCanvas(camera) && camera->drawAfter; })) {
         std::vector<Item> all;
-        Build(scene, all);
-        const auto top = std::find_if(all.rbegin(), all.rend(), accepts);
+        Order(scene, all, true);
+        const auto top = std::find_if(all.rbegin(), all.rend(), [&](const Item& item) {
+            return accepts(item) && IsShown(*item.object, item.clip, nullptr);
+        });
         return top != all.rend() ? std::optional<Item>(*top) : std::nullopt;
     }
     collector.isStoppedByCanvas =

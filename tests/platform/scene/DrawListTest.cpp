@@ -143,12 +143,15 @@ TEST_F(DrawListTest, TheTopmostOfAChoiceIsTheLastOfItInTheList) {
             });
         }
     }
-    // With the preview camera drawing after the canvas, in among it (after the outer view), and
+    // With the preview camera drawing after the canvas, in among it (after the outer view, after
+    // a row in sight, after a row scrolled out of sight, which draws nothing to go after), and
     // without it.
-    SceneObject* outer = t.GetScene().Find("outer");
-    for (const int mode : {0, 1, 2}) {
+    SceneObject* const after[] = {nullptr, t.GetScene().Find("outer"), nullptr,
+                                  t.GetScene().Find("outer/inner/list/row1"),
+                                  t.GetScene().Find("outer/inner/list/row5")};
+    for (const int mode : {0, 1, 2, 3, 4}) {
         previewEye->SetActive(mode != 2);
-        preview->drawAfter = mode == 1 ? outer : nullptr;
+        preview->drawAfter = after[mode];
         std::vector<DrawList::Item> items;
         DrawList::Build(t.GetScene(), items);
         for (std::size_t c = 0; c < choices.size(); ++c) {
