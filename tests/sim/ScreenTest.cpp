@@ -6,6 +6,7 @@
 #include "platform/scene/DrawList.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Text.h"
 #include "support/TestWorld.h"
 
 TEST(ScreenTest, ReadsNumbersAsTheGameWritesThem) {
@@ -86,4 +87,38 @@ TEST(ScreenTest, ShowsWhatTheDrawListDrawsInAScrolledList) {
         drawn.begin(), drawn.end(), [&](const auto& d) { return d.object->Path().starts_with(page + "/"); });
     EXPECT_EQ(std::ptrdiff_t(rows.size()), inList);
     EXPECT_GT(clipped, 0);
+}
+
+TEST(ScreenTest, EachLookReadsTheSceneAnew) {
+    TestWorld world;
+    world.Step(2);
+    Screen screen;
+    const platform::Scene& scene = world.Find("HUD")->GetScene();
+    const std::string caption = "HUD/Menu/Button_Quest/caption";
+    screen.Look(scene);
+    ASSERT_TRUE(screen.IsShown("HUD/animSelling"));
+    const std::string before = screen.TextOf(caption);
+    ASSERT_FALSE(before.empty());
+    const auto menu = screen.Under("HUD/Menu/");
+    ASSERT_FALSE(menu.empty());
+    const std::string firstPath = menu.front()->path;
+
+    // Hidden, relabelled and moved without the tree changing its shape: the next look sees it.
+    world.Find("HUD/animSelling")->SetActive(false);
+    world.Find(caption)->GetComponent<platform::Text>()->SetText(before + "!");
+    world.Find("HUD/Menu")->localPosition.x += 10.0f;
+    world.Step(1);
+    const platform::Rect menuRect = world.Find(firstPath)->CanvasRect();
+    screen.Look(scene);
+    EXPECT_FALSE(screen.IsShown("HUD/animSelling"));
+    EXPECT_EQ(screen.TextOf(caption), before + "!");
+    const auto again = screen.Under("HUD/Menu/");
+    ASSERT_FALSE(again.empty());
+    EXPECT_EQ(again.front()->path, firstPath);
+    EXPECT_EQ(again.front()->rect, menuRect);
+
+    world.Find("HUD/animSelling")->SetActive(true);
+    world.Step(1);
+    screen.Look(scene);
+    EXPECT_TRUE(screen.IsShown("HUD/animSelling"));
 }

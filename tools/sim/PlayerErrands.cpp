@@ -259,7 +259,7 @@ int Player::MineralCell(const std::string& sprite) const {
 }
 
 double Player::HeldMinerals(int cell) const {
-    const std::string text =
+    const std::string& text =
         m_screen.TextOf(MineralBarCell(cell) + "/textMinerals[" + std::to_string(cell) + "]");
     return Screen::ReadNumber(text).value_or(0.0);
 }

@@ -22,11 +22,13 @@ constexpr std::string_view SUFFIXES = "KMBTa";
 
 void Screen::Look(const platform::Scene& scene) {
     m_scene = &scene;
-    m_read.clear();
-    // The objects found by path stay found while the tree keeps its shape.
+    ++m_look;
+    // The objects found by path stay found while the tree keeps its shape; the entries go with
+    // them, as an object that left may make room for a new one.
     if (m_shape != scene.ShapeRevision()) {
         m_shape = scene.ShapeRevision();
         m_found.clear();
+        m_read.clear();
     }
     // The player only looks until the game's next frame: what a finger would hit stays
     // as found, for the press that follows too.
@@ -64,27 +66,36 @@ Screen::Reach Screen::ReachOf(const platform::SceneObject& object) const {
 
 std::pair<Screen::Entry&, bool> Screen::Describe(const platform::SceneObject& object,
                                                  const Reach& reach) const {
-    const auto [at, isNew] = m_read.try_emplace(&object);
-    Entry& entry = at->second;
-    if (!isNew || !reach.isReached || IsSceneRoot(object)) {
-        return {entry, isNew};
+    Entry& entry = m_read[&object];
+    if (entry.look == m_look) {
+        return {entry, false};
+    }
+    entry.look = m_look;
+    entry.isDrawn = false;
+    entry.isTextRead = false;
+    if (!reach.isReached || IsSceneRoot(object)) {
+        return {entry, true};
     }
     platform::Rect rect = object.CanvasRect();
     if (reach.clip) {
         if (!rect.Overlaps(*reach.clip)) {
-            return {entry, isNew}; // scrolled out of its view
+            return {entry, true}; // scrolled out of its view
         }
         rect = rect.Intersect(*reach.clip);
     }
-    Item& item = entry.item.emplace();
+    entry.isDrawn = true;
+    Item& item = entry.item;
     item.rect = rect;
-    if (const platform::Image* image = object.GetComponent<platform::Image>()) {
+    const platform::Image* image = object.GetComponent<platform::Image>();
+    if (image) {
         item.sprite = image->sprite;
+    } else {
+        item.sprite.clear();
     }
     const platform::Button* button = object.GetComponent<platform::Button>();
     item.isButton = button && button->interactable;
     item.object = &object;
-    return {entry, isNew};
+    return {entry, true};
 }
 
 Screen::Entry* Screen::FindEntry(std::string_view path) const {
@@ -96,34 +107,39 @@ Screen::Entry* Screen::FindEntry(std::string_view path) const {
     if (!object) {
         return nullptr;
     }
-    if (const auto known = m_read.find(object); known != m_read.end()) {
+    if (const auto known = m_read.find(object); known != m_read.end() && known->second.look == m_look) {
         return &known->second;
     }
     const auto [entry, isNew] = Describe(*object, ReachOf(*object));
-    if (isNew && entry.item) {
-        entry.item->path = path;
+    if (isNew && entry.isDrawn) {
+        entry.item.path = path;
     }
     return &entry;
 }
 
 const Screen::Item* Screen::Find(std::string_view path) const {
     const Entry* entry = FindEntry(path);
-    return entry && entry->item ? &*entry->item : nullptr;
+    return entry && entry->isDrawn ? &entry->item : nullptr;
 }
 
 const std::string& Screen::TextOf(std::string_view path) const {
     static const std::string NONE;
     Entry* entry = FindEntry(path);
-    if (!entry || !entry->item) {
+    if (!entry || !entry->isDrawn) {
         return NONE;
     }
-    if (!entry->text) {
-        const platform::Text* text = entry->item->object->GetComponent<platform::Text>();
-        entry->text = !text                ? std::string()
-                      : text->IsRichText() ? platform::RichText::PlainText(text->GetText())
-                                           : text->GetText();
+    if (!entry->isTextRead) {
+        entry->isTextRead = true;
+        const platform::Text* text = entry->item.object->GetComponent<platform::Text>();
+        if (!text) {
+            entry->text.clear();
+        } else if (text->IsRichText()) {
+            entry->text = platform::RichText::PlainText(text->GetText());
+        } else {
+            entry->text = text->GetText();
+        }
     }
-    return *entry->text;
+    return entry->text;
 }
 
 std::optional<platform::Vector2> Screen::Centre(std::string_view path) const {
@@ -164,31 +180,30 @@ template <class Visit> void Screen::Walk(std::string_view prefix, const Visit& v
     }
 }
 
-std::string Screen::PathTo::operator()() const {
+void Screen::PathTo::operator()(std::string& path) const {
     std::vector<const std::string*> names;
     std::size_t size = rootPath.size();
     for (const platform::SceneObject* at = object; at != root; at = at->Parent()) {
         names.push_back(&at->Name());
         size += 1 + at->Name().size();
     }
-    std::string path;
+    path.clear();
     path.reserve(size);
     path.append(rootPath);
     for (auto name = names.rbegin(); name != names.rend(); ++name) {
         path.append(1, '/').append(**name);
     }
-    return path;
 }
 
 std::vector<const Screen::Item*> Screen::Under(std::string_view prefix) const {
     std::vector<const Item*> found;
     Walk(prefix, [&](const platform::SceneObject& object, const Reach& reach, const PathTo& path) {
         const auto [entry, isNew] = Describe(object, reach);
-        if (entry.item) {
+        if (entry.isDrawn) {
             if (isNew) {
-                entry.item->path = path();
+                path(entry.item.path);
             }
-            found.push_back(&*entry.item);
+            found.push_back(&entry.item);
         }
         return false;
     });
@@ -202,10 +217,10 @@ const Screen::Item* Screen::FirstUnder(std::string_view prefix, std::string_view
             return false;
         }
         const auto [entry, isNew] = Describe(object, reach);
-        if (entry.item && isNew) {
-            entry.item->path = path();
+        if (entry.isDrawn && isNew) {
+            path(entry.item.path);
         }
-        found = entry.item ? &*entry.item : nullptr;
+        found = entry.isDrawn ? &entry.item : nullptr;
         return found != nullptr;
     });
     return found;

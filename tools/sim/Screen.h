@@ -56,11 +56,15 @@ public:
     static std::optional<double> ReadNumber(std::string_view text);
 
 private:
-    // What the look makes of an object: none when it is not drawn; its label is read out only
-    // when asked for.
+    // What a look makes of an object: whether it is drawn, and how; its label is read out only
+    // when asked for. An entry is kept for the next looks, which read it out anew, so that its
+    // texts keep their room.
     struct Entry {
-        std::optional<Item> item;
-        std::optional<std::string> text;
+        std::uint64_t look = 0; // the look that read it out
+        bool isDrawn = false;
+        Item item;
+        bool isTextRead = false;
+        std::string text;
     };
     // Whether an object is drawn, and the part of the canvas the scroll views holding it
     // leave visible (none outside any view), as the draw list works them out.
@@ -84,7 +88,7 @@ private:
         const platform::SceneObject* root;
         std::string_view rootPath;
         const platform::SceneObject* object;
-        std::string operator()() const;
+        void operator()(std::string& path) const;
     };
 
     bool IsSceneRoot(const platform::SceneObject& object) const;
@@ -98,9 +102,10 @@ private:
     template <class Visit> void Walk(std::string_view prefix, const Visit& visit) const;
 
     const platform::Scene* m_scene = nullptr;
-    // What has been read out this look, by object, and the objects found by path (null where
-    // there is none) since the tree took the shape `m_shape`.
+    // What has been read out, by object (this look's entries are those of `m_look`), and the
+    // objects found by path (null where there is none), since the tree took the shape `m_shape`.
     mutable std::unordered_map<const platform::SceneObject*, Entry> m_read;
+    std::uint64_t m_look = 0;
     std::uint64_t m_shape = 0;
     mutable std::unordered_map<std::string, const platform::SceneObject*, PathHash, std::equal_to<>> m_found;
 };
