@@ -151,13 +151,16 @@ const platform::SceneObject* HoverHint::TopPictureAt(float x, float y) const {
     if (m_pictureSeen && isShownAsSeen(*m_pictureSeen)) {
         return m_pictureSeen->object;
     }
-    const auto top = platform::DrawList::Topmost(scene, [&](const platform::DrawList::Item& item) {
-        const platform::SceneObject& object = *item.object;
-        const auto* image = object.GetComponent<platform::Image>();
-        return item.camera == nullptr && &object != &Owner() && image != nullptr && image->enabled &&
-               image->color.a > 0.0f && (!item.clip || item.clip->Contains({x, y})) &&
-               object.CanvasRect().Contains({x, y});
-    });
+    const auto top = platform::DrawList::Topmost(
+        scene,
+        [&](const platform::DrawList::Item& item) {
+            const platform::SceneObject& object = *item.object;
+            const auto* image = object.GetComponent<platform::Image>();
+            return item.camera == nullptr && &object != &Owner() && image != nullptr && image->enabled &&
+                   image->color.a > 0.0f && (!item.clip || item.clip->Contains({x, y})) &&
+                   object.CanvasRect().Contains({x, y});
+        },
+        platform::Vector2{x, y});
     PictureSeen seen{{x, y}, scene.ShapeRevision(), scene.CoverRevision(), nullptr, {}};
     if (top) {
         seen.object = top->object;

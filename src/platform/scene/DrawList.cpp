@@ -9,6 +9,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/ScrollView.h"
 #include "platform/scene/SpriteRenderer.h"
+#include "platform/scene/WholePixelShift.h"
 
 namespace platform {
 
@@ -63,6 +64,8 @@ struct Collector {
     std::vector<WorldEntry>& world;
     // Only the objects it takes are collected; null takes all. Given only with isBackwards.
     const std::function<bool(const DrawList::Item&)>* accepts = nullptr;
+    // The point every canvas object it takes holds (see Topmost).
+    std::optional<Vector2> within;
     bool isBackwards = false;
     // Backwards: the walk ends at the first canvas object taken.
     bool isStoppedByCanvas = false;
@@ -79,23 +82,27 @@ struct Collector {
         return static_cast<int>(std::find(cameras.begin(), cameras.end(), camera) - cameras.begin());
     }
 
-    void Visit(SceneObject& object, bool inWorld, const std::optional<Rect>& clip) {
+    // `above` is the shift of the object's parent, worked out only when there is a point to
+    // keep to.
+    void Visit(SceneObject& object, bool inWorld, const std::optional<Rect>& clip,
+               const WholePixelShift& above) {
         if (isDone || !object.ActiveInHierarchy() || object.IsDestroyed()) {
             return;
         }
         inWorld = inWorld || object.isWorldSpace;
+        const WholePixelShift shift = within && !inWorld ? above.Then(object) : WholePixelShift{};
         const bool isViewport = object.GetComponent<ScrollView>() != nullptr;
         const Rect viewRect = isViewport ? object.CanvasRect() : Rect{};
         const Rect* rect = isViewport ? &viewRect : nullptr;
         const std::size_t canvasBefore = canvas.size();
         if (!isBackwards) {
-            Collect(object, inWorld, clip, rect);
+            Collect(object, inWorld, clip, rect, shift);
         }
         const bool isCanvasShown = canvas.size() > canvasBefore;
         if (isViewport) {
-            VisitChildren(object, inWorld, clip ? clip->Intersect(viewRect) : viewRect);
+            VisitChildren(object, inWorld, clip ? clip->Intersect(viewRect) : viewRect, shift);
         } else {
-            VisitChildren(object, inWorld, clip);
+            VisitChildren(object, inWorld, clip, shift);
         }
         if (isCanvasShown && anchors) {
             for (Anchor& anchor : *anchors) {
@@ -105,16 +112,20 @@ struct Collector {
             }
         }
         if (isBackwards && !isDone) {
-            Collect(object, inWorld, clip, rect);
+            Collect(object, inWorld, clip, rect, shift);
         }
     }
 
-    void Collect(SceneObject& object, bool inWorld, const std::optional<Rect>& clip, const Rect* rect) {
+    void Collect(SceneObject& object, bool inWorld, const std::optional<Rect>& clip, const Rect* rect,
+                 const WholePixelShift& shift) {
         const auto isShown = [&] { return IsShown(object, clip, rect); };
         DrawList::Item item{&object, nullptr, clip};
         if (accepts) {
             if (!inWorld && !canvas.empty()) {
                 return; // a canvas object above it was taken already
+            }
+            if (within && !inWorld && shift.Excludes(object, *within)) {
+                return;
             }
             item.camera = inWorld ? scene.CameraFor(object) : nullptr;
             if (!(*accepts)(item) || !isShown()) {
@@ -139,7 +150,8 @@ struct Collector {
              sprite ? sprite->sortingOrder : 0, index});
     }
 
-    void VisitChildren(SceneObject& object, bool inWorld, const std::optional<Rect>& clip) {
+    void VisitChildren(SceneObject& object, bool inWorld, const std::optional<Rect>& clip,
+                       const WholePixelShift& shift) {
         const std::size_t n = object.ChildCount();
         bool ordered = true;
         for (std::size_t i = 1; i < n && ordered; ++i) {
@@ -147,7 +159,7 @@ struct Collector {
         }
         if (ordered) {
             for (std::size_t k = 0; k < n; ++k) {
-                Visit(*object.Child(isBackwards ? n - 1 - k : k), inWorld, clip);
+                Visit(*object.Child(isBackwards ? n - 1 - k : k), inWorld, clip, shift);
             }
             return;
         }
@@ -157,7 +169,7 @@ struct Collector {
             return object.Child(a)->drawOrder < object.Child(b)->drawOrder;
         });
         for (std::size_t k = 0; k < n; ++k) {
-            Visit(*object.Child(index[isBackwards ? n - 1 - k : k]), inWorld, clip);
+            Visit(*object.Child(index[isBackwards ? n - 1 - k : k]), inWorld, clip, shift);
         }
     }
 
@@ -167,7 +179,8 @@ struct Collector {
             std::swap(roots[0], roots[1]);
         }
         for (SceneObject* root : roots) {
-            VisitChildren(*root, false, std::nullopt);
+            VisitChildren(*root, false, std::nullopt,
+                          within ? WholePixelShift::Of(*root) : WholePixelShift{});
         }
     }
 };
@@ -185,7 +198,7 @@ void Order(const Scene& scene, std::vector<DrawList::Item>& out, bool isShownLat
             anchors.push_back({camera->drawAfter, std::nullopt});
         }
     }
-    Collector collector{scene, canvas, world};
+    Collector collector{scene, canvas, world, nullptr, std::nullopt};
     collector.anchors = &anchors;
     collector.isShownLater = isShownLater;
     collector.VisitScene();
@@ -230,10 +243,11 @@ void DrawList::Build(const Scene& scene, std::vector<Item>& out) {
 }
 
 std::optional<DrawList::Item> DrawList::Topmost(const Scene& scene,
-                                                const std::function<bool(const Item&)>& accepts) {
+                                                const std::function<bool(const Item&)>& accepts,
+                                                const std::optional<Vector2>& within) {
     std::vector<Item> canvas;
     std::vector<WorldEntry> world;
-    Collector collector{scene, canvas, world, &accepts, true};
+    Collector collector{scene, canvas, world, &accepts, within, true};
     // Only a camera that can show an object (as Scene::CameraFor picks them) draws it.
     const auto drawsAfterCanvas = [&](const Camera* camera) {
         return camera && camera->depth > 0 &&

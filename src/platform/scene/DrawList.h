@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Rect.h"
+#include "platform/core/Vector2.h"
 
 namespace platform {
 
@@ -34,7 +35,10 @@ public:
     // The item that Build would list last among those `accepts` takes, or none: the object
     // drawn on top of them. Only the objects it takes are judged against their scroll views,
     // and nothing is listed or sorted but them, so a hit test over a big tree stays cheap.
-    static std::optional<Item> Topmost(const Scene& scene, const std::function<bool(const Item&)>& accepts);
+    // Given `within`, `accepts` takes only objects whose canvas rectangle holds that point, and
+    // is not asked about canvas objects plainly elsewhere.
+    static std::optional<Item> Topmost(const Scene& scene, const std::function<bool(const Item&)>& accepts,
+                                       const std::optional<Vector2>& within = std::nullopt);
 };
 
 } // namespace platform

@@ -108,10 +108,13 @@ SceneObject* HitTest::PointerTarget(const Scene& scene, const Vector2& canvasPoi
 }
 
 SceneObject* HitTest::PointerTargetNow(const Scene& scene, const Vector2& canvasPoint) {
-    const auto top = DrawList::Topmost(scene, [&](const DrawList::Item& item) {
-        return InClip(item, canvasPoint) && CatchesPointer(*item.object) &&
-               item.object->CanvasRect().Contains(canvasPoint);
-    });
+    const auto top = DrawList::Topmost(
+        scene,
+        [&](const DrawList::Item& item) {
+            return InClip(item, canvasPoint) && CatchesPointer(*item.object) &&
+                   item.object->CanvasRect().Contains(canvasPoint);
+        },
+        canvasPoint);
     return top ? top->object : nullptr;
 }
 
