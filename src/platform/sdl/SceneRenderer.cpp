@@ -184,12 +184,13 @@ void SceneRenderer::Draw(const Scene& scene, const Vector2& offset) {
 }
 
 void SceneRenderer::DrawPrepared(bool isChangesOnly) {
+    const SDL_Surface* surface = WindowBlender::DirectSurface(m_renderer);
+    isExactCover = surface != nullptr;
     FindVisibleParts(m_offset);
     const size_t n = m_items.size();
     m_bounds.assign(n, std::nullopt);
     m_isBoundsKnown.assign(n, 0);
     m_isClipSensitive.assign(n, 0);
-    const SDL_Surface* surface = WindowBlender::DirectSurface(m_renderer);
     const bool isWhole =
         !(isChangesOnly && surface != nullptr && m_shown.isValid && m_shown.surface == surface &&
           m_shown.pixels == surface->pixels && m_shown.width == surface->w && m_shown.height == surface->h &&
@@ -606,6 +607,25 @@ std::optional<SDL_Rect> SceneRenderer::OpaqueCover(size_t i, std::optional<SDL_R
                                  picture->iSolidRows};
         }
     };
+    // Drawn at the canvas's own scale, an opaque plain rectangle on whole pixels, or an opaque
+    // picture copied at its own size, paints exactly its pixels: no margin is needed where it
+    // meets the canvas's edge or a neighbour.
+    std::optional<SDL_Rect> exact;
+    auto findExact = [&](const std::string& sprite, const Color& color) {
+        if (!isExactCover || box.a <= 0.0f || box.d <= 0.0f) {
+            return;
+        }
+        if (sprite.empty()) {
+            const SDL_FRect rect{box.tx, box.ty, box.a * w, box.d * h};
+            if (IsWholeRect(rect)) {
+                exact = SDL_Rect{static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.w),
+                                 static_cast<int>(rect.h)};
+            }
+        } else if (const SpriteCache::Entry* picture = UnscaledPicture(sprite, color, box, w, h)) {
+            exact = SDL_Rect{static_cast<int>(std::lround(box.tx)), static_cast<int>(std::lround(box.ty)),
+                             picture->width, picture->height};
+        }
+    };
     bool isOpaque = false;
     for (uint32_t k = m_prepared[i].firstLook; k < m_prepared[i].lastLook; ++k) {
         const Look& look = m_looks[k];
@@ -614,8 +634,12 @@ std::optional<SDL_Rect> SceneRenderer::OpaqueCover(size_t i, std::optional<SDL_R
         }
         if (look.kind == Look::Kind::Image) {
             const auto* image = static_cast<const Image*>(look.component);
-            isOpaque = isOpaque || (image->enabled && image->fillAmount >= 1.0f &&
-                                    isOpaquePicture(image->sprite, image->color));
+            const bool isOpaqueImage =
+                image->enabled && image->fillAmount >= 1.0f && isOpaquePicture(image->sprite, image->color);
+            if (isOpaqueImage) {
+                findExact(image->sprite, image->color);
+            }
+            isOpaque = isOpaque || isOpaqueImage;
             if (image->enabled && image->fillAmount >= 1.0f) {
                 findSolidRows(image->sprite, image->color);
             }
@@ -630,8 +654,12 @@ std::optional<SDL_Rect> SceneRenderer::OpaqueCover(size_t i, std::optional<SDL_R
             const bool isWhole =
                 (Wrap01(sprite->textureOffset.x) == 0.0f && Wrap01(sprite->textureOffset.y) == 0.0f) ||
                 (!sprite->flipX && UnscaledPicture(sprite->sprite, sprite->color, box, w, h));
-            isOpaque =
-                isOpaque || (sprite->enabled && isWhole && isOpaquePicture(sprite->sprite, sprite->color));
+            const bool isOpaqueSprite =
+                sprite->enabled && isWhole && isOpaquePicture(sprite->sprite, sprite->color);
+            if (isOpaqueSprite && !sprite->flipX) {
+                findExact(sprite->sprite, sprite->color);
+            }
+            isOpaque = isOpaque || isOpaqueSprite;
         }
     }
     const float x0 = std::min(box.tx, box.tx + box.a * w);
@@ -650,6 +678,9 @@ std::optional<SDL_Rect> SceneRenderer::OpaqueCover(size_t i, std::optional<SDL_R
                       static_cast<int>(std::ceil(y1)) + EDGE_MARGIN - by0};
     if (!isOpaque) {
         return solidRows;
+    }
+    if (exact) {
+        return exact;
     }
     const int cx0 = static_cast<int>(std::ceil(x0)) + EDGE_MARGIN;
     const int cy0 = static_cast<int>(std::ceil(y0)) + EDGE_MARGIN;

@@ -209,6 +209,7 @@ private:
     std::vector<SDL_Rect> m_areas;
     std::vector<int> m_stripEdges;
     bool isDrawnClipSensitive = false; // set by the item being drawn
+    bool isExactCover = false;         // drawn at the canvas's own scale, opaque items cover exactly
     Shown m_shown;
     Shown m_next;
     DamageSet m_damage;
