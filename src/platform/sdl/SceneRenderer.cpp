@@ -219,11 +219,19 @@ void SceneRenderer::DrawPrepared(bool isChangesOnly) {
         // A band of rows at a time, so that the rows all its items paint stay in the
         // processor's cache from one item to the next.
         FindStrips();
+        // Only the items that show somewhere in the damage are walked in every band.
+        m_damagedItems.clear();
+        for (size_t i = 0; i < n; ++i) {
+            if (m_partRanges[i].first != m_partRanges[i].second &&
+                (!m_bounds[i] || m_damage.Meets(*m_bounds[i]))) {
+                m_damagedItems.push_back(i);
+            }
+        }
         const SDL_Rect canvas{0, 0, SdlWindow::CANVAS_WIDTH, SdlWindow::CANVAS_HEIGHT};
         for (size_t s = 0; s + 1 < m_stripEdges.size(); ++s) {
             const SDL_Rect strip{0, m_stripEdges[s], SdlWindow::CANVAS_WIDTH,
                                  m_stripEdges[s + 1] - m_stripEdges[s]};
-            for (size_t i = 0; i < n; ++i) {
+            for (const size_t i : m_damagedItems) {
                 // Only where the item paints: a turned picture costs as much however little of it shows.
                 const SDL_Rect within = CoverSet::Intersect(strip, m_bounds[i] ? *m_bounds[i] : canvas);
                 if (CoverSet::IsEmpty(within)) {

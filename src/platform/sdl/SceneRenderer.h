@@ -208,8 +208,9 @@ private:
     std::vector<char> m_isOldMatched;
     std::vector<SDL_Rect> m_areas;
     std::vector<int> m_stripEdges;
-    bool isDrawnClipSensitive = false; // set by the item being drawn
-    bool isExactCover = false;         // drawn at the canvas's own scale, opaque items cover exactly
+    std::vector<size_t> m_damagedItems; // of this frame, the items that show in the damage
+    bool isDrawnClipSensitive = false;  // set by the item being drawn
+    bool isExactCover = false;          // drawn at the canvas's own scale, opaque items cover exactly
     Shown m_shown;
     Shown m_next;
     DamageSet m_damage;
