@@ -16,6 +16,8 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <type_traits>
+#include <typeinfo>
 
 namespace platform {
 
@@ -84,12 +86,16 @@ uint64_t SceneRenderer::Prepare(const Scene& scene, const Vector2& offset) {
         }
         Prepared prepared;
         prepared.firstLook = static_cast<uint32_t>(m_looks.size());
+        // The drawn kinds are final classes, so comparing types finds them as a cast would, and
+        // far faster on the few hundred components a frame holds.
+        static_assert(std::is_final_v<Image> && std::is_final_v<SpriteRenderer> && std::is_final_v<Text>);
         for (const auto& component : item.object->Components()) {
-            if (dynamic_cast<const Image*>(component.get()) != nullptr) {
+            const std::type_info& type = typeid(*component);
+            if (type == typeid(Image)) {
                 m_looks.push_back({Look::Kind::Image, component.get()});
-            } else if (dynamic_cast<const SpriteRenderer*>(component.get()) != nullptr) {
+            } else if (type == typeid(SpriteRenderer)) {
                 m_looks.push_back({Look::Kind::Sprite, component.get()});
-            } else if (dynamic_cast<const Text*>(component.get()) != nullptr) {
+            } else if (type == typeid(Text)) {
                 m_looks.push_back({Look::Kind::Text, component.get()});
             }
         }
