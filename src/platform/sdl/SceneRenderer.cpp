@@ -763,7 +763,7 @@ void SceneRenderer::DrawSprite(const std::string& sprite, const Color& color, co
     SDL_SetTextureBlendMode(picture->texture,
                             picture->isOpaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     for (const Region& r : regions) {
-        DrawTextureRegion(picture->texture, picture->width, picture->height, box, r);
+        DrawTextureRegion(*picture, box, r);
     }
 }
 
@@ -841,8 +841,11 @@ bool SceneRenderer::DrawVeil(const SDL_Color& c, const SDL_FRect& rect) {
     return true;
 }
 
-void SceneRenderer::DrawTextureRegion(SDL_Texture* texture, int tw, int th, const Painter::Transform& box,
+void SceneRenderer::DrawTextureRegion(const SpriteCache::Entry& picture, const Painter::Transform& box,
                                       const Region& r) {
+    SDL_Texture* texture = picture.texture;
+    const int tw = picture.width;
+    const int th = picture.height;
     const SDL_Rect src{static_cast<int>(std::lround(r.u0 * tw)), static_cast<int>(std::lround(r.v0 * th)),
                        static_cast<int>(std::lround((r.u1 - r.u0) * tw)),
                        static_cast<int>(std::lround((r.v1 - r.v0) * th))};
@@ -889,11 +892,24 @@ void SceneRenderer::DrawTextureRegion(SDL_Texture* texture, int tw, int th, cons
         const float sx = std::hypot(box.a, box.b);
         const float sy = std::hypot(box.c, box.d);
         const PaintPoint center = box.Apply({(r.x0 + r.x1) / 2.0f, (r.y0 + r.y1) / 2.0f});
-        const float w = (r.x1 - r.x0) * sx;
-        const float h = (r.y1 - r.y0) * sy;
+        // The turn's sine and cosine leave the scale a hair off one: a copy of about the picture's
+        // own size is shown at that size, not shrunk by a pixel in some frames and not others.
+        auto snapped = [](float size, int own) {
+            return std::fabs(size - static_cast<float>(own)) < TURN_SIZE_NOISE ? static_cast<float>(own)
+                                                                               : size;
+        };
+        const float w = snapped((r.x1 - r.x0) * sx, src.w);
+        const float h = snapped((r.y1 - r.y0) * sy, src.h);
         const SDL_FRect dst{center.x - w / 2.0f, center.y - h / 2.0f, w, h};
         const double angle =
             (isMirror ? std::atan2(-box.b, -box.a) : std::atan2(box.b, box.a)) * 180.0 / std::numbers::pi;
+        if (!isMirror && src.x == 0 && src.y == 0 && src.w == tw && src.h == th &&
+            IsTurnedDirectly(picture) && m_turned.Turn(picture.arPixels, tw, th, dst, angle) &&
+            WindowBlender::BlendEvery(m_renderer, m_turned.Pixels(), m_turned.Width(), m_turned.At(),
+                                      m_clip)) {
+            ++m_iDirectBlends;
+            return;
+        }
         SDL_RenderCopyExF(m_renderer, texture, &src, &dst, angle, nullptr,
                           isMirror ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
         return;
@@ -909,6 +925,19 @@ void SceneRenderer::DrawTextureRegion(SDL_Texture* texture, int tw, int th, cons
     }
     const int indices[] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(m_renderer, texture, m_vertices.data(), 4, indices, 6);
+}
+
+bool SceneRenderer::IsTurnedDirectly(const SpriteCache::Entry& picture) const {
+    if (!isSoftware || picture.arPixels.empty()) {
+        return false;
+    }
+    // As SDL turns a translucent picture blended at full alpha, smoothly.
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    Uint8 alpha = 0;
+    SDL_ScaleMode scale = SDL_ScaleModeNearest;
+    return SDL_GetTextureBlendMode(picture.texture, &blend) == 0 && blend == SDL_BLENDMODE_BLEND &&
+           SDL_GetTextureAlphaMod(picture.texture, &alpha) == 0 && alpha == 255 &&
+           SDL_GetTextureScaleMode(picture.texture, &scale) == 0 && scale != SDL_ScaleModeNearest;
 }
 
 void SceneRenderer::DrawRadial(const std::string& sprite, const Color& color, const Painter::Transform& box,

@@ -309,6 +309,17 @@ bool WindowBlender::BlendPicture(SDL_Renderer* renderer, const std::vector<uint3
     });
 }
 
+bool WindowBlender::BlendEvery(SDL_Renderer* renderer, const std::vector<uint32_t>& pixels, int width,
+                               SDL_Point at, const std::optional<SDL_Rect>& clip) {
+    if (width <= 0) {
+        return true;
+    }
+    const SDL_Rect area{at.x, at.y, width, static_cast<int>(pixels.size()) / width};
+    return BlendRows(renderer, area, clip, [&](int y, int x0, uint32_t* target, int count) {
+        BlendPixels(pixels.data() + static_cast<size_t>(y - at.y) * width + (x0 - at.x), target, count);
+    });
+}
+
 bool WindowBlender::Copy(SDL_Renderer* renderer, const std::vector<uint32_t>& pixels, int width,
                          const SDL_Rect& part, SDL_Point at, const std::optional<SDL_Rect>& clip) {
     const SDL_Rect area{at.x, at.y, part.w, part.h};
