@@ -157,3 +157,25 @@ TEST_F(PartialRepaintTest, DrawingOnlyWhatChangedShowsWhatDrawingItWholeShows) {
     // ground's band and not much more.
     EXPECT_GT(partial, 90);
 }
+
+TEST_F(PartialRepaintTest, AnOpaqueBarOnWholePixelsHidesExactlyWhatItPaints) {
+    if (!IsSoftware()) {
+        GTEST_SKIP() << "only the software renderer draws straight into the window";
+    }
+    Image* ground = Box("ground", 0, 0, 1280, 720)->AddComponent<Image>();
+    ground->color = {0.2f, 0.3f, 0.4f, 1};
+    // Along the canvas's bottom edge, as the game's bars are: what shows of the ground ends
+    // at its top, so the ground changing redraws nothing of the bar.
+    Box("bar", 0, 620, 1280, 100)->AddComponent<Image>()->color = {0.1f, 0.1f, 0.1f, 1};
+    // Off whole pixels a cover stays inside its box, and the pixels still match.
+    Box("panel", 100.5f, 200.25f, 300, 100)->AddComponent<Image>()->color = {0.6f, 0.1f, 0.1f, 1};
+    Draw(*scene, false);
+    for (const float red : {0.5f, 0.7f}) {
+        ground->color.r = red;
+        const std::vector<uint8_t> changed = Draw(*scene, true);
+        const int64_t repainted = front->Renderer().GetRepaintedArea();
+        const std::vector<uint8_t> whole = Draw(*scene, false);
+        EXPECT_TRUE(changed == whole) << FirstDifference(changed, whole);
+        EXPECT_EQ(repainted, 1280 * 620);
+    }
+}

@@ -25,12 +25,6 @@ void Subtract(const SDL_Rect& r, const SDL_Rect& cover, std::vector<SDL_Rect>& o
 
 } // namespace
 
-SDL_Rect CoverSet::Intersect(const SDL_Rect& a, const SDL_Rect& b) {
-    const int x0 = std::max(a.x, b.x);
-    const int y0 = std::max(a.y, b.y);
-    return {x0, y0, std::min(a.x + a.w, b.x + b.w) - x0, std::min(a.y + a.h, b.y + b.h) - y0};
-}
-
 void CoverSet::Add(const SDL_Rect& cover) {
     if (IsEmpty(cover)) {
         return;

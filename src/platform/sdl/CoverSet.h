@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -21,7 +22,12 @@ public:
     bool Visible(const SDL_Rect& area, std::vector<SDL_Rect>& parts);
 
     static bool IsEmpty(const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; }
-    static SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b);
+    // Inline: a frame's drawing asks this many thousand times.
+    static SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
+        const int x0 = std::max(a.x, b.x);
+        const int y0 = std::max(a.y, b.y);
+        return {x0, y0, std::min(a.x + a.w, b.x + b.w) - x0, std::min(a.y + a.h, b.y + b.h) - y0};
+    }
 
 private:
     std::vector<SDL_Rect> arCovers;

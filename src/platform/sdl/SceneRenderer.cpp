@@ -16,6 +16,8 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <type_traits>
+#include <typeinfo>
 
 namespace platform {
 
@@ -84,12 +86,16 @@ uint64_t SceneRenderer::Prepare(const Scene& scene, const Vector2& offset) {
         }
         Prepared prepared;
         prepared.firstLook = static_cast<uint32_t>(m_looks.size());
+        // The drawn kinds are final classes, so comparing types finds them as a cast would, and
+        // far faster on the few hundred components a frame holds.
+        static_assert(std::is_final_v<Image> && std::is_final_v<SpriteRenderer> && std::is_final_v<Text>);
         for (const auto& component : item.object->Components()) {
-            if (dynamic_cast<const Image*>(component.get()) != nullptr) {
+            const std::type_info& type = typeid(*component);
+            if (type == typeid(Image)) {
                 m_looks.push_back({Look::Kind::Image, component.get()});
-            } else if (dynamic_cast<const SpriteRenderer*>(component.get()) != nullptr) {
+            } else if (type == typeid(SpriteRenderer)) {
                 m_looks.push_back({Look::Kind::Sprite, component.get()});
-            } else if (dynamic_cast<const Text*>(component.get()) != nullptr) {
+            } else if (type == typeid(Text)) {
                 m_looks.push_back({Look::Kind::Text, component.get()});
             }
         }
@@ -184,12 +190,13 @@ void SceneRenderer::Draw(const Scene& scene, const Vector2& offset) {
 }
 
 void SceneRenderer::DrawPrepared(bool isChangesOnly) {
+    const SDL_Surface* surface = WindowBlender::DirectSurface(m_renderer);
+    isExactCover = surface != nullptr;
     FindVisibleParts(m_offset);
     const size_t n = m_items.size();
     m_bounds.assign(n, std::nullopt);
     m_isBoundsKnown.assign(n, 0);
     m_isClipSensitive.assign(n, 0);
-    const SDL_Surface* surface = WindowBlender::DirectSurface(m_renderer);
     const bool isWhole =
         !(isChangesOnly && surface != nullptr && m_shown.isValid && m_shown.surface == surface &&
           m_shown.pixels == surface->pixels && m_shown.width == surface->w && m_shown.height == surface->h &&
@@ -218,11 +225,19 @@ void SceneRenderer::DrawPrepared(bool isChangesOnly) {
         // A band of rows at a time, so that the rows all its items paint stay in the
         // processor's cache from one item to the next.
         FindStrips();
+        // Only the items that show somewhere in the damage are walked in every band.
+        m_damagedItems.clear();
+        for (size_t i = 0; i < n; ++i) {
+            if (m_partRanges[i].first != m_partRanges[i].second &&
+                (!m_bounds[i] || m_damage.Meets(*m_bounds[i]))) {
+                m_damagedItems.push_back(i);
+            }
+        }
         const SDL_Rect canvas{0, 0, SdlWindow::CANVAS_WIDTH, SdlWindow::CANVAS_HEIGHT};
         for (size_t s = 0; s + 1 < m_stripEdges.size(); ++s) {
             const SDL_Rect strip{0, m_stripEdges[s], SdlWindow::CANVAS_WIDTH,
                                  m_stripEdges[s + 1] - m_stripEdges[s]};
-            for (size_t i = 0; i < n; ++i) {
+            for (const size_t i : m_damagedItems) {
                 // Only where the item paints: a turned picture costs as much however little of it shows.
                 const SDL_Rect within = CoverSet::Intersect(strip, m_bounds[i] ? *m_bounds[i] : canvas);
                 if (CoverSet::IsEmpty(within)) {
@@ -606,6 +621,25 @@ std::optional<SDL_Rect> SceneRenderer::OpaqueCover(size_t i, std::optional<SDL_R
                                  picture->iSolidRows};
         }
     };
+    // Drawn at the canvas's own scale, an opaque plain rectangle on whole pixels, or an opaque
+    // picture copied at its own size, paints exactly its pixels: no margin is needed where it
+    // meets the canvas's edge or a neighbour.
+    std::optional<SDL_Rect> exact;
+    auto findExact = [&](const std::string& sprite, const Color& color) {
+        if (!isExactCover || box.a <= 0.0f || box.d <= 0.0f) {
+            return;
+        }
+        if (sprite.empty()) {
+            const SDL_FRect rect{box.tx, box.ty, box.a * w, box.d * h};
+            if (IsWholeRect(rect)) {
+                exact = SDL_Rect{static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.w),
+                                 static_cast<int>(rect.h)};
+            }
+        } else if (const SpriteCache::Entry* picture = UnscaledPicture(sprite, color, box, w, h)) {
+            exact = SDL_Rect{static_cast<int>(std::lround(box.tx)), static_cast<int>(std::lround(box.ty)),
+                             picture->width, picture->height};
+        }
+    };
     bool isOpaque = false;
     for (uint32_t k = m_prepared[i].firstLook; k < m_prepared[i].lastLook; ++k) {
         const Look& look = m_looks[k];
@@ -614,8 +648,12 @@ std::optional<SDL_Rect> SceneRenderer::OpaqueCover(size_t i, std::optional<SDL_R
         }
         if (look.kind == Look::Kind::Image) {
             const auto* image = static_cast<const Image*>(look.component);
-            isOpaque = isOpaque || (image->enabled && image->fillAmount >= 1.0f &&
-                                    isOpaquePicture(image->sprite, image->color));
+            const bool isOpaqueImage =
+                image->enabled && image->fillAmount >= 1.0f && isOpaquePicture(image->sprite, image->color);
+            if (isOpaqueImage) {
+                findExact(image->sprite, image->color);
+            }
+            isOpaque = isOpaque || isOpaqueImage;
             if (image->enabled && image->fillAmount >= 1.0f) {
                 findSolidRows(image->sprite, image->color);
             }
@@ -630,8 +668,12 @@ std::optional<SDL_Rect> SceneRenderer::OpaqueCover(size_t i, std::optional<SDL_R
             const bool isWhole =
                 (Wrap01(sprite->textureOffset.x) == 0.0f && Wrap01(sprite->textureOffset.y) == 0.0f) ||
                 (!sprite->flipX && UnscaledPicture(sprite->sprite, sprite->color, box, w, h));
-            isOpaque =
-                isOpaque || (sprite->enabled && isWhole && isOpaquePicture(sprite->sprite, sprite->color));
+            const bool isOpaqueSprite =
+                sprite->enabled && isWhole && isOpaquePicture(sprite->sprite, sprite->color);
+            if (isOpaqueSprite && !sprite->flipX) {
+                findExact(sprite->sprite, sprite->color);
+            }
+            isOpaque = isOpaque || isOpaqueSprite;
         }
     }
     const float x0 = std::min(box.tx, box.tx + box.a * w);
@@ -650,6 +692,9 @@ std::optional<SDL_Rect> SceneRenderer::OpaqueCover(size_t i, std::optional<SDL_R
                       static_cast<int>(std::ceil(y1)) + EDGE_MARGIN - by0};
     if (!isOpaque) {
         return solidRows;
+    }
+    if (exact) {
+        return exact;
     }
     const int cx0 = static_cast<int>(std::ceil(x0)) + EDGE_MARGIN;
     const int cy0 = static_cast<int>(std::ceil(y0)) + EDGE_MARGIN;
@@ -718,7 +763,7 @@ void SceneRenderer::DrawSprite(const std::string& sprite, const Color& color, co
     SDL_SetTextureBlendMode(picture->texture,
                             picture->isOpaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     for (const Region& r : regions) {
-        DrawTextureRegion(picture->texture, picture->width, picture->height, box, r);
+        DrawTextureRegion(*picture, box, r);
     }
 }
 
@@ -796,8 +841,11 @@ bool SceneRenderer::DrawVeil(const SDL_Color& c, const SDL_FRect& rect) {
     return true;
 }
 
-void SceneRenderer::DrawTextureRegion(SDL_Texture* texture, int tw, int th, const Painter::Transform& box,
+void SceneRenderer::DrawTextureRegion(const SpriteCache::Entry& picture, const Painter::Transform& box,
                                       const Region& r) {
+    SDL_Texture* texture = picture.texture;
+    const int tw = picture.width;
+    const int th = picture.height;
     const SDL_Rect src{static_cast<int>(std::lround(r.u0 * tw)), static_cast<int>(std::lround(r.v0 * th)),
                        static_cast<int>(std::lround((r.u1 - r.u0) * tw)),
                        static_cast<int>(std::lround((r.v1 - r.v0) * th))};
@@ -844,11 +892,24 @@ void SceneRenderer::DrawTextureRegion(SDL_Texture* texture, int tw, int th, cons
         const float sx = std::hypot(box.a, box.b);
         const float sy = std::hypot(box.c, box.d);
         const PaintPoint center = box.Apply({(r.x0 + r.x1) / 2.0f, (r.y0 + r.y1) / 2.0f});
-        const float w = (r.x1 - r.x0) * sx;
-        const float h = (r.y1 - r.y0) * sy;
+        // The turn's sine and cosine leave the scale a hair off one: a copy of about the picture's
+        // own size is shown at that size, not shrunk by a pixel in some frames and not others.
+        auto snapped = [](float size, int own) {
+            return std::fabs(size - static_cast<float>(own)) < TURN_SIZE_NOISE ? static_cast<float>(own)
+                                                                               : size;
+        };
+        const float w = snapped((r.x1 - r.x0) * sx, src.w);
+        const float h = snapped((r.y1 - r.y0) * sy, src.h);
         const SDL_FRect dst{center.x - w / 2.0f, center.y - h / 2.0f, w, h};
         const double angle =
             (isMirror ? std::atan2(-box.b, -box.a) : std::atan2(box.b, box.a)) * 180.0 / std::numbers::pi;
+        if (!isMirror && src.x == 0 && src.y == 0 && src.w == tw && src.h == th &&
+            IsTurnedDirectly(picture) && m_turned.Turn(picture.arPixels, tw, th, dst, angle) &&
+            WindowBlender::BlendEvery(m_renderer, m_turned.Pixels(), m_turned.Width(), m_turned.At(),
+                                      m_clip)) {
+            ++m_iDirectBlends;
+            return;
+        }
         SDL_RenderCopyExF(m_renderer, texture, &src, &dst, angle, nullptr,
                           isMirror ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
         return;
@@ -864,6 +925,19 @@ void SceneRenderer::DrawTextureRegion(SDL_Texture* texture, int tw, int th, cons
     }
     const int indices[] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(m_renderer, texture, m_vertices.data(), 4, indices, 6);
+}
+
+bool SceneRenderer::IsTurnedDirectly(const SpriteCache::Entry& picture) const {
+    if (!isSoftware || picture.arPixels.empty()) {
+        return false;
+    }
+    // As SDL turns a translucent picture blended at full alpha, smoothly.
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    Uint8 alpha = 0;
+    SDL_ScaleMode scale = SDL_ScaleModeNearest;
+    return SDL_GetTextureBlendMode(picture.texture, &blend) == 0 && blend == SDL_BLENDMODE_BLEND &&
+           SDL_GetTextureAlphaMod(picture.texture, &alpha) == 0 && alpha == 255 &&
+           SDL_GetTextureScaleMode(picture.texture, &scale) == 0 && scale != SDL_ScaleModeNearest;
 }
 
 void SceneRenderer::DrawRadial(const std::string& sprite, const Color& color, const Painter::Transform& box,

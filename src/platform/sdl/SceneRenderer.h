@@ -10,6 +10,7 @@
 #include "platform/sdl/SdlColor.h"
 #include "platform/sdl/SdlPainter.h"
 #include "platform/sdl/SpriteCache.h"
+#include "platform/sdl/TurnedPicture.h"
 
 #include <SDL.h>
 
@@ -166,8 +167,9 @@ private:
     // copied on whole pixels; false when it is not.
     bool DrawWrapped(const std::string& sprite, const Color& color, const Painter::Transform& box, float w,
                      float h, float fx, float fy);
-    void DrawTextureRegion(SDL_Texture* texture, int tw, int th, const Painter::Transform& box,
-                           const Region& r);
+    void DrawTextureRegion(const SpriteCache::Entry& picture, const Painter::Transform& box, const Region& r);
+    // Whether the picture, turned, may be blended straight into the window as SDL would blend it.
+    bool IsTurnedDirectly(const SpriteCache::Entry& picture) const;
     void DrawPlainRegion(const Color& color, const Painter::Transform& box, const Region& r);
     static bool IsWholeRect(const SDL_FRect& rect);
     // A big translucent rectangle as a copy of a texture of its colour, which the software
@@ -185,6 +187,9 @@ private:
     // How far a turned picture's or label's pixels may reach past its turned box.
     static constexpr int TURN_MARGIN = 3;
     static constexpr int STRIP_ROWS = 48;
+    // How far a turned copy's size may be from the picture's own, in pixels, and still be taken
+    // as that size: the rounding of the turn's sine and cosine.
+    static constexpr float TURN_SIZE_NOISE = 0.01f;
 
     SDL_Renderer* m_renderer;
     std::optional<SDL_Rect> m_clip; // the renderer's clip rectangle while drawing
@@ -208,7 +213,9 @@ private:
     std::vector<char> m_isOldMatched;
     std::vector<SDL_Rect> m_areas;
     std::vector<int> m_stripEdges;
-    bool isDrawnClipSensitive = false; // set by the item being drawn
+    std::vector<size_t> m_damagedItems; // of this frame, the items that show in the damage
+    bool isDrawnClipSensitive = false;  // set by the item being drawn
+    bool isExactCover = false;          // drawn at the canvas's own scale, opaque items cover exactly
     Shown m_shown;
     Shown m_next;
     DamageSet m_damage;
@@ -217,6 +224,7 @@ private:
     std::vector<std::pair<size_t, size_t>> m_partRanges;
     std::vector<Painter::Transform> m_boxes;
     CoverSet m_covers;
+    TurnedPicture m_turned; // reused from one turned picture to the next
     std::vector<SDL_Rect> m_pieces;
     std::vector<SDL_Vertex> m_vertices;
     std::vector<PaintVertex> m_clipped;

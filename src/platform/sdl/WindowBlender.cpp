@@ -71,25 +71,38 @@ __attribute__((target("avx2"))) int ConstantRowAvx2(uint32_t* pixels, int count,
     _mm256_add_epi16(_mm256_srli_epi16(_mm256_mullo_epi16(sh, ah), 8),                                       \
                      _mm256_srli_epi16(_mm256_mullo_epi16(dh, _mm256_sub_epi16(full, ah)), 8))
 
-__attribute__((target("avx2"))) int BlendPixelsAvx2(const uint32_t* source, uint32_t* target, int count) {
+__attribute__((target("avx2"))) __m256i BlendEightAvx2(__m256i s, __m256i d) {
     const __m256i zero = _mm256_setzero_si256();
     const __m256i full = _mm256_set1_epi16(255);
     const __m256i opaqueAlpha = _mm256_set1_epi32(255);
     const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m256i a32 = _mm256_srli_epi32(s, 24);
+    const __m256i a16 = _mm256_or_si256(a32, _mm256_slli_epi32(a32, 16));
+    const __m256i lo = STRATOVEX_BLEND_HALF(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero),
+                                            _mm256_unpacklo_epi32(a16, a16));
+    const __m256i hi = STRATOVEX_BLEND_HALF(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero),
+                                            _mm256_unpackhi_epi32(a16, a16));
+    __m256i out = _mm256_or_si256(_mm256_packus_epi16(lo, hi), opaque);
+    out = _mm256_blendv_epi8(out, s, _mm256_cmpeq_epi32(a32, opaqueAlpha));
+    return _mm256_blendv_epi8(out, d, _mm256_cmpeq_epi32(a32, zero));
+}
+
+// All of the row: the last few pixels through a mask, so that short runs of a picture's soft
+// edges are not taken one pixel at a time.
+__attribute__((target("avx2"))) int BlendPixelsAvx2(const uint32_t* source, uint32_t* target, int count) {
     int i = 0;
     for (; i + 8 <= count; i += 8) {
         const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + i));
         const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(target + i));
-        const __m256i a32 = _mm256_srli_epi32(s, 24);
-        const __m256i a16 = _mm256_or_si256(a32, _mm256_slli_epi32(a32, 16));
-        const __m256i lo = STRATOVEX_BLEND_HALF(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero),
-                                                _mm256_unpacklo_epi32(a16, a16));
-        const __m256i hi = STRATOVEX_BLEND_HALF(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero),
-                                                _mm256_unpackhi_epi32(a16, a16));
-        __m256i out = _mm256_or_si256(_mm256_packus_epi16(lo, hi), opaque);
-        out = _mm256_blendv_epi8(out, s, _mm256_cmpeq_epi32(a32, opaqueAlpha));
-        out = _mm256_blendv_epi8(out, d, _mm256_cmpeq_epi32(a32, zero));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(target + i), out);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(target + i), BlendEightAvx2(s, d));
+    }
+    if (i < count) {
+        const __m256i mask =
+            _mm256_cmpgt_epi32(_mm256_set1_epi32(count - i), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+        const __m256i s = _mm256_maskload_epi32(reinterpret_cast<const int*>(source + i), mask);
+        const __m256i d = _mm256_maskload_epi32(reinterpret_cast<const int*>(target + i), mask);
+        _mm256_maskstore_epi32(reinterpret_cast<int*>(target + i), mask, BlendEightAvx2(s, d));
+        i = count;
     }
     return i;
 }
@@ -306,6 +319,17 @@ bool WindowBlender::BlendPicture(SDL_Renderer* renderer, const std::vector<uint3
                 BlendPixels(source + start, target + (start - from), end - start);
             }
         }
+    });
+}
+
+bool WindowBlender::BlendEvery(SDL_Renderer* renderer, const std::vector<uint32_t>& pixels, int width,
+                               SDL_Point at, const std::optional<SDL_Rect>& clip) {
+    if (width <= 0) {
+        return true;
+    }
+    const SDL_Rect area{at.x, at.y, width, static_cast<int>(pixels.size()) / width};
+    return BlendRows(renderer, area, clip, [&](int y, int x0, uint32_t* target, int count) {
+        BlendPixels(pixels.data() + static_cast<size_t>(y - at.y) * width + (x0 - at.x), target, count);
     });
 }
 

@@ -33,6 +33,10 @@ public:
     static bool BlendPicture(SDL_Renderer* renderer, const std::vector<uint32_t>& pixels,
                              const PixelRuns& runs, int width, SDL_Point at,
                              const std::optional<SDL_Rect>& clip);
+    // Blends a picture as BlendPicture does, every pixel with its own alpha: for a picture made
+    // anew for each frame, whose runs would cost more to find than they save.
+    static bool BlendEvery(SDL_Renderer* renderer, const std::vector<uint32_t>& pixels, int width,
+                           SDL_Point at, const std::optional<SDL_Rect>& clip);
     // Copies the part `part` of an opaque picture of `width` pixels a row to `at`; false as for
     // Blend.
     static bool Copy(SDL_Renderer* renderer, const std::vector<uint32_t>& pixels, int width,
