@@ -400,6 +400,7 @@ bool Player::StartErrand(double time) {
         m_nextUpgrades = time + m_profile.shopSeconds;
         m_tab = 0;
         m_scrolls = 0;
+        m_listPlace = {};
         m_tappedRow.clear();
         m_wantedGold.reset();
         m_wantedCells.clear();

@@ -189,6 +189,17 @@ private:
     int m_tab = 0;
     int m_scrolls = 0;
     std::string m_tappedRow;
+    // Where the tab's list stood at the last turn of the wheel (the first row read, and how high
+    // on the screen) and which way it turned: a list that did not move is at its end that way.
+    // A list read down to its bottom with nothing to buy is read back up: a level passed over
+    // lies above the ones bought after it, and the last level waits for it.
+    struct ListPlace {
+        std::string firstRow;
+        float y = 0.0f;
+        float notches = 0.0f;
+        bool isReadingUp = false;
+    };
+    ListPlace m_listPlace;
     int m_lab = 0;
     int m_labsSeen = 0;
     bool isLabPicked = false;

@@ -15,6 +15,8 @@ constexpr int SETTLE_FRAMES = 8;
 constexpr int OPEN_LOOKS = 4;
 // Wheel turns spent reading one list before moving on.
 constexpr int MAX_SCROLLS = 16;
+// Wheel turns back up from a list's bottom: enough for the longest list.
+constexpr int MAX_SCROLLS_UP = 20;
 constexpr int MAX_BOARD_SCROLLS = 12;
 constexpr double LOCK_RECHECK_SECONDS = 600.0;
 // Looks the refinery errand may take: a few batches a visit.
@@ -70,6 +72,7 @@ bool Player::RunUpgrades(const GameData& data) {
     if (page.empty()) {
         TapShown(std::string(UPGRADES) + "/Tab_" + tab, SETTLE_FRAMES);
         m_scrolls = 0;
+        m_listPlace = {};
         return true;
     }
     struct Row {
@@ -149,18 +152,40 @@ bool Player::RunUpgrades(const GameData& data) {
     const auto next = [this] {
         ++m_tab;
         m_scrolls = 0;
+        m_listPlace = {};
         m_tappedRow.clear();
         return true;
     };
     const auto buyable =
         std::find_if(rows.begin(), rows.end(), [](const Row& r) { return r.cost.has_value(); });
     const Screen::Item* view = m_screen.Find(page.substr(0, page.size() - 1));
-    const auto scroll = [this, view, &tab](float notches) {
+    const std::string firstRow = rows.empty() ? std::string() : rows.front().button;
+    const float firstY = rows.empty() ? 0.0f : m_screen.Find(firstRow)->rect.y;
+    const bool isStill =
+        m_listPlace.notches != 0.0f && firstRow == m_listPlace.firstRow && firstY == m_listPlace.y;
+    const auto scroll = [this, view, &tab, &firstRow, firstY](float notches) {
         ++m_scrolls;
+        m_listPlace.firstRow = firstRow;
+        m_listPlace.y = firstY;
+        m_listPlace.notches = notches;
         m_hand.Wheel({view->rect.x + view->rect.w / 2, view->rect.y + view->rect.h / 2}, notches);
         m_hand.Wait(2);
-        Doing("scroll the " + tab + " list");
+        Doing(std::string(m_listPlace.isReadingUp ? "scroll back up the " : "scroll the ") + tab + " list");
         return true;
+    };
+    // Reads on through the list for a level to buy: down it, then back up it from its bottom
+    // to its first level.
+    const auto readOn = [&](float notches) {
+        if (!m_listPlace.isReadingUp && notches < 0.0f && m_listPlace.notches < 0.0f && isStill) {
+            m_listPlace.isReadingUp = true;
+            m_scrolls = 0;
+        }
+        if (!m_listPlace.isReadingUp) {
+            return m_scrolls < MAX_SCROLLS ? scroll(notches) : next();
+        }
+        const bool isAtTop =
+            rows.empty() || rows.front().level == 1 || (m_listPlace.notches > 0.0f && isStill);
+        return isAtTop || m_scrolls >= MAX_SCROLLS_UP ? next() : scroll(3.0f);
     };
     // A quest that wants an owned level in use has it put in use, and nothing is bought on
     // that line meanwhile: a purchase would put the new level in use. A level not owned yet
@@ -171,7 +196,9 @@ bool Player::RunUpgrades(const GameData& data) {
         const auto row =
             std::find_if(rows.begin(), rows.end(), [&](const Row& r) { return r.level == *wanted; });
         if (row == rows.end()) {
-            return m_scrolls < MAX_SCROLLS ? scroll(rows.front().level > *wanted ? 3.0f : -3.0f) : next();
+            // Scrolled to; not found down to the list's bottom, it is locked, held by a level
+            // left open above.
+            return readOn(rows.front().level > *wanted ? 3.0f : -3.0f);
         }
         if (!row->isInUse && row->button != m_tappedRow) {
             m_tappedRow = row->button;
@@ -181,8 +208,9 @@ bool Player::RunUpgrades(const GameData& data) {
         }
         return next();
     }
-    // The best level bought is put in use before anything else is bought.
-    if (m_profile.isEquipping && buyable != rows.begin()) {
+    // The best level bought is put in use before anything else is bought; it lies below the
+    // rows read on the way back up.
+    if (m_profile.isEquipping && buyable != rows.begin() && !m_listPlace.isReadingUp) {
         const Row& best = *std::prev(buyable);
         if (!best.isInUse && best.button != m_tappedRow) {
             m_tappedRow = best.button;
@@ -197,11 +225,9 @@ bool Player::RunUpgrades(const GameData& data) {
         return scroll(3.0f);
     }
     if (buyable == rows.end()) {
-        // The next level to buy is further down the list, or the line is complete.
-        if (rows.empty() || m_scrolls >= MAX_SCROLLS) {
-            return next();
-        }
-        return scroll(-3.0f);
+        // The next level to buy is further down the list, or one passed over further up, or the
+        // line is complete.
+        return rows.empty() ? next() : readOn(-3.0f);
     }
     if (!CanSpend(*buyable->cost, data.m_dUserGold, false) || buyable->isMineralShort ||
         buyable->button == m_tappedRow) {
