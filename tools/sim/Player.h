@@ -191,8 +191,8 @@ private:
     std::string m_tappedRow;
     // Where the tab's list stood at the last turn of the wheel (the first row read, and how high
     // on the screen) and which way it turned: a list that did not move is at its end that way.
-    // A list read down to its bottom with nothing to buy is read back up: a level passed over
-    // lies above the ones bought after it, and the last level waits for it.
+    // A list read down to its bottom with nothing to buy, its last level locked under bought
+    // ones, is read back up: the last level waits for every other, so one lies open above.
     struct ListPlace {
         std::string firstRow;
         float y = 0.0f;

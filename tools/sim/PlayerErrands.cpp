@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <charconv>
 
 #include "Player.h"
 #include "game/quests/QuestManager.h"
@@ -53,6 +54,19 @@ bool IsRowButton(const std::string& name, std::string_view tab) {
                        [](char ch) { return std::isdigit(static_cast<unsigned char>(ch)); });
 }
 
+// The level of the shop row whose lock reason "drill[11].textOpenInfo" is (its place plus one); 0
+// for any other object.
+int LockedRowLevel(const std::string& name) {
+    constexpr std::string_view LOCK_REASON = "].textOpenInfo";
+    const std::size_t open = name.rfind('[');
+    int place = -1;
+    if (open == std::string::npos || !name.ends_with(LOCK_REASON) ||
+        std::from_chars(name.data() + open + 1, name.data() + name.size(), place).ec != std::errc{}) {
+        return 0;
+    }
+    return place + 1;
+}
+
 } // namespace
 
 bool Player::RunUpgrades(const GameData& data) {
@@ -92,7 +106,10 @@ bool Player::RunUpgrades(const GameData& data) {
         int quest = -1;
     };
     std::vector<Row> rows;
+    // The last level drawn locked, with the reason shown in place of its button.
+    int lockedLevel = 0;
     for (const Screen::Item* item : m_screen.Under(page)) {
+        lockedLevel = std::max(lockedLevel, LockedRowLevel(LastName(item->path)));
         if (!item->isButton || !IsRowButton(LastName(item->path), tab)) {
             continue;
         }
@@ -173,10 +190,12 @@ bool Player::RunUpgrades(const GameData& data) {
         Doing(std::string(m_listPlace.isReadingUp ? "scroll back up the " : "scroll the ") + tab + " list");
         return true;
     };
-    // Reads on through the list for a level to buy: down it, then back up it from its bottom
-    // to its first level.
+    // Reads on through the list for a level to buy: down it, and where it ends in a locked level
+    // under the rows read, back up it from its bottom to its first level.
     const auto readOn = [&](float notches) {
-        if (!m_listPlace.isReadingUp && notches < 0.0f && m_listPlace.notches < 0.0f && isStill) {
+        const bool isLockedAtBottom = notches < 0.0f && m_listPlace.notches < 0.0f && isStill &&
+                                      !rows.empty() && lockedLevel > rows.back().level;
+        if (!m_listPlace.isReadingUp && isLockedAtBottom) {
             m_listPlace.isReadingUp = true;
             m_scrolls = 0;
         }
