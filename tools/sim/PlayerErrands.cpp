@@ -303,7 +303,9 @@ bool Player::RunLabs(const GameData& data) {
     }
     m_labStarPrice[std::size_t(m_lab)] = stars;
     const auto buy = [&](const char* button, const std::string& what) {
-        if (isGoalLab && isChargeLab) {
+        // A lab quest asks for one purchase: the next look at the page must not buy another
+        // level before the board has been read again.
+        if (isGoalLab) {
             m_labQuestServed = LabGoal()->quest;
         }
         TapShown(detail + button, SETTLE_FRAMES);
