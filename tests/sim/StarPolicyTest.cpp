@@ -57,7 +57,11 @@ TEST(StarPolicyTest, TheRefineryTakesStarsKeptForLabsOnlyWhenTheQuestsCannotGoOn
         {"a mineral that never came in, for a quest", {30.0, true, true, true, 0.0}, 500.0, 1000.0, true},
         {"the same before the player is impatient", {30.0, true, false, true, 0.0}, 500.0, 1000.0, false},
         {"the same for no quest's level", {30.0, false, true, true, LONG}, 500.0, 1000.0, false},
-        {"a mineral that comes in, quests stuck for long", {30.0, true, true, false, LONG}, 500.0, 1000.0, true},
+        {"a mineral that comes in, quests stuck for long",
+         {30.0, true, true, false, LONG},
+         500.0,
+         1000.0,
+         true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(StarPolicy::MayRefine(c.wish, c.held, c.kept), c.isAllowed) << c.what;

@@ -44,8 +44,8 @@ std::string StarLines(const std::map<std::string, StarLedger::Line>& lines, doub
 
 std::string StarsSection(const StarLedger& stars) {
     return "## Stars\n\n| earned from | stars | times |\n|---|---|---|\n" +
-           StarLines(stars.Earned(), stars.TotalEarned()) +
-           "| spent on | stars | times |\n|---|---|---|\n" + StarLines(stars.Spent(), stars.TotalSpent());
+           StarLines(stars.Earned(), stars.TotalEarned()) + "| spent on | stars | times |\n|---|---|---|\n" +
+           StarLines(stars.Spent(), stars.TotalSpent());
 }
 
 } // namespace
