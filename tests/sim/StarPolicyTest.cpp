@@ -62,6 +62,11 @@ TEST(StarPolicyTest, TheRefineryTakesStarsKeptForLabsOnlyWhenTheQuestsCannotGoOn
          500.0,
          1000.0,
          true},
+        {"the same not stuck, for a player saving only for the next lab",
+         {30.0, true, true, false, 0.0, false},
+         500.0,
+         1000.0,
+         true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(StarPolicy::MayRefine(c.wish, c.held, c.kept), c.isAllowed) << c.what;

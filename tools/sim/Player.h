@@ -130,8 +130,8 @@ private:
     // The lab whose stars are saved for: the cheapest lab priced in stars that is open and was
     // never bought (charge labs aside); -1 when none is, or the player buys no labs.
     int SavedStarLab(const GameData& data) const;
-    // The stars kept for every lab to come, out of reach of repeat purchases and of the refinery
-    // (see StarPolicy).
+    // The stars kept for the labs to come, out of reach of repeat purchases and of the refinery:
+    // for a player who plays the events, for every lab (see StarPolicy), else for the next one.
     double StarsKept(const GameData& data) const;
     // Stars can go on something of that price other than a lab not yet bought (price 0: on
     // anything at all).

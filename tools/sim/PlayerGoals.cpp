@@ -276,6 +276,12 @@ double Player::StarsKept(const GameData& data) const {
     if (!m_profile.isBuyingLabs || data.arLabState.empty()) {
         return 0.0;
     }
+    if (!m_profile.isPlayingEvents) {
+        // Without the adverts taken as they come, the dearest labs are out of reach for long:
+        // only the next one is saved for.
+        const int lab = SavedStarLab(data);
+        return lab < 0 ? 0.0 : *m_labStarPrice[std::size_t(lab)];
+    }
     return StarPolicy::Kept(data.arLabState[0].state, m_labStarPrice, data.m_dUserStar);
 }
 
@@ -290,6 +296,7 @@ bool Player::MayRefine(double price, const GameData& data) const {
     wish.isImpatient = IsImpatient();
     wish.isNeverSeen = m_refineryMineral >= 0 && m_mineralPlanet[std::size_t(m_refineryMineral)] < 0;
     wish.questWait = m_clock - m_lastClaimTime;
+    wish.isSavingForEveryLab = m_profile.isPlayingEvents;
     return StarPolicy::MayRefine(wish, data.m_dUserStar, StarsKept(data));
 }
 

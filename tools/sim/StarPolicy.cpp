@@ -29,5 +29,6 @@ bool StarPolicy::MayRefine(const RefineryWish& wish, double held, double kept) {
     if (CanSpend(wish.price, held, kept)) {
         return true;
     }
-    return wish.isForQuest && wish.isImpatient && (wish.isNeverSeen || wish.questWait >= STUCK_SECONDS);
+    return wish.isForQuest && wish.isImpatient &&
+           (!wish.isSavingForEveryLab || wish.isNeverSeen || wish.questWait >= STUCK_SECONDS);
 }

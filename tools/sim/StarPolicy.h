@@ -37,11 +37,14 @@ struct RefineryWish {
     bool isNeverSeen = false;
     // Seconds of play since a quest's reward was last taken.
     double questWait = 0.0;
+    // The player takes every free star as it comes and means to buy every lab with them; one who
+    // does not keeps stars only for the next lab and lets an impatient wish have the rest.
+    bool isSavingForEveryLab = true;
 };
 
 // The stars kept for the labs go on the refinery only for what a quest's level lacks, once the
-// player is impatient, and then only for a mineral that never came in or once the quests have
-// been stuck for long; the stars beyond them may go on anything.
+// player is impatient, and then, for a player saving for every lab, only for a mineral that never
+// came in or once the quests have been stuck for long; the stars beyond them may go on anything.
 bool MayRefine(const RefineryWish& wish, double held, double kept);
 
 } // namespace StarPolicy
