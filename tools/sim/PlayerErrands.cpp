@@ -17,6 +17,8 @@ constexpr int OPEN_LOOKS = 4;
 constexpr int MAX_SCROLLS = 16;
 constexpr int MAX_BOARD_SCROLLS = 12;
 constexpr double LOCK_RECHECK_SECONDS = 600.0;
+// Seconds the station takes to move to another planet and park there.
+constexpr double TRIP_SECONDS = 3.0;
 // Looks the refinery errand may take: a few batches a visit.
 constexpr int MAX_REFINERY_LOOKS = 12;
 // Frames the reward of a claimed quest takes to fly home.
@@ -440,6 +442,10 @@ bool Player::RunTravel(const GameData& data) {
     }
     TapShown(std::string(PLANETS) + "/Button_Planet[" + std::to_string(target) + "]", SETTLE_FRAMES);
     Doing("travel to planet " + std::to_string(target));
+    // A shop opened while the station moves still lists the planet left behind, but what is
+    // bought there goes to the planet arrived at: the shops wait until the trip is over.
+    m_nextUpgrades = std::max(m_nextUpgrades, m_clock + TRIP_SECONDS);
+    m_nextLabs = std::max(m_nextLabs, m_clock + TRIP_SECONDS);
     return false;
 }
 
