@@ -131,8 +131,7 @@ private:
     // never bought (charge labs aside); -1 when none is, or the player buys no labs.
     int SavedStarLab(const GameData& data) const;
     // The stars kept for the labs to come, out of reach of repeat purchases and of the refinery:
-    // for a player who is there all the time, for every lab (see StarPolicy), else for the next
-    // one.
+    // for a player who plays the events, for every lab (see StarPolicy), else for the next one.
     double StarsKept(const GameData& data) const;
     // Stars can go on something of that price other than a lab not yet bought (price 0: on
     // anything at all).

@@ -276,9 +276,9 @@ double Player::StarsKept(const GameData& data) const {
     if (!m_profile.isBuyingLabs || data.arLabState.empty()) {
         return 0.0;
     }
-    if (!m_profile.IsAlwaysOpen()) {
-        // Away most of the time, the player cannot take the adverts as they come, and the dearest
-        // labs are out of reach for long: only the next one is saved for.
+    if (!m_profile.isPlayingEvents) {
+        // Without the adverts taken as they come, the dearest labs are out of reach for long:
+        // only the next one is saved for.
         const int lab = SavedStarLab(data);
         return lab < 0 ? 0.0 : *m_labStarPrice[std::size_t(lab)];
     }
@@ -296,7 +296,7 @@ bool Player::MayRefine(double price, const GameData& data) const {
     wish.isImpatient = IsImpatient();
     wish.isNeverSeen = m_refineryMineral >= 0 && m_mineralPlanet[std::size_t(m_refineryMineral)] < 0;
     wish.questWait = m_clock - m_lastClaimTime;
-    wish.isSavingForEveryLab = m_profile.IsAlwaysOpen();
+    wish.isSavingForEveryLab = m_profile.isPlayingEvents;
     return StarPolicy::MayRefine(wish, data.m_dUserStar, StarsKept(data));
 }
 
@@ -377,13 +377,8 @@ bool Player::WorkGoals(const GameData& data, double time) {
         return true;
     }
     // A mineral that comes in seldom or never is bought with stars in the refinery, unless
-    // the stars are wanted for a lab the board asks for (and that can be bought: a locked one
-    // would hold the refinery up until it opens) or saved for the labs to come.
-    const int goalLab = GoalLab();
-    const bool isGoalLabOpen = goalLab >= 0 && !data.arLabState.empty() &&
-                               std::size_t(goalLab) < data.arLabState[0].state.size() &&
-                               data.arLabState[0].state[std::size_t(goalLab)] >= 0;
-    if (isRefineryOpen && m_refineryMineral >= 0 && !isGoalLabOpen && data.m_dUserStar > 0.0 &&
+    // the stars are wanted for a lab the board asks for or saved for the next one.
+    if (isRefineryOpen && m_refineryMineral >= 0 && GoalLab() < 0 && data.m_dUserStar > 0.0 &&
         MayRefine(0.0, data) && time >= m_nextRefinery && TapShown("HUD/Menu/Button_Quest", SETTLE_FRAMES)) {
         m_nextRefinery = time + REFINERY_SECONDS;
         isRefined = true;

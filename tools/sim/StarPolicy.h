@@ -37,9 +37,8 @@ struct RefineryWish {
     bool isNeverSeen = false;
     // Seconds of play since a quest's reward was last taken.
     double questWait = 0.0;
-    // The player is there all the time, takes every free star as it comes and means to buy every
-    // lab with them; one who is away most of the time keeps stars only for the next lab and lets
-    // an impatient wish have the rest.
+    // The player takes every free star as it comes and means to buy every lab with them; one who
+    // does not keeps stars only for the next lab and lets an impatient wish have the rest.
     bool isSavingForEveryLab = true;
 };
 
