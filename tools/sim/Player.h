@@ -130,12 +130,13 @@ private:
     // The lab whose stars are saved for: the cheapest lab priced in stars that is open and was
     // never bought (charge labs aside); -1 when none is, or the player buys no labs.
     int SavedStarLab(const GameData& data) const;
-    // The stars kept for that lab, out of reach of the refinery and of repeat purchases.
-    double StarReserve(const GameData& data) const;
-    // Stars can go on something of that price other than the saved-for lab.
+    // The stars kept for the labs to come, out of reach of repeat purchases and of the refinery:
+    // for a player who plays the events, for every lab (see StarPolicy), else for the next one.
+    double StarsKept(const GameData& data) const;
+    // Stars can go on something of that price other than a lab not yet bought (price 0: on
+    // anything at all).
     bool CanSpendStars(double price, const GameData& data) const;
-    // Stars can go on a refinery purchase of that price: those saved for a lab only for a
-    // level a quest works towards, once the player is impatient.
+    // Stars can go on a refinery purchase of that price, for the mineral `m_refineryMineral`.
     bool MayRefine(double price, const GameData& data) const;
     // Turns on the setting `m_setting` in the settings popup.
     bool RunSettings();

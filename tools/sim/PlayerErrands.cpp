@@ -20,6 +20,8 @@ constexpr int MAX_SCROLLS = 16;
 constexpr int MAX_SCROLLS_UP = 20;
 constexpr int MAX_BOARD_SCROLLS = 12;
 constexpr double LOCK_RECHECK_SECONDS = 600.0;
+// Seconds the station takes to move to another planet and park there.
+constexpr double TRIP_SECONDS = 3.0;
 // Looks the refinery errand may take: a few batches a visit.
 constexpr int MAX_REFINERY_LOOKS = 12;
 // Frames the reward of a claimed quest takes to fly home.
@@ -348,7 +350,9 @@ bool Player::RunLabs(const GameData& data) {
     }
     m_labStarPrice[std::size_t(m_lab)] = stars;
     const auto buy = [&](const char* button, const std::string& what) {
-        if (isGoalLab && isChargeLab) {
+        // A lab quest asks for one purchase: the next look at the page must not buy another
+        // level before the board has been read again.
+        if (isGoalLab) {
             m_labQuestServed = LabGoal()->quest;
         }
         TapShown(detail + button, SETTLE_FRAMES);
@@ -483,6 +487,10 @@ bool Player::RunTravel(const GameData& data) {
     }
     TapShown(std::string(PLANETS) + "/Button_Planet[" + std::to_string(target) + "]", SETTLE_FRAMES);
     Doing("travel to planet " + std::to_string(target));
+    // A shop opened while the station moves still lists the planet left behind, but what is
+    // bought there goes to the planet arrived at: the shops wait until the trip is over.
+    m_nextUpgrades = std::max(m_nextUpgrades, m_clock + TRIP_SECONDS);
+    m_nextLabs = std::max(m_nextLabs, m_clock + TRIP_SECONDS);
     return false;
 }
 

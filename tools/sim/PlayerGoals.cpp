@@ -6,6 +6,7 @@
 #include <charconv>
 
 #include "Player.h"
+#include "StarPolicy.h"
 #include "game/data/TextManager.h"
 #include "game/quests/QuestManager.h"
 #include "platform/scene/RichText.h"
@@ -271,17 +272,32 @@ int Player::SavedStarLab(const GameData& data) const {
     return saved;
 }
 
-double Player::StarReserve(const GameData& data) const {
-    const int lab = SavedStarLab(data);
-    return lab < 0 ? 0.0 : *m_labStarPrice[std::size_t(lab)];
+double Player::StarsKept(const GameData& data) const {
+    if (!m_profile.isBuyingLabs || data.arLabState.empty()) {
+        return 0.0;
+    }
+    if (!m_profile.isPlayingEvents) {
+        // Without the adverts taken as they come, the dearest labs are out of reach for long:
+        // only the next one is saved for.
+        const int lab = SavedStarLab(data);
+        return lab < 0 ? 0.0 : *m_labStarPrice[std::size_t(lab)];
+    }
+    return StarPolicy::Kept(data.arLabState[0].state, m_labStarPrice, data.m_dUserStar);
 }
 
 bool Player::CanSpendStars(double price, const GameData& data) const {
-    return data.m_dUserStar - price >= StarReserve(data);
+    return StarPolicy::CanSpend(price, data.m_dUserStar, StarsKept(data));
 }
 
 bool Player::MayRefine(double price, const GameData& data) const {
-    return CanSpendStars(price, data) || (m_refineryQuest >= 0 && IsImpatient());
+    StarPolicy::RefineryWish wish;
+    wish.price = price;
+    wish.isForQuest = m_refineryQuest >= 0;
+    wish.isImpatient = IsImpatient();
+    wish.isNeverSeen = m_refineryMineral >= 0 && m_mineralPlanet[std::size_t(m_refineryMineral)] < 0;
+    wish.questWait = m_clock - m_lastClaimTime;
+    wish.isSavingForEveryLab = m_profile.isPlayingEvents;
+    return StarPolicy::MayRefine(wish, data.m_dUserStar, StarsKept(data));
 }
 
 bool Player::IsImpatient() const {
