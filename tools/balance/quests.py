@@ -61,6 +61,11 @@ STAR_REFINERY_QUEST = 20
 # Lab 10 levels and worker labs the plan has bought by a quest index.
 LAB10_PLAN = [(55, 1), (125, 2), (170, 3), (210, 4)]
 WORKER_PLAN = [(170, 1), (200, 2)]
+# From this level on a line level takes long enough to save for that players buy it where they
+# earn most, and its minerals are that planet's: the last levels below the top ones, bought
+# while every planet's factory and depot still take gold, would otherwise send the player to
+# three planets for three lines.
+LINE_SAVED_FROM = 14
 # Levels from which a line needs a lab, and the quest by which the plan has bought it.
 LAB5_BOUGHT, LAB6_BOUGHT = 75, 95
 
@@ -159,7 +164,7 @@ def line_purchase(line, level):
     asked = [q for q, quest in enumerate(chain()) if quest.kind == kind and quest.target >= level]
     planned = next((q for q in range(QUEST_CNT) if line_level(line, q) >= level), FINAL_QUEST)
     q = asked[0] if asked else planned
-    planet = best_planet(q) if level >= c.LINE_TOP_FROM else likely_planet(q)
+    planet = best_planet(q) if level >= LINE_SAVED_FROM else likely_planet(q)
     while planet in PLANET_LOCKS and PLANET_LOCKS[planet] == (line, level):
         planet = max(p for p in range(planet) if PLANET_ARRIVAL[p] <= q)
     return planet, q
