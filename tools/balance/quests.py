@@ -96,8 +96,10 @@ DRILL_SHARE = 0.07
 # spent in one go.
 DEPTH_STEP_MINUTES = 10.0
 # Depth quests ask for no more than this share of the planet's comfortable depth: deeper, even
-# full equipment drills slowly, and the last kilometres would take hours of waiting.
-DEPTH_CAP_SHARE = 0.65
+# full equipment drills slowly, and a player a few line levels short of the plan, as most are
+# when the last depth quests come up, would wait hours at the slowest speed for the last
+# kilometres.
+DEPTH_CAP_SHARE = 0.45
 # The board shows this many quests: a quest comes up once those before it, but as many as
 # this, are finished.
 BOARD_ROWS = 10
