@@ -218,7 +218,7 @@ private:
     // the player came to the planet it stands on.
     std::array<std::array<double, GameData::MINERAL_CNT>, GameData::PLANET_CNT> m_seenOnPlanet{};
     double m_arrivalTime = 0.0;
-    // The part of the units that came in on each planet's latest stay that was each mineral,
+    // The share of the units that came in on each planet's latest stay that was each mineral,
     // and the units of each that have come in on this stay.
     std::array<std::array<double, GameData::MINERAL_CNT>, GameData::PLANET_CNT> m_shareOnPlanet{};
     std::array<double, GameData::MINERAL_CNT> m_stayUnits{};
