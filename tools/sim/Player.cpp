@@ -408,6 +408,7 @@ bool Player::StartErrand(double time) {
         m_releasedCells.clear();
         m_shortMineralCost.reset();
         m_shortMineral = -1;
+        m_shortCells.clear();
         m_refineryMineral = -1;
         m_refineryCost.reset();
         m_refineryQuest = -1;

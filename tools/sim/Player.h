@@ -99,9 +99,12 @@ private:
     std::optional<int> QuestOfDescription(const std::string& text);
     // The planet the lowest quest that needs one is played on; -1 for none.
     int GoalPlanet(const GameData& data) const;
-    // The planet a mineral is fetched from: the one it was last seen coming in on, but not
-    // the planet the player stands on when it has stopped coming in there; -1 for none.
-    int MineralSource(int mineral, int planetNow) const;
+    // The planet a mineral is fetched from: of those it was seen coming in on, the one where
+    // most of `alongside` (the other minerals the same purchase lacks) were seen too, then, for
+    // a delivery (`isWholeLoad`: many of one kind in one cargo), the one where it made the most
+    // of what came in, then the one it was last seen on; never the planet the player stands on
+    // when it has stopped coming in there; -1 for none.
+    int MineralSource(int mineral, const std::vector<int>& alongside, bool isWholeLoad, int planetNow) const;
     // The planet to be on: the one a trip for minerals goes to, else the quests' one.
     int ChosenPlanet(const GameData& data, double time);
     bool IsKnownLocked(int planet) const;
@@ -227,6 +230,10 @@ private:
     // the player came to the planet it stands on.
     std::array<std::array<double, GameData::MINERAL_CNT>, GameData::PLANET_CNT> m_seenOnPlanet{};
     double m_arrivalTime = 0.0;
+    // The share of the units that came in on each planet's latest stay that was each mineral,
+    // and the units of each that have come in on this stay.
+    std::array<std::array<double, GameData::MINERAL_CNT>, GameData::PLANET_CNT> m_shareOnPlanet{};
+    std::array<double, GameData::MINERAL_CNT> m_stayUnits{};
     // Minerals bought in the refinery since the bar was last read: they did not come in.
     bool isRefined = false;
     int m_heldPlanet = -1;
@@ -242,6 +249,7 @@ private:
     int m_tripPlanet = -1;
     double m_tripUntil = 0.0;
     int m_shortMineral = -1;
+    std::vector<int> m_shortCells;
     std::optional<double> m_shortMineralCost;
     std::array<double, GameData::PLANET_CNT> m_lockedUntil{};
     double m_nextShake = 0.0;

@@ -267,6 +267,13 @@ bool Player::RunUpgrades(const GameData& data) {
         if (buyable->shortCell >= 0 && isFirst(m_shortQuest, m_shortMineralCost)) {
             m_shortMineralCost = *buyable->cost;
             m_shortMineral = buyable->shortCell;
+            // A trip goes where all the minerals the level lacks come in, not only the most lacking.
+            m_shortCells.clear();
+            for (std::size_t i = 0; i < buyable->cells.size(); ++i) {
+                if (buyable->counts[i] > HeldMinerals(buyable->cells[i])) {
+                    m_shortCells.push_back(buyable->cells[i]);
+                }
+            }
             m_shortQuest = buyable->quest;
         }
         if (buyable->refineryCell >= 0 && isFirst(m_refineryQuest, m_refineryCost)) {
