@@ -15,8 +15,9 @@ namespace StarPolicy {
 using LabPrices = std::array<std::optional<double>, GameData::LAB_CNT>;
 
 // Quests standing still this long make a player spend the stars kept for the labs on minerals
-// that do come in, only too slowly.
-constexpr double STUCK_SECONDS = 7200.0;
+// that do come in, only too slowly. Well under an hour: a player waits no longer than that for
+// the next quest, and the refinery's minerals still have to be fetched and the level bought.
+constexpr double STUCK_SECONDS = 2400.0;
 
 // The stars kept for the labs to come: all those held while a lab is locked (what it costs is
 // not shown yet, and the locked ones are the dearest), else the prices of the open star labs
