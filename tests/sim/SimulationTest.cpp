@@ -4,6 +4,9 @@
 
 #include "RunReport.h"
 #include "Simulation.h"
+#include "game/data/GameDataManager.h"
+#include "game/quests/QuestManager.h"
+#include "game/state/SaveFile.h"
 #include "support/ShellOutput.h"
 #include "support/TempFolder.h"
 
@@ -48,6 +51,26 @@ Simulation::Options StallingRun(const std::filesystem::path& out) {
     Profile impatient = *Profile::Named("active");
     impatient.stallSeconds = 15.0;
     return RunOf(impatient, 1.0, out);
+}
+
+// A record, the opening and the tutorial behind, whose power line has its second level left
+// open (in the fixture tables it asks for gold alone) under levels bought after it and in use;
+// the last level waits for it. The quests left ask for no level the lines have.
+GameData PowerLineWithALevelLeftOpen() {
+    GameData data;
+    data.m_iOpState = 1;
+    data.m_iTutorial = 1;
+    for (int q = 0; q < 100; ++q) {
+        data.arQuestState[std::size_t(q)].state[2] = QuestManager::QUEST_COMPLETE_END;
+    }
+    data.m_dUserGold = 1e6;
+    std::vector<int>& power = data.arPowerState[0].state;
+    power.assign(power.size(), GameDataManager::BUY_NOT_EQUIP);
+    power[1] = GameDataManager::BUY_NOT;
+    power[power.size() - 2] = GameDataManager::BUY_EQUIP;
+    power.back() = GameDataManager::BUY_DISENABLE;
+    data.m_iPowerLv = int(power.size()) - 1;
+    return data;
 }
 
 } // namespace
@@ -198,6 +221,26 @@ TEST(SimulationTest, ACasualPlayerCollectsTheGoldSavedWhileAway) {
     const std::string screen = Contents(folder / "scene-at.tsv");
     ASSERT_NE(screen.find("HUD/animSelling\t"), std::string::npos);
     EXPECT_EQ(screen.find("HUD/lab1GoldSave\t"), std::string::npos);
+}
+
+TEST(SimulationTest, APlayerFindsALevelLeftOpenAboveTheBoughtOnesAndThenBuysTheLast) {
+    TempFolder folder;
+    std::string error;
+    const SaveFile start(folder / "start");
+    std::filesystem::create_directories(folder / "start");
+    ASSERT_TRUE(start.Save(PowerLineWithALevelLeftOpen(), std::chrono::sys_days{}, error)) << error;
+    Simulation::Options options = RunOf(*Profile::Named("active"), 0.05, folder / "run");
+    options.startSave = start.Path();
+    options.assets = (std::filesystem::path(STRATOVEX_SOURCE_DIR) / "tests/fixtures/tables").string();
+    Simulation run(options);
+    ASSERT_TRUE(run.Run(error)) << error;
+    const SaveFile::LoadResult saved = SaveFile(folder / "run/data").Peek();
+    ASSERT_TRUE(saved.isUsable()) << saved.reason;
+    // Bought, the best level put back in use, and the last level open to save for.
+    const std::vector<int>& power = saved.data.arPowerState[0].state;
+    EXPECT_EQ(power[1], GameDataManager::BUY_NOT_EQUIP);
+    EXPECT_EQ(power[power.size() - 2], GameDataManager::BUY_EQUIP);
+    EXPECT_EQ(power.back(), GameDataManager::BUY_NOT);
 }
 
 TEST(SimulationTest, TheClockTextCountsFromTheRunsStart) {

@@ -30,8 +30,12 @@ FACTORY_PRICE = (400.0, 1.575)
 CARGO_PRICE = (300.0, 1.565)
 # From these levels on each level costs only this much more than the one before: by then the
 # player earns close to the most the game pays, so steady growth would leave hours between
-# the last levels while the income stands still.
-LINE_TOP_FROM, LINE_TOP_GROWTH = 16, 1.5
+# the last levels while the income stands still. Each line eases by its own step so that the
+# three lines' top levels end at about the same price (8.3e9 to 1e10 gold, under an hour of the
+# top income): bought cheapest first, they take turns and the chain's last quests, which ask
+# for them, come one after another instead of waiting on a lone dear drill.
+LINE_TOP_FROM = 16
+LINE_TOP_GROWTH = {"drill": 1.27, "power": 1.37, "engine": 1.66}
 PLANET_TOP_FROM, PLANET_TOP_GROWTH = 28, 1.2
 # A planet's own factory and cargo cost more on the richer planets.
 PLANET_PRICE_FACTOR = [1.0, 1.6, 2.5, 4.0, 6.0]
@@ -95,7 +99,7 @@ def top_eased(base, growth, level, top_from, top_growth):
 
 def line_price(line, level):
     base, growth = LINE_PRICE[line]
-    return 0.0 if level == 0 else nice(top_eased(base, growth, level, LINE_TOP_FROM, LINE_TOP_GROWTH), 3)
+    return 0.0 if level == 0 else nice(top_eased(base, growth, level, LINE_TOP_FROM, LINE_TOP_GROWTH[line]), 3)
 
 
 def line_power(line, level):

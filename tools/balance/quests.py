@@ -61,6 +61,11 @@ STAR_REFINERY_QUEST = 20
 # Lab 10 levels and worker labs the plan has bought by a quest index.
 LAB10_PLAN = [(55, 1), (125, 2), (170, 3), (210, 4)]
 WORKER_PLAN = [(170, 1), (200, 2)]
+# From this level on a line level takes long enough to save for that players buy it where they
+# earn most, and its minerals are that planet's: the last levels below the top ones, bought
+# while every planet's factory and depot still take gold, would otherwise send the player to
+# three planets for three lines.
+LINE_SAVED_FROM = 14
 # Levels from which a line needs a lab, and the quest by which the plan has bought it.
 LAB5_BOUGHT, LAB6_BOUGHT = 75, 95
 
@@ -91,8 +96,10 @@ DRILL_SHARE = 0.07
 # spent in one go.
 DEPTH_STEP_MINUTES = 10.0
 # Depth quests ask for no more than this share of the planet's comfortable depth: deeper, even
-# full equipment drills slowly, and the last kilometres would take hours of waiting.
-DEPTH_CAP_SHARE = 0.65
+# full equipment drills slowly, and a player a few line levels short of the plan, as most are
+# when the last depth quests come up, would wait hours at the slowest speed for the last
+# kilometres.
+DEPTH_CAP_SHARE = 0.45
 # The board shows this many quests: a quest comes up once those before it, but as many as
 # this, are finished.
 BOARD_ROWS = 10
@@ -159,7 +166,7 @@ def line_purchase(line, level):
     asked = [q for q, quest in enumerate(chain()) if quest.kind == kind and quest.target >= level]
     planned = next((q for q in range(QUEST_CNT) if line_level(line, q) >= level), FINAL_QUEST)
     q = asked[0] if asked else planned
-    planet = best_planet(q) if level >= c.LINE_TOP_FROM else likely_planet(q)
+    planet = best_planet(q) if level >= LINE_SAVED_FROM else likely_planet(q)
     while planet in PLANET_LOCKS and PLANET_LOCKS[planet] == (line, level):
         planet = max(p for p in range(planet) if PLANET_ARRIVAL[p] <= q)
     return planet, q

@@ -36,7 +36,7 @@ constexpr double PLENTY = 2.0;
 // Seconds between two sales made before the cargo is full.
 constexpr double SALE_REST_SECONDS = 5.0;
 // Seconds between two looks at the free stars (each button returns a minute after use).
-constexpr double OFFER_SECONDS = 5.0;
+constexpr double OFFER_SECONDS = 0.5;
 // Seconds without a purchase after which the player tries another planet.
 constexpr int MAX_ERRAND_LOOKS = 300;
 constexpr int KIND_SHAKE_CUBE = 34;
@@ -400,6 +400,7 @@ bool Player::StartErrand(double time) {
         m_nextUpgrades = time + m_profile.shopSeconds;
         m_tab = 0;
         m_scrolls = 0;
+        m_listPlace = {};
         m_tappedRow.clear();
         m_wantedGold.reset();
         m_wantedCells.clear();
@@ -407,6 +408,7 @@ bool Player::StartErrand(double time) {
         m_releasedCells.clear();
         m_shortMineralCost.reset();
         m_shortMineral = -1;
+        m_shortCells.clear();
         m_refineryMineral = -1;
         m_refineryCost.reset();
         m_refineryQuest = -1;

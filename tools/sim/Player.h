@@ -99,9 +99,12 @@ private:
     std::optional<int> QuestOfDescription(const std::string& text);
     // The planet the lowest quest that needs one is played on; -1 for none.
     int GoalPlanet(const GameData& data) const;
-    // The planet a mineral is fetched from: the one it was last seen coming in on, but not
-    // the planet the player stands on when it has stopped coming in there; -1 for none.
-    int MineralSource(int mineral, int planetNow) const;
+    // The planet a mineral is fetched from: of those it was seen coming in on, the one where
+    // most of `alongside` (the other minerals the same purchase lacks) were seen too, then, for
+    // a delivery (`isWholeLoad`: many of one kind in one cargo), the one where it made the most
+    // of what came in, then the one it was last seen on; never the planet the player stands on
+    // when it has stopped coming in there; -1 for none.
+    int MineralSource(int mineral, const std::vector<int>& alongside, bool isWholeLoad, int planetNow) const;
     // The planet to be on: the one a trip for minerals goes to, else the quests' one.
     int ChosenPlanet(const GameData& data, double time);
     bool IsKnownLocked(int planet) const;
@@ -130,12 +133,13 @@ private:
     // The lab whose stars are saved for: the cheapest lab priced in stars that is open and was
     // never bought (charge labs aside); -1 when none is, or the player buys no labs.
     int SavedStarLab(const GameData& data) const;
-    // The stars kept for that lab, out of reach of the refinery and of repeat purchases.
-    double StarReserve(const GameData& data) const;
-    // Stars can go on something of that price other than the saved-for lab.
+    // The stars kept for the labs to come, out of reach of repeat purchases and of the refinery:
+    // for a player who plays the events, for every lab (see StarPolicy), else for the next one.
+    double StarsKept(const GameData& data) const;
+    // Stars can go on something of that price other than a lab not yet bought (price 0: on
+    // anything at all).
     bool CanSpendStars(double price, const GameData& data) const;
-    // Stars can go on a refinery purchase of that price: those saved for a lab only for a
-    // level a quest works towards, once the player is impatient.
+    // Stars can go on a refinery purchase of that price, for the mineral `m_refineryMineral`.
     bool MayRefine(double price, const GameData& data) const;
     // Turns on the setting `m_setting` in the settings popup.
     bool RunSettings();
@@ -189,6 +193,17 @@ private:
     int m_tab = 0;
     int m_scrolls = 0;
     std::string m_tappedRow;
+    // Where the tab's list stood at the last turn of the wheel (the first row read, and how high
+    // on the screen) and which way it turned: a list that did not move is at its end that way.
+    // A list read down to its bottom with nothing to buy, its last level locked under bought
+    // ones, is read back up: the last level waits for every other, so one lies open above.
+    struct ListPlace {
+        std::string firstRow;
+        float y = 0.0f;
+        float notches = 0.0f;
+        bool isReadingUp = false;
+    };
+    ListPlace m_listPlace;
     int m_lab = 0;
     int m_labsSeen = 0;
     bool isLabPicked = false;
@@ -215,6 +230,10 @@ private:
     // the player came to the planet it stands on.
     std::array<std::array<double, GameData::MINERAL_CNT>, GameData::PLANET_CNT> m_seenOnPlanet{};
     double m_arrivalTime = 0.0;
+    // The share of the units that came in on each planet's latest stay that was each mineral,
+    // and the units of each that have come in on this stay.
+    std::array<std::array<double, GameData::MINERAL_CNT>, GameData::PLANET_CNT> m_shareOnPlanet{};
+    std::array<double, GameData::MINERAL_CNT> m_stayUnits{};
     // Minerals bought in the refinery since the bar was last read: they did not come in.
     bool isRefined = false;
     int m_heldPlanet = -1;
@@ -230,6 +249,7 @@ private:
     int m_tripPlanet = -1;
     double m_tripUntil = 0.0;
     int m_shortMineral = -1;
+    std::vector<int> m_shortCells;
     std::optional<double> m_shortMineralCost;
     std::array<double, GameData::PLANET_CNT> m_lockedUntil{};
     double m_nextShake = 0.0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <charconv>
 
 #include "Player.h"
 #include "game/quests/QuestManager.h"
@@ -15,8 +16,12 @@ constexpr int SETTLE_FRAMES = 8;
 constexpr int OPEN_LOOKS = 4;
 // Wheel turns spent reading one list before moving on.
 constexpr int MAX_SCROLLS = 16;
+// Wheel turns back up from a list's bottom: enough for the longest list.
+constexpr int MAX_SCROLLS_UP = 20;
 constexpr int MAX_BOARD_SCROLLS = 12;
 constexpr double LOCK_RECHECK_SECONDS = 600.0;
+// Seconds the station takes to move to another planet and park there.
+constexpr double TRIP_SECONDS = 3.0;
 // Looks the refinery errand may take: a few batches a visit.
 constexpr int MAX_REFINERY_LOOKS = 12;
 // Frames the reward of a claimed quest takes to fly home.
@@ -51,6 +56,19 @@ bool IsRowButton(const std::string& name, std::string_view tab) {
                        [](char ch) { return std::isdigit(static_cast<unsigned char>(ch)); });
 }
 
+// The level of the shop row whose lock reason "drill[11].textOpenInfo" is (its place plus one); 0
+// for any other object.
+int LockedRowLevel(const std::string& name) {
+    constexpr std::string_view LOCK_REASON = "].textOpenInfo";
+    const std::size_t open = name.rfind('[');
+    int place = -1;
+    if (open == std::string::npos || !name.ends_with(LOCK_REASON) ||
+        std::from_chars(name.data() + open + 1, name.data() + name.size(), place).ec != std::errc{}) {
+        return 0;
+    }
+    return place + 1;
+}
+
 } // namespace
 
 bool Player::RunUpgrades(const GameData& data) {
@@ -70,6 +88,7 @@ bool Player::RunUpgrades(const GameData& data) {
     if (page.empty()) {
         TapShown(std::string(UPGRADES) + "/Tab_" + tab, SETTLE_FRAMES);
         m_scrolls = 0;
+        m_listPlace = {};
         return true;
     }
     struct Row {
@@ -89,7 +108,10 @@ bool Player::RunUpgrades(const GameData& data) {
         int quest = -1;
     };
     std::vector<Row> rows;
+    // The last level drawn locked, with the reason shown in place of its button.
+    int lockedLevel = 0;
     for (const Screen::Item* item : m_screen.Under(page)) {
+        lockedLevel = std::max(lockedLevel, LockedRowLevel(LastName(item->path)));
         if (!item->isButton || !IsRowButton(LastName(item->path), tab)) {
             continue;
         }
@@ -149,18 +171,42 @@ bool Player::RunUpgrades(const GameData& data) {
     const auto next = [this] {
         ++m_tab;
         m_scrolls = 0;
+        m_listPlace = {};
         m_tappedRow.clear();
         return true;
     };
     const auto buyable =
         std::find_if(rows.begin(), rows.end(), [](const Row& r) { return r.cost.has_value(); });
     const Screen::Item* view = m_screen.Find(page.substr(0, page.size() - 1));
-    const auto scroll = [this, view, &tab](float notches) {
+    const std::string firstRow = rows.empty() ? std::string() : rows.front().button;
+    const float firstY = rows.empty() ? 0.0f : m_screen.Find(firstRow)->rect.y;
+    const bool isStill =
+        m_listPlace.notches != 0.0f && firstRow == m_listPlace.firstRow && firstY == m_listPlace.y;
+    const auto scroll = [this, view, &tab, &firstRow, firstY](float notches) {
         ++m_scrolls;
+        m_listPlace.firstRow = firstRow;
+        m_listPlace.y = firstY;
+        m_listPlace.notches = notches;
         m_hand.Wheel({view->rect.x + view->rect.w / 2, view->rect.y + view->rect.h / 2}, notches);
         m_hand.Wait(2);
-        Doing("scroll the " + tab + " list");
+        Doing(std::string(m_listPlace.isReadingUp ? "scroll back up the " : "scroll the ") + tab + " list");
         return true;
+    };
+    // Reads on through the list for a level to buy: down it, and where it ends in a locked level
+    // under the rows read, back up it from its bottom to its first level.
+    const auto readOn = [&](float notches) {
+        const bool isLockedAtBottom = notches < 0.0f && m_listPlace.notches < 0.0f && isStill &&
+                                      !rows.empty() && lockedLevel > rows.back().level;
+        if (!m_listPlace.isReadingUp && isLockedAtBottom) {
+            m_listPlace.isReadingUp = true;
+            m_scrolls = 0;
+        }
+        if (!m_listPlace.isReadingUp) {
+            return m_scrolls < MAX_SCROLLS ? scroll(notches) : next();
+        }
+        const bool isAtTop =
+            rows.empty() || rows.front().level == 1 || (m_listPlace.notches > 0.0f && isStill);
+        return isAtTop || m_scrolls >= MAX_SCROLLS_UP ? next() : scroll(3.0f);
     };
     // A quest that wants an owned level in use has it put in use, and nothing is bought on
     // that line meanwhile: a purchase would put the new level in use. A level not owned yet
@@ -171,7 +217,9 @@ bool Player::RunUpgrades(const GameData& data) {
         const auto row =
             std::find_if(rows.begin(), rows.end(), [&](const Row& r) { return r.level == *wanted; });
         if (row == rows.end()) {
-            return m_scrolls < MAX_SCROLLS ? scroll(rows.front().level > *wanted ? 3.0f : -3.0f) : next();
+            // Scrolled to; not found down to the list's bottom, it is locked, held by a level
+            // left open above.
+            return readOn(rows.front().level > *wanted ? 3.0f : -3.0f);
         }
         if (!row->isInUse && row->button != m_tappedRow) {
             m_tappedRow = row->button;
@@ -181,8 +229,9 @@ bool Player::RunUpgrades(const GameData& data) {
         }
         return next();
     }
-    // The best level bought is put in use before anything else is bought.
-    if (m_profile.isEquipping && buyable != rows.begin()) {
+    // The best level bought is put in use before anything else is bought; it lies below the
+    // rows read on the way back up.
+    if (m_profile.isEquipping && buyable != rows.begin() && !m_listPlace.isReadingUp) {
         const Row& best = *std::prev(buyable);
         if (!best.isInUse && best.button != m_tappedRow) {
             m_tappedRow = best.button;
@@ -197,11 +246,9 @@ bool Player::RunUpgrades(const GameData& data) {
         return scroll(3.0f);
     }
     if (buyable == rows.end()) {
-        // The next level to buy is further down the list, or the line is complete.
-        if (rows.empty() || m_scrolls >= MAX_SCROLLS) {
-            return next();
-        }
-        return scroll(-3.0f);
+        // The next level to buy is further down the list, or one passed over further up, or the
+        // line is complete.
+        return rows.empty() ? next() : readOn(-3.0f);
     }
     if (!CanSpend(*buyable->cost, data.m_dUserGold, false) || buyable->isMineralShort ||
         buyable->button == m_tappedRow) {
@@ -220,6 +267,13 @@ bool Player::RunUpgrades(const GameData& data) {
         if (buyable->shortCell >= 0 && isFirst(m_shortQuest, m_shortMineralCost)) {
             m_shortMineralCost = *buyable->cost;
             m_shortMineral = buyable->shortCell;
+            // A trip goes where all the minerals the level lacks come in, not only the most lacking.
+            m_shortCells.clear();
+            for (std::size_t i = 0; i < buyable->cells.size(); ++i) {
+                if (buyable->counts[i] > HeldMinerals(buyable->cells[i])) {
+                    m_shortCells.push_back(buyable->cells[i]);
+                }
+            }
             m_shortQuest = buyable->quest;
         }
         if (buyable->refineryCell >= 0 && isFirst(m_refineryQuest, m_refineryCost)) {
@@ -303,7 +357,9 @@ bool Player::RunLabs(const GameData& data) {
     }
     m_labStarPrice[std::size_t(m_lab)] = stars;
     const auto buy = [&](const char* button, const std::string& what) {
-        if (isGoalLab && isChargeLab) {
+        // A lab quest asks for one purchase: the next look at the page must not buy another
+        // level before the board has been read again.
+        if (isGoalLab) {
             m_labQuestServed = LabGoal()->quest;
         }
         TapShown(detail + button, SETTLE_FRAMES);
@@ -438,6 +494,10 @@ bool Player::RunTravel(const GameData& data) {
     }
     TapShown(std::string(PLANETS) + "/Button_Planet[" + std::to_string(target) + "]", SETTLE_FRAMES);
     Doing("travel to planet " + std::to_string(target));
+    // A shop opened while the station moves still lists the planet left behind, but what is
+    // bought there goes to the planet arrived at: the shops wait until the trip is over.
+    m_nextUpgrades = std::max(m_nextUpgrades, m_clock + TRIP_SECONDS);
+    m_nextLabs = std::max(m_nextLabs, m_clock + TRIP_SECONDS);
     return false;
 }
 

@@ -6,6 +6,7 @@
 #include <charconv>
 
 #include "Player.h"
+#include "StarPolicy.h"
 #include "game/data/TextManager.h"
 #include "game/quests/QuestManager.h"
 #include "platform/scene/RichText.h"
@@ -124,7 +125,7 @@ int Player::GoalPlanet(const GameData& data) const {
             return g.planet;
         }
         if (g.kind == KIND_MINERAL && g.param >= 0 && g.param < GameData::MINERAL_CNT) {
-            const int source = MineralSource(g.param, data.m_iPlanetKind);
+            const int source = MineralSource(g.param, {}, true, data.m_iPlanetKind);
             if (source >= 0) {
                 return source;
             }
@@ -133,13 +134,32 @@ int Player::GoalPlanet(const GameData& data) const {
     return -1;
 }
 
-int Player::MineralSource(int mineral, int planetNow) const {
+int Player::MineralSource(int mineral, const std::vector<int>& alongside, bool isWholeLoad,
+                          int planetNow) const {
+    const auto seenAlongside = [&](int planet) {
+        return std::count_if(alongside.begin(), alongside.end(), [&](int other) {
+            return m_seenOnPlanet[std::size_t(planet)][std::size_t(other)] >= 0.0;
+        });
+    };
     int source = -1;
     for (int p = 0; p < GameData::PLANET_CNT; ++p) {
         const double seen = m_seenOnPlanet[std::size_t(p)][std::size_t(mineral)];
         const bool isDryHere = p == planetNow && m_clock - std::max(seen, m_arrivalTime) >= SELDOM_SECONDS;
-        if (seen >= 0.0 && !isDryHere && !IsKnownLocked(p) &&
-            (source < 0 || seen > m_seenOnPlanet[std::size_t(source)][std::size_t(mineral)])) {
+        if (seen < 0.0 || isDryHere || IsKnownLocked(p)) {
+            continue;
+        }
+        const auto isBetter = [&] {
+            const auto mine = seenAlongside(p), theirs = seenAlongside(source);
+            const double share = m_shareOnPlanet[std::size_t(p)][std::size_t(mineral)];
+            const double theirShare = m_shareOnPlanet[std::size_t(source)][std::size_t(mineral)];
+            if (mine != theirs) {
+                return mine > theirs;
+            }
+            return isWholeLoad && share != theirShare
+                       ? share > theirShare
+                       : seen > m_seenOnPlanet[std::size_t(source)][std::size_t(mineral)];
+        };
+        if (source < 0 || isBetter()) {
             source = p;
         }
     }
@@ -168,7 +188,8 @@ int Player::ChosenPlanet(const GameData& data, double time) {
         // Nothing bought for a long while: the minerals the next purchase lacks are fetched
         // where they were seen coming in; never seen, the next open planet up may have them.
         m_lastPurchaseTime = time + STUCK_SECONDS;
-        const int seen = m_shortMineral >= 0 ? MineralSource(m_shortMineral, data.m_iPlanetKind) : -1;
+        const int seen =
+            m_shortMineral >= 0 ? MineralSource(m_shortMineral, m_shortCells, false, data.m_iPlanetKind) : -1;
         // Never seen anywhere, and no refinery to sell it: the next open planet up may have it.
         m_tripPlanet = seen >= 0 ? seen : isRefineryOpen ? -1 : -2;
         Doing("fetch mineral " + std::to_string(m_shortMineral) + " on planet " +
@@ -271,17 +292,32 @@ int Player::SavedStarLab(const GameData& data) const {
     return saved;
 }
 
-double Player::StarReserve(const GameData& data) const {
-    const int lab = SavedStarLab(data);
-    return lab < 0 ? 0.0 : *m_labStarPrice[std::size_t(lab)];
+double Player::StarsKept(const GameData& data) const {
+    if (!m_profile.isBuyingLabs || data.arLabState.empty()) {
+        return 0.0;
+    }
+    if (!m_profile.isPlayingEvents) {
+        // Without the adverts taken as they come, the dearest labs are out of reach for long:
+        // only the next one is saved for.
+        const int lab = SavedStarLab(data);
+        return lab < 0 ? 0.0 : *m_labStarPrice[std::size_t(lab)];
+    }
+    return StarPolicy::Kept(data.arLabState[0].state, m_labStarPrice, data.m_dUserStar);
 }
 
 bool Player::CanSpendStars(double price, const GameData& data) const {
-    return data.m_dUserStar - price >= StarReserve(data);
+    return StarPolicy::CanSpend(price, data.m_dUserStar, StarsKept(data));
 }
 
 bool Player::MayRefine(double price, const GameData& data) const {
-    return CanSpendStars(price, data) || (m_refineryQuest >= 0 && IsImpatient());
+    StarPolicy::RefineryWish wish;
+    wish.price = price;
+    wish.isForQuest = m_refineryQuest >= 0;
+    wish.isImpatient = IsImpatient();
+    wish.isNeverSeen = m_refineryMineral >= 0 && m_mineralPlanet[std::size_t(m_refineryMineral)] < 0;
+    wish.questWait = m_clock - m_lastClaimTime;
+    wish.isSavingForEveryLab = m_profile.isPlayingEvents;
+    return StarPolicy::MayRefine(wish, data.m_dUserStar, StarsKept(data));
 }
 
 bool Player::IsImpatient() const {
@@ -309,17 +345,30 @@ bool Player::WorkGoals(const GameData& data, double time) {
     const bool isDrilled = isSamePlanet && !std::exchange(isRefined, false);
     if (!isSamePlanet) {
         m_arrivalTime = time;
+        m_stayUnits.fill(0.0);
     }
     m_heldPlanet = data.m_iPlanetKind;
+    const bool isOnPlanet = data.m_iPlanetKind >= 0 && data.m_iPlanetKind < GameData::PLANET_CNT;
     for (int m = 0; m < GameData::MINERAL_CNT; ++m) {
         const double held = HeldMinerals(m);
-        if (isDrilled && held > m_lastHeld[std::size_t(m)] && data.m_iPlanetKind >= 0 &&
-            data.m_iPlanetKind < GameData::PLANET_CNT) {
+        if (isDrilled && held > m_lastHeld[std::size_t(m)] && isOnPlanet) {
             m_mineralPlanet[std::size_t(m)] = data.m_iPlanetKind;
             m_mineralSeenTime[std::size_t(m)] = time;
             m_seenOnPlanet[std::size_t(data.m_iPlanetKind)][std::size_t(m)] = time;
+            m_stayUnits[std::size_t(m)] += held - m_lastHeld[std::size_t(m)];
         }
         m_lastHeld[std::size_t(m)] = held;
+    }
+    // What comes in changes with the depth: the latest stay on a planet tells what it gives now.
+    double stayTotal = 0.0;
+    for (double units : m_stayUnits) {
+        stayTotal += units;
+    }
+    if (isOnPlanet && stayTotal > 0.0) {
+        for (int m = 0; m < GameData::MINERAL_CNT; ++m) {
+            m_shareOnPlanet[std::size_t(data.m_iPlanetKind)][std::size_t(m)] =
+                m_stayUnits[std::size_t(m)] / stayTotal;
+        }
     }
     // A shake does what the settings let it: the one a quest asks for is turned on first.
     for (const QuestGoal& g : m_goals) {

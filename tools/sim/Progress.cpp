@@ -81,6 +81,7 @@ void Progress::Watch(const GameData& data, double time) {
         }
         m_questsFinished = CountFinishedQuests(data);
     }
+    m_stars.Watch(data);
     if (!isSold && data.m_dUserGold > m_lastGold && m_lastSellTap >= 0.0 &&
         time - m_lastSellTap <= SALE_SECONDS) {
         isSold = true;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "StarLedger.h"
 #include "game/state/GameData.h"
 
 // The milestones of a run and the figures over time, read from the record (never written):
@@ -36,6 +37,7 @@ public:
     void AddStall(double time) { m_milestones.push_back({time, "stall"}); }
 
     const std::vector<Milestone>& Milestones() const { return m_milestones; }
+    const StarLedger& Stars() const { return m_stars; }
     const std::vector<Sample>& Samples() const { return m_samples; }
     double LastMilestoneTime() const { return m_milestones.empty() ? 0.0 : m_milestones.back().time; }
     int QuestsFinished() const { return m_questsFinished; }
@@ -62,4 +64,5 @@ private:
     int m_questsFinished = 0;
     std::vector<Milestone> m_milestones;
     std::vector<Sample> m_samples;
+    StarLedger m_stars;
 };

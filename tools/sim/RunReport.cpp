@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 #include <fstream>
+#include <map>
 
 #include "Simulation.h"
 #include "SvgChart.h"
@@ -28,6 +29,23 @@ bool WriteFile(const std::filesystem::path& path, const std::string& text, std::
         return false;
     }
     return true;
+}
+
+std::string StarLines(const std::map<std::string, StarLedger::Line>& lines, double total) {
+    std::string md;
+    char line[160];
+    for (const auto& [name, entry] : lines) {
+        std::snprintf(line, sizeof line, "| %s | %.0f | %d |\n", name.c_str(), entry.stars, entry.times);
+        md += line;
+    }
+    std::snprintf(line, sizeof line, "| total | %.0f | |\n\n", total);
+    return md + line;
+}
+
+std::string StarsSection(const StarLedger& stars) {
+    return "## Stars\n\n| earned from | stars | times |\n|---|---|---|\n" +
+           StarLines(stars.Earned(), stars.TotalEarned()) + "| spent on | stars | times |\n|---|---|---|\n" +
+           StarLines(stars.Spent(), stars.TotalSpent());
 }
 
 } // namespace
@@ -96,6 +114,7 @@ std::string RunReport::Markdown(const Simulation& run) {
             md += " and `" + screen + "` (a screenshot).\n\n![the screen at the stall](" + screen + ")\n\n";
         }
     }
+    md += StarsSection(progress.Stars());
     md += "## Milestones\n\n| time | event |\n|---|---|\n";
     for (const Progress::Milestone& m : progress.Milestones()) {
         md += "| " + Clock(m.time) + " | " + m.event + " |\n";

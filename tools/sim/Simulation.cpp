@@ -11,6 +11,7 @@
 #include "app/GameSession.h"
 #include "game/data/GameDataManager.h"
 #include "game/quests/QuestManager.h"
+#include "game/state/SaveFile.h"
 #include "platform/scene/SceneDump.h"
 #include "platform/storage/AtomicFile.h"
 
@@ -110,6 +111,14 @@ bool Simulation::Run(std::string& error) {
     const Profile& profile = m_options.profile;
     const ScratchFolder scratch(m_options.out / "data");
     const std::filesystem::path& dataFolder = scratch.Path();
+    if (m_options.startSave) {
+        std::error_code copyError;
+        std::filesystem::copy_file(*m_options.startSave, dataFolder / SaveFile::FILE_NAME, copyError);
+        if (copyError) {
+            error = "cannot copy the save " + m_options.startSave->string() + ": " + copyError.message();
+            return false;
+        }
+    }
 
     const double horizon = m_options.hours * 3600.0;
     const double dt = double(GameSession::HEADLESS_DT);

@@ -19,6 +19,8 @@ public:
         std::filesystem::path out;
         // Tables and texts from a folder instead of the built-in ones.
         std::optional<std::string> assets;
+        // A save the run goes on from instead of a new game.
+        std::optional<std::filesystem::path> startSave;
         // Every action of the player written to DIR/actions.log.
         bool isTracing = false;
         // Game time at which the screen is written to DIR/scene-at.tsv, as a scene dump.

@@ -77,6 +77,9 @@ void GameManager::ChangePlanetSetp3() {
 }
 
 void GameManager::ChangePlanetSprite(int kind) {
+    // A factory or cargo level paid for here belongs to this planet: it is equipped before the
+    // planet changes under its celebration.
+    CompletePendingPurchase();
     GameDataManager& owner = *GameDataManager::instance;
     GameData& data = owner.gameData;
     m_iNowPlanet = kind;

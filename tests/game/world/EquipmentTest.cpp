@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <string_view>
+#include <vector>
 
 #include "game/data/GameDataManager.h"
 #include "game/data/TextManager.h"
@@ -212,6 +214,30 @@ TEST(EquipmentTest, PausingDuringTheCelebrationSavesTheLevelThatWasPaidFor) {
     EXPECT_EQ(world.Data().m_iCargoLv[0], 1);
     EXPECT_DOUBLE_EQ(world.Data().m_dUserGold, paidGold);
     EXPECT_EQ(world.Gm().m_iCargoLv, 1);
+}
+
+TEST(EquipmentTest, APlanetLevelPaidForJustBeforeArrivingElsewhereStaysOnThePlanetItWasPaidOn) {
+    for (const char* button : {"Factory_1", "Cargo_1"}) {
+        SCOPED_TRACE(button);
+        TestWorld world(Rich());
+        world.Step(1);
+        const bool isCargo = std::string_view(button).starts_with("Cargo");
+        const auto levels = [&] { return isCargo ? world.Data().m_iCargoLv : world.Data().m_iFactoryLv; };
+        const auto states = [&](int planet) {
+            return (isCargo ? world.Data().arCargoState : world.Data().arFactoryState)[std::size_t(planet)]
+                .state;
+        };
+        const std::vector<int> there = states(1);
+        world.Gm().BuyBtn(button);
+        ASSERT_TRUE(world.Gm().IsPurchasePending());
+        // The ship lands on planet 1 while the celebration still runs.
+        world.Gm().ChangePlanetSprite(1);
+        world.Step(CELEBRATION_FRAMES);
+        EXPECT_EQ(levels()[0], 1);
+        EXPECT_EQ(states(0)[0], GameDataManager::BUY_EQUIP);
+        EXPECT_EQ(levels()[1], 0);
+        EXPECT_EQ(states(1), there);
+    }
 }
 
 TEST(EquipmentTest, TheCelebrationEndingAfterAnEarlyCompletionEquipsNothingTwice) {
