@@ -759,6 +759,14 @@ void SceneRenderer::DrawSprite(const std::string& sprite, const Color& color, co
         ++m_iDirectBlends;
         return;
     }
+    // A fading picture at its own size, as SDL copies it with the fade as its alpha (the
+    // software renderer's window only).
+    if (c.a < 255 && isWhole && isSoftware && IsShownUnscaled(*picture, box, w, h) &&
+        !picture->arPixels.empty() &&
+        WindowBlender::BlendFaded(m_renderer, picture->arPixels, picture->width, c.a, at, m_clip)) {
+        ++m_iDirectBlends;
+        return;
+    }
     SDL_SetTextureAlphaMod(picture->texture, c.a);
     SDL_SetTextureBlendMode(picture->texture,
                             picture->isOpaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);

@@ -238,6 +238,17 @@ uint32_t WindowBlender::FillPixel(uint32_t source, uint32_t target) {
     return row.IsClear() ? target : row.Over(target);
 }
 
+uint32_t WindowBlender::FadedPixel(uint32_t source, uint32_t target, uint32_t alpha) {
+    const uint32_t a = (source >> 24) * alpha / 255;
+    uint32_t out = 0xFF000000u;
+    for (int shift = 0; shift < 24; shift += 8) {
+        const uint32_t s = ((source >> shift) & 0xFFu) * a / 255;
+        const uint32_t t = (target >> shift) & 0xFFu;
+        out |= ((s + (255 - a) * t / 255) & 0xFFu) << shift;
+    }
+    return out;
+}
+
 template <typename BlendRow>
 bool WindowBlender::BlendRows(SDL_Renderer* renderer, const SDL_Rect& area,
                               const std::optional<SDL_Rect>& clip, const BlendRow& blendRow) {
@@ -318,6 +329,20 @@ bool WindowBlender::BlendPicture(SDL_Renderer* renderer, const std::vector<uint3
             } else {
                 BlendPixels(source + start, target + (start - from), end - start);
             }
+        }
+    });
+}
+
+bool WindowBlender::BlendFaded(SDL_Renderer* renderer, const std::vector<uint32_t>& pixels, int width,
+                               uint32_t alpha, SDL_Point at, const std::optional<SDL_Rect>& clip) {
+    if (width <= 0) {
+        return true;
+    }
+    const SDL_Rect area{at.x, at.y, width, static_cast<int>(pixels.size()) / width};
+    return BlendRows(renderer, area, clip, [&](int y, int x0, uint32_t* target, int count) {
+        const uint32_t* source = pixels.data() + static_cast<size_t>(y - at.y) * width + (x0 - at.x);
+        for (int i = 0; i < count; ++i) {
+            target[i] = FadedPixel(source[i], target[i], alpha);
         }
     });
 }
