@@ -1,10 +1,11 @@
+#include "SoftwareCanvas.h"
+
 #include "platform/sdl/StretchedCopy.h"
 #include "platform/sdl/WindowBlender.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <vector>
 
 using namespace platform;
@@ -17,15 +18,9 @@ TEST(StretchedCopyTest, StretchesPicturesAsSdlStretchesThem) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     constexpr int W = 160;
     constexpr int H = 160;
-    SDL_Surface* window = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_RGB888);
-    ASSERT_NE(window, nullptr);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(window);
-    ASSERT_NE(renderer, nullptr);
-    uint32_t seed = 4242;
-    auto next = [&seed] {
-        seed = seed * 1664525u + 1013904223u;
-        return seed;
-    };
+    SoftwareCanvas canvas(W, H, 4242);
+    ASSERT_TRUE(canvas.IsOpen());
+    auto next = [&canvas] { return canvas.Next(); };
     for (const int size : {68, 31}) {
         std::vector<uint32_t> pixels(static_cast<size_t>(size) * size);
         for (int y = 0; y < size; ++y) {
@@ -36,16 +31,8 @@ TEST(StretchedCopyTest, StretchesPicturesAsSdlStretchesThem) {
                 pixels[static_cast<size_t>(y) * size + x] = (alpha << 24) | (next() & 0xFFFFFF);
             }
         }
-        SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888);
-        ASSERT_NE(picture, nullptr);
-        for (int y = 0; y < size; ++y) {
-            std::memcpy(static_cast<uint8_t*>(picture->pixels) + y * picture->pitch,
-                        pixels.data() + static_cast<size_t>(y) * size, static_cast<size_t>(size) * 4);
-        }
-        SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, picture);
-        SDL_FreeSurface(picture);
+        SDL_Texture* texture = canvas.Upload(pixels, size);
         ASSERT_NE(texture, nullptr);
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         StretchedCopy copy;
         for (const float scale : {0.957f, 0.96f, 0.5f, 1.03f, 1.9f, 0.999f}) {
             for (int k = 0; k < 4; ++k) {
@@ -56,13 +43,9 @@ TEST(StretchedCopyTest, StretchesPicturesAsSdlStretchesThem) {
                 if (w == size && h == size) {
                     continue; // not stretched at all
                 }
-                std::vector<uint32_t> below(static_cast<size_t>(W) * H);
-                for (uint32_t& p : below) {
-                    p = 0xFF000000u | (next() & 0xFFFFFF);
-                }
-                std::memcpy(window->pixels, below.data(), below.size() * 4);
-                SDL_RenderCopyF(renderer, texture, nullptr, &dst);
-                SDL_RenderFlush(renderer);
+                const std::vector<uint32_t> below = canvas.LayBelow();
+                SDL_RenderCopyF(canvas.Renderer(), texture, nullptr, &dst);
+                SDL_RenderFlush(canvas.Renderer());
                 ASSERT_TRUE(copy.Stretch(pixels, size, w, h));
                 ASSERT_EQ(copy.Width(), w);
                 ASSERT_EQ(copy.Pixels().size(), static_cast<size_t>(w) * h);
@@ -74,7 +57,7 @@ TEST(StretchedCopyTest, StretchesPicturesAsSdlStretchesThem) {
                         p = WindowBlender::BlendPixel(copy.Pixels()[static_cast<size_t>(y) * w + x], p);
                     }
                 }
-                const auto* drawn = static_cast<const uint32_t*>(window->pixels);
+                const uint32_t* drawn = canvas.Drawn();
                 int differing = 0;
                 int changed = 0;
                 for (size_t i = 0; i < want.size(); ++i) {
@@ -86,10 +69,7 @@ TEST(StretchedCopyTest, StretchesPicturesAsSdlStretchesThem) {
                 ASSERT_GT(changed, (w - 4) * (h - 4) / 2) << "the picture was drawn";
             }
         }
-        SDL_DestroyTexture(texture);
     }
     StretchedCopy copy;
     EXPECT_FALSE(copy.Stretch({}, 0, 10, 10));
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(window);
 }

@@ -1,9 +1,9 @@
+#include "SoftwareCanvas.h"
 #include "WindowFixture.h"
 
 #include "platform/scene/Image.h"
 #include "platform/sdl/WindowBlender.h"
 
-#include <cstring>
 #include <vector>
 
 using namespace platform;
@@ -143,39 +143,24 @@ TEST(WindowBlenderTest, FadedPixelsBlendAsSdlBlendsAFadedPicture) {
     constexpr int H = 40;
     constexpr int PW = 32;
     constexpr int PH = 24;
-    SDL_Surface* window = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_RGB888);
-    ASSERT_NE(window, nullptr);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(window);
-    ASSERT_NE(renderer, nullptr);
-    uint32_t seed = 99;
-    auto next = [&seed] {
-        seed = seed * 1664525u + 1013904223u;
-        return seed;
-    };
+    SoftwareCanvas canvas(W, H, 99);
+    ASSERT_TRUE(canvas.IsOpen());
+    auto next = [&canvas] { return canvas.Next(); };
     std::vector<uint32_t> pixels(static_cast<size_t>(PW) * PH);
     for (uint32_t& p : pixels) {
         const uint32_t kind = (next() >> 9) % 4;
         const uint32_t alpha = kind == 0 ? 0 : kind == 1 ? 255 : next() >> 24;
         p = (alpha << 24) | (next() & 0xFFFFFF);
     }
-    SDL_Surface* picture =
-        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), PW, PH, 32, PW * 4, SDL_PIXELFORMAT_ARGB8888);
-    ASSERT_NE(picture, nullptr);
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, picture);
-    SDL_FreeSurface(picture);
+    SDL_Texture* texture = canvas.Upload(pixels, PW);
     ASSERT_NE(texture, nullptr);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     for (const uint32_t fade : {0u, 1u, 37u, 128u, 200u, 254u}) {
-        std::vector<uint32_t> below(static_cast<size_t>(W) * H);
-        for (uint32_t& p : below) {
-            p = 0xFF000000u | (next() & 0xFFFFFF);
-        }
-        std::memcpy(window->pixels, below.data(), below.size() * 4);
+        const std::vector<uint32_t> below = canvas.LayBelow();
         SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(fade));
         const SDL_Rect dst{5, 7, PW, PH};
-        SDL_RenderCopy(renderer, texture, nullptr, &dst);
-        SDL_RenderFlush(renderer);
-        const auto* drawn = static_cast<const uint32_t*>(window->pixels);
+        SDL_RenderCopy(canvas.Renderer(), texture, nullptr, &dst);
+        SDL_RenderFlush(canvas.Renderer());
+        const uint32_t* drawn = canvas.Drawn();
         int differing = 0;
         int changed = 0;
         for (int y = 0; y < PH; ++y) {
@@ -192,7 +177,4 @@ TEST(WindowBlenderTest, FadedPixelsBlendAsSdlBlendsAFadedPicture) {
             EXPECT_GT(changed, PW * PH / 3) << "faded to " << fade;
         }
     }
-    SDL_DestroyTexture(texture);
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(window);
 }
