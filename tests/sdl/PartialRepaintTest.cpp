@@ -33,7 +33,10 @@ protected:
     }
 
     std::vector<uint8_t> Draw(const Scene& shown, bool isChangesOnly) {
-        SceneRenderer& renderer = front->Renderer();
+        return Draw(front->Renderer(), shown, isChangesOnly);
+    }
+
+    std::vector<uint8_t> Draw(SceneRenderer& renderer, const Scene& shown, bool isChangesOnly) {
         renderer.Prepare(shown);
         front->Window().BeginFrame(false);
         renderer.DrawPrepared(isChangesOnly);
@@ -42,6 +45,14 @@ protected:
                                        px.data(), 1280 * 4),
                   0);
         return px;
+    }
+
+    // The scene, without labels, drawn whole by a renderer of its own that has stretched no
+    // picture yet.
+    std::vector<uint8_t> DrawFresh(const Scene& shown) {
+        FontSet noFonts;
+        SceneRenderer fresh(front->Window().GetRenderer(), noFonts, front->Sprites());
+        return Draw(fresh, shown, false);
     }
 
     // The first pixel where the two pictures differ, for the failure message.
@@ -177,5 +188,46 @@ TEST_F(PartialRepaintTest, AnOpaqueBarOnWholePixelsHidesExactlyWhatItPaints) {
         const std::vector<uint8_t> whole = Draw(*scene, false);
         EXPECT_TRUE(changed == whole) << FirstDifference(changed, whole);
         EXPECT_EQ(repainted, 1280 * 620);
+    }
+}
+
+// A stretched picture keeps the copy it was last stretched to from one frame to the next; grown,
+// shrunk or moved by a fraction of a pixel, it must look as a renderer that never drew it before
+// draws it.
+TEST_F(PartialRepaintTest, AStretchedPictureResizedOrMovedLooksAsIfDrawnAnew) {
+    if (!IsSoftware()) {
+        GTEST_SKIP() << "only the software renderer draws straight into the window";
+    }
+    Box("backdrop", 0, 0, 1280, 720)->AddComponent<Image>()->color = {0.2f, 0.3f, 0.4f, 1};
+    SceneObject* icon = Box("icon", 300, 300, 62, 62);
+    icon->localScale = {1.05f, 1.05f, 1.0f};
+    icon->AddComponent<Image>()->sprite = "icon/gold";
+    struct Change {
+        std::string name;
+        std::function<void()> make;
+    };
+    const std::vector<Change> changes = {
+        {"grown by a few pixels",
+         [&] {
+             icon->localScale = {1.1f, 1.1f, 1.0f};
+         }},
+        {"back to its first size",
+         [&] {
+             icon->localScale = {1.05f, 1.05f, 1.0f};
+         }},
+        {"shrunk below its picture's size",
+         [&] {
+             icon->localScale = {0.93f, 0.96f, 1.0f};
+         }},
+        {"moved by a fraction of a pixel", [&] { icon->localPosition.x += 0.6f; }},
+    };
+    Draw(*scene, false);
+    for (const Change& change : changes) {
+        change.make();
+        const std::vector<uint8_t> changed = Draw(*scene, true);
+        const std::vector<uint8_t> whole = Draw(*scene, false);
+        EXPECT_TRUE(changed == whole) << change.name << ": " << FirstDifference(changed, whole);
+        const std::vector<uint8_t> fresh = DrawFresh(*scene);
+        EXPECT_TRUE(whole == fresh) << change.name << ": " << FirstDifference(whole, fresh);
     }
 }

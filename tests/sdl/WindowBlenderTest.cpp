@@ -1,7 +1,10 @@
+#include "SoftwareCanvas.h"
 #include "WindowFixture.h"
 
 #include "platform/scene/Image.h"
 #include "platform/sdl/WindowBlender.h"
+
+#include <vector>
 
 using namespace platform;
 
@@ -131,4 +134,47 @@ TEST_F(WindowBlenderWindowTest, ShadesPicturesAndBarsBlendedIntoTheWindowLookAsS
     // The shade did darken what is under it, and left alone what is beside it.
     EXPECT_LT(Pixel(shown, 300, 400).g, 100);
     EXPECT_EQ(Pixel(shown, 50, 400).g, Pixel(below, 50, 400).g);
+}
+
+// A picture with alpha copied faded comes out of SDL's software renderer as FadedPixel blends
+// each pixel: clear, opaque and translucent pixels at fades from none to nearly full.
+TEST(WindowBlenderTest, FadedPixelsBlendAsSdlBlendsAFadedPicture) {
+    constexpr int W = 48;
+    constexpr int H = 40;
+    constexpr int PW = 32;
+    constexpr int PH = 24;
+    SoftwareCanvas canvas(W, H, 99);
+    ASSERT_TRUE(canvas.IsOpen());
+    auto next = [&canvas] { return canvas.Next(); };
+    std::vector<uint32_t> pixels(static_cast<size_t>(PW) * PH);
+    for (uint32_t& p : pixels) {
+        const uint32_t kind = (next() >> 9) % 4;
+        const uint32_t alpha = kind == 0 ? 0 : kind == 1 ? 255 : next() >> 24;
+        p = (alpha << 24) | (next() & 0xFFFFFF);
+    }
+    SDL_Texture* texture = canvas.Upload(pixels, PW);
+    ASSERT_NE(texture, nullptr);
+    for (const uint32_t fade : {0u, 1u, 37u, 128u, 200u, 254u}) {
+        const std::vector<uint32_t> below = canvas.LayBelow();
+        SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(fade));
+        const SDL_Rect dst{5, 7, PW, PH};
+        SDL_RenderCopy(canvas.Renderer(), texture, nullptr, &dst);
+        SDL_RenderFlush(canvas.Renderer());
+        const uint32_t* drawn = canvas.Drawn();
+        int differing = 0;
+        int changed = 0;
+        for (int y = 0; y < PH; ++y) {
+            for (int x = 0; x < PW; ++x) {
+                const size_t at = static_cast<size_t>(y + dst.y) * W + x + dst.x;
+                const uint32_t want =
+                    WindowBlender::FadedPixel(pixels[static_cast<size_t>(y) * PW + x], below[at], fade);
+                differing += (drawn[at] & 0xFFFFFFu) != (want & 0xFFFFFFu);
+                changed += (drawn[at] & 0xFFFFFFu) != (below[at] & 0xFFFFFFu);
+            }
+        }
+        EXPECT_EQ(differing, 0) << "faded to " << fade;
+        if (fade >= 128) {
+            EXPECT_GT(changed, PW * PH / 3) << "faded to " << fade;
+        }
+    }
 }

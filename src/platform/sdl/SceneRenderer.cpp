@@ -759,6 +759,14 @@ void SceneRenderer::DrawSprite(const std::string& sprite, const Color& color, co
         ++m_iDirectBlends;
         return;
     }
+    // A fading picture at its own size, as SDL copies it with the fade as its alpha (the
+    // software renderer's window only).
+    if (c.a < 255 && isWhole && isSoftware && IsShownUnscaled(*picture, box, w, h) &&
+        !picture->arPixels.empty() &&
+        WindowBlender::BlendFaded(m_renderer, picture->arPixels, picture->width, c.a, at, m_clip)) {
+        ++m_iDirectBlends;
+        return;
+    }
     SDL_SetTextureAlphaMod(picture->texture, c.a);
     SDL_SetTextureBlendMode(picture->texture,
                             picture->isOpaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -876,8 +884,12 @@ void SceneRenderer::DrawTextureRegion(const SpriteCache::Entry& picture, const P
         }
         if (flip == SDL_FLIP_NONE) {
             // A stretched copy cut at a clip's edge is sampled anew from there.
-            isDrawnClipSensitive = isDrawnClipSensitive || dst.w != static_cast<float>(src.w) ||
-                                   dst.h != static_cast<float>(src.h);
+            const bool isStretched = dst.w != static_cast<float>(src.w) || dst.h != static_cast<float>(src.h);
+            isDrawnClipSensitive = isDrawnClipSensitive || isStretched;
+            if (isStretched && src.w == tw && src.h == th && DrawStretched(picture, dst)) {
+                ++m_iDirectBlends;
+                return;
+            }
             SDL_RenderCopyF(m_renderer, texture, &src, &dst);
         } else {
             SDL_RenderCopyExF(m_renderer, texture, &src, &dst, 0.0, nullptr,
@@ -903,8 +915,8 @@ void SceneRenderer::DrawTextureRegion(const SpriteCache::Entry& picture, const P
         const SDL_FRect dst{center.x - w / 2.0f, center.y - h / 2.0f, w, h};
         const double angle =
             (isMirror ? std::atan2(-box.b, -box.a) : std::atan2(box.b, box.a)) * 180.0 / std::numbers::pi;
-        if (!isMirror && src.x == 0 && src.y == 0 && src.w == tw && src.h == th &&
-            IsTurnedDirectly(picture) && m_turned.Turn(picture.arPixels, tw, th, dst, angle) &&
+        if (!isMirror && src.x == 0 && src.y == 0 && src.w == tw && src.h == th && IsSmoothBlended(picture) &&
+            m_turned.Turn(picture.arPixels, tw, th, dst, angle) &&
             WindowBlender::BlendEvery(m_renderer, m_turned.Pixels(), m_turned.Width(), m_turned.At(),
                                       m_clip)) {
             ++m_iDirectBlends;
@@ -927,11 +939,31 @@ void SceneRenderer::DrawTextureRegion(const SpriteCache::Entry& picture, const P
     SDL_RenderGeometry(m_renderer, texture, m_vertices.data(), 4, indices, 6);
 }
 
-bool SceneRenderer::IsTurnedDirectly(const SpriteCache::Entry& picture) const {
+bool SceneRenderer::DrawStretched(const SpriteCache::Entry& picture, const SDL_FRect& dst) {
+    if (!IsSmoothBlended(picture)) {
+        return false;
+    }
+    // The software renderer truncates the corner and size to whole pixels; cut by the clip or
+    // the window's edge, it would sample the picture from the cut on.
+    const SDL_Rect area{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                        static_cast<int>(dst.h)};
+    const SDL_Surface* window = WindowBlender::DirectSurface(m_renderer);
+    SDL_Rect inside{};
+    if (window == nullptr || area.x < 0 || area.y < 0 || area.w <= 0 || area.h <= 0 ||
+        area.x + area.w > window->w || area.y + area.h > window->h ||
+        (m_clip && (!SDL_IntersectRect(&area, &*m_clip, &inside) || !SDL_RectEquals(&inside, &area)))) {
+        return false;
+    }
+    return picture.stretched.Stretch(picture.arPixels, picture.width, area.w, area.h) &&
+           WindowBlender::BlendPicture(m_renderer, picture.stretched.Pixels(), picture.stretched.Runs(),
+                                       area.w, {area.x, area.y}, m_clip);
+}
+
+bool SceneRenderer::IsSmoothBlended(const SpriteCache::Entry& picture) const {
     if (!isSoftware || picture.arPixels.empty()) {
         return false;
     }
-    // As SDL turns a translucent picture blended at full alpha, smoothly.
+    // As SDL turns or stretches a translucent picture blended at full alpha, smoothly.
     SDL_BlendMode blend = SDL_BLENDMODE_NONE;
     Uint8 alpha = 0;
     SDL_ScaleMode scale = SDL_ScaleModeNearest;

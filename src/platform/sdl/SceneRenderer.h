@@ -168,8 +168,12 @@ private:
     bool DrawWrapped(const std::string& sprite, const Color& color, const Painter::Transform& box, float w,
                      float h, float fx, float fy);
     void DrawTextureRegion(const SpriteCache::Entry& picture, const Painter::Transform& box, const Region& r);
-    // Whether the picture, turned, may be blended straight into the window as SDL would blend it.
-    bool IsTurnedDirectly(const SpriteCache::Entry& picture) const;
+    // Whether the picture, turned or stretched, may be blended straight into the window as SDL
+    // would blend it: a translucent picture blended at full alpha, smoothly scaled.
+    bool IsSmoothBlended(const SpriteCache::Entry& picture) const;
+    // The whole picture stretched to `dst` from its stretched copy, as SDL stretches it; false,
+    // having drawn nothing, when SDL is to draw it.
+    bool DrawStretched(const SpriteCache::Entry& picture, const SDL_FRect& dst);
     void DrawPlainRegion(const Color& color, const Painter::Transform& box, const Region& r);
     static bool IsWholeRect(const SDL_FRect& rect);
     // A big translucent rectangle as a copy of a texture of its colour, which the software

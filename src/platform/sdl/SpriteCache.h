@@ -3,6 +3,7 @@
 #include "platform/core/Color.h"
 #include "platform/draw/SpriteRegistry.h"
 #include "platform/sdl/PixelRuns.h"
+#include "platform/sdl/StretchedCopy.h"
 
 #include <SDL.h>
 
@@ -37,6 +38,9 @@ public:
         std::vector<uint32_t> arPixels;
         // Where those pixels are clear, opaque or neither, row by row.
         PixelRuns runs;
+        // The picture as it was last shown stretched, made from those pixels when it is drawn;
+        // it belongs to the picture, so it goes with it.
+        mutable StretchedCopy stretched;
         size_t Bytes() const {
             return static_cast<size_t>(width) * height * 4 + arPixels.size() * 4 + runs.Bytes();
         }

@@ -28,12 +28,15 @@ __attribute__((target("avx2"))) int PictureRowAvx2(uint32_t* pixels, int count, 
     const __m256i inv = _mm256_set1_epi16(static_cast<int16_t>(inverse));
     const __m256i share = _mm256_set1_epi32(static_cast<int>(source));
     const __m256i colour = _mm256_set1_epi32(0x00FFFFFF);
+    // Each channel taken as its value times 256, so that the high half of its product with the
+    // inverse is the product shifted down by 8 bits, as the sum asks.
     int i = 0;
+#pragma GCC unroll 2
     for (; i + 8 <= count; i += 8) {
         const __m256i t =
             _mm256_and_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels + i)), colour);
-        const __m256i lo = _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(t, zero), inv), 8);
-        const __m256i hi = _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(t, zero), inv), 8);
+        const __m256i lo = _mm256_mulhi_epu16(_mm256_unpacklo_epi8(zero, t), inv);
+        const __m256i hi = _mm256_mulhi_epu16(_mm256_unpackhi_epi8(zero, t), inv);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(pixels + i),
                             _mm256_add_epi8(_mm256_packus_epi16(lo, hi), share));
     }
@@ -66,10 +69,9 @@ __attribute__((target("avx2"))) int ConstantRowAvx2(uint32_t* pixels, int count,
 #undef STRATOVEX_CONSTANT_HALF
 
 // One half of BlendPixels' eight pixels: source times alpha plus target times 255 - alpha, each
-// shifted down.
+// shifted down; the channels come times 256, so the high halves of the products are the shifted sums.
 #define STRATOVEX_BLEND_HALF(sh, dh, ah)                                                                     \
-    _mm256_add_epi16(_mm256_srli_epi16(_mm256_mullo_epi16(sh, ah), 8),                                       \
-                     _mm256_srli_epi16(_mm256_mullo_epi16(dh, _mm256_sub_epi16(full, ah)), 8))
+    _mm256_add_epi16(_mm256_mulhi_epu16(sh, ah), _mm256_mulhi_epu16(dh, _mm256_sub_epi16(full, ah)))
 
 __attribute__((target("avx2"))) __m256i BlendEightAvx2(__m256i s, __m256i d) {
     const __m256i zero = _mm256_setzero_si256();
@@ -78,9 +80,9 @@ __attribute__((target("avx2"))) __m256i BlendEightAvx2(__m256i s, __m256i d) {
     const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
     const __m256i a32 = _mm256_srli_epi32(s, 24);
     const __m256i a16 = _mm256_or_si256(a32, _mm256_slli_epi32(a32, 16));
-    const __m256i lo = STRATOVEX_BLEND_HALF(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero),
+    const __m256i lo = STRATOVEX_BLEND_HALF(_mm256_unpacklo_epi8(zero, s), _mm256_unpacklo_epi8(zero, d),
                                             _mm256_unpacklo_epi32(a16, a16));
-    const __m256i hi = STRATOVEX_BLEND_HALF(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero),
+    const __m256i hi = STRATOVEX_BLEND_HALF(_mm256_unpackhi_epi8(zero, s), _mm256_unpackhi_epi8(zero, d),
                                             _mm256_unpackhi_epi32(a16, a16));
     __m256i out = _mm256_or_si256(_mm256_packus_epi16(lo, hi), opaque);
     out = _mm256_blendv_epi8(out, s, _mm256_cmpeq_epi32(a32, opaqueAlpha));
@@ -238,6 +240,17 @@ uint32_t WindowBlender::FillPixel(uint32_t source, uint32_t target) {
     return row.IsClear() ? target : row.Over(target);
 }
 
+uint32_t WindowBlender::FadedPixel(uint32_t source, uint32_t target, uint32_t alpha) {
+    const uint32_t a = (source >> 24) * alpha / 255;
+    uint32_t out = 0xFF000000u;
+    for (int shift = 0; shift < 24; shift += 8) {
+        const uint32_t s = ((source >> shift) & 0xFFu) * a / 255;
+        const uint32_t t = (target >> shift) & 0xFFu;
+        out |= ((s + (255 - a) * t / 255) & 0xFFu) << shift;
+    }
+    return out;
+}
+
 template <typename BlendRow>
 bool WindowBlender::BlendRows(SDL_Renderer* renderer, const SDL_Rect& area,
                               const std::optional<SDL_Rect>& clip, const BlendRow& blendRow) {
@@ -318,6 +331,20 @@ bool WindowBlender::BlendPicture(SDL_Renderer* renderer, const std::vector<uint3
             } else {
                 BlendPixels(source + start, target + (start - from), end - start);
             }
+        }
+    });
+}
+
+bool WindowBlender::BlendFaded(SDL_Renderer* renderer, const std::vector<uint32_t>& pixels, int width,
+                               uint32_t alpha, SDL_Point at, const std::optional<SDL_Rect>& clip) {
+    if (width <= 0) {
+        return true;
+    }
+    const SDL_Rect area{at.x, at.y, width, static_cast<int>(pixels.size()) / width};
+    return BlendRows(renderer, area, clip, [&](int y, int x0, uint32_t* target, int count) {
+        const uint32_t* source = pixels.data() + static_cast<size_t>(y - at.y) * width + (x0 - at.x);
+        for (int i = 0; i < count; ++i) {
+            target[i] = FadedPixel(source[i], target[i], alpha);
         }
     });
 }

@@ -37,6 +37,11 @@ public:
     // anew for each frame, whose runs would cost more to find than they save.
     static bool BlendEvery(SDL_Renderer* renderer, const std::vector<uint32_t>& pixels, int width,
                            SDL_Point at, const std::optional<SDL_Rect>& clip);
+    // Blends a picture of `width` pixels a row (ARGB, straight alpha) faded to `alpha` (below
+    // 255) with its top-left corner at `at`, as SDL blends a picture with alpha copied with an
+    // alpha of its own; false as for Blend.
+    static bool BlendFaded(SDL_Renderer* renderer, const std::vector<uint32_t>& pixels, int width,
+                           uint32_t alpha, SDL_Point at, const std::optional<SDL_Rect>& clip);
     // Copies the part `part` of an opaque picture of `width` pixels a row to `at`; false as for
     // Blend.
     static bool Copy(SDL_Renderer* renderer, const std::vector<uint32_t>& pixels, int width,
@@ -47,6 +52,9 @@ public:
     // One pixel as Blend and Fill change it.
     static uint32_t BlendPixel(uint32_t source, uint32_t target);
     static uint32_t FillPixel(uint32_t source, uint32_t target);
+    // One pixel as BlendFaded changes it: the source's alpha scaled by `alpha`, its channels by
+    // that, and the target's by what is left, each rounded down.
+    static uint32_t FadedPixel(uint32_t source, uint32_t target, uint32_t alpha);
 
 private:
     // SDL's blend of a picture with alpha: each channel is source * alpha / 256 plus
