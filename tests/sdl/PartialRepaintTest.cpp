@@ -220,6 +220,12 @@ TEST_F(PartialRepaintTest, AStretchedPictureResizedOrMovedLooksAsIfDrawnAnew) {
              icon->localScale = {0.93f, 0.96f, 1.0f};
          }},
         {"moved by a fraction of a pixel", [&] { icon->localPosition.x += 0.6f; }},
+        // Cut by the canvas's corner rather than by a clip.
+        {"hanging off the canvas's corner",
+         [&] {
+             icon->localPosition = {1250.0f, 690.0f, 0.0f};
+         }},
+        {"moved along while hanging off it", [&] { icon->localPosition.x += 0.6f; }},
     };
     Draw(*scene, false);
     for (const Change& change : changes) {

@@ -327,8 +327,9 @@ void SceneRenderer::FindStrips() {
             !IsCutSensitive(i)) {
             continue;
         }
-        const int top = m_bounds[i]->y;
-        const int bottom = m_bounds[i]->y + m_bounds[i]->h;
+        // The canvas's own top and bottom stay: an item hanging off it must not drop the band it shows in.
+        const int top = std::max(m_bounds[i]->y, 0);
+        const int bottom = std::min(m_bounds[i]->y + m_bounds[i]->h, SdlWindow::CANVAS_HEIGHT);
         std::erase_if(m_stripEdges, [&](int y) { return y > top && y < bottom; });
     }
 }
