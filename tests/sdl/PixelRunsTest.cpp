@@ -36,6 +36,36 @@ TEST(PixelRunsTest, ClearPixelsAreSkippedLongOpaqueStretchesCopiedAndTheRestBlen
     EXPECT_TRUE(runs.Row(2).empty()) << "a row past the picture";
     EXPECT_TRUE(runs.Row(-1).empty());
     EXPECT_TRUE(PixelRuns(pixels, 0).Row(0).empty()) << "a picture of no width";
+    EXPECT_EQ(runs.RowPixels(0), nullptr) << "runs holding most of the picture are read in place";
+}
+
+TEST(PixelRunsTest, TheFewRunsOfAMostlyClearPictureKeepTheirPixelsOneAfterTheOther) {
+    const int width = 200;
+    std::vector<uint32_t> pixels(static_cast<size_t>(width) * 4, 0);
+    // Row 1: a soft pixel, then ten opaque ones further on; row 3: two soft ones.
+    pixels[width + 7] = 0x80112233u;
+    for (int x = 50; x < 60; ++x) {
+        pixels[static_cast<size_t>(width) + x] = 0xFF000000u | static_cast<uint32_t>(x);
+    }
+    pixels[3 * width + 190] = 0x10AABBCCu;
+    pixels[3 * width + 191] = 0x20DDEEFFu;
+    const PixelRuns runs(pixels, width);
+
+    ASSERT_NE(runs.RowPixels(0), nullptr);
+    EXPECT_EQ(runs.RowPixels(0), runs.RowPixels(1)) << "an empty row holds no pixels";
+    const auto row = runs.Row(1);
+    ASSERT_EQ(row.size(), 2u);
+    const uint32_t* packed = runs.RowPixels(1);
+    for (const PixelRuns::Run& run : row) {
+        for (int i = 0; i < run.length; ++i) {
+            EXPECT_EQ(*packed++, pixels[static_cast<size_t>(width) + run.start + i]) << run.start + i;
+        }
+    }
+    EXPECT_EQ(packed, runs.RowPixels(2));
+    EXPECT_EQ(runs.RowPixels(3)[0], 0x10AABBCCu);
+    EXPECT_EQ(runs.RowPixels(3)[1], 0x20DDEEFFu);
+    EXPECT_EQ(runs.RowPixels(4), nullptr) << "a row past the picture";
+    EXPECT_EQ(runs.RowPixels(-1), nullptr);
 }
 
 } // namespace

@@ -69,6 +69,15 @@ TEST_F(WindowBlenderWindowTest, ShadesPicturesAndBarsBlendedIntoTheWindowLookAsS
     });
     Image* ring = Box("ring", 150, 420, 200, 120)->AddComponent<Image>();
     ring->sprite = "test/ring";
+    // A mostly clear picture, whose few runs are kept packed: opaque squares and soft dots.
+    front->Sprites().Register("test/specks", [](Painter& p, float w, float h) {
+        for (int i = 0; i < 10; ++i) {
+            p.FillRect(w * i / 10.0f + 5, h * 0.2f, 12, 12, {0.9f, i / 10.0f, 0.4f, 1});
+            p.FillEllipse(w * i / 10.0f + 25, h * 0.6f, 6, 6, {0.2f, 0.9f, i / 10.0f, 0.3f + i / 20.0f});
+        }
+    });
+    Image* specks = Box("specks", 700, 420, 400, 100)->AddComponent<Image>();
+    specks->sprite = "test/specks";
     // And a translucent bar over the shade's bottom and below it.
     Image* bar = Box("bar", 0, 600, 1280, 100)->AddComponent<Image>();
     const uint32_t barColour = 0x99336699u; // alpha 0x99
@@ -81,6 +90,11 @@ TEST_F(WindowBlenderWindowTest, ShadesPicturesAndBarsBlendedIntoTheWindowLookAsS
         front->Renderer().Sprites().Get("test/ring", 200, 120, 200, 120, {1, 1, 1, 1});
     ASSERT_NE(ringEntry, nullptr);
     ASSERT_EQ(ringEntry->arPixels.size(), 200u * 120u);
+    const SpriteCache::Entry* specksEntry =
+        front->Renderer().Sprites().Get("test/specks", 400, 100, 400, 100, {1, 1, 1, 1});
+    ASSERT_NE(specksEntry, nullptr);
+    ASSERT_EQ(specksEntry->arPixels.size(), 400u * 100u);
+    ASSERT_NE(specksEntry->runs.RowPixels(25), nullptr) << "the specks' runs are packed";
 
     auto shownFrame = [&](std::int64_t frame) {
         std::string error;
@@ -93,6 +107,7 @@ TEST_F(WindowBlenderWindowTest, ShadesPicturesAndBarsBlendedIntoTheWindowLookAsS
     };
     shade->enabled = false;
     ring->enabled = false;
+    specks->enabled = false;
     bar->enabled = false;
     const std::vector<uint8_t> below = shownFrame(1);
     // Copies and opaque fills come out as SDL draws them into the canvas, pixel for pixel.
@@ -107,9 +122,10 @@ TEST_F(WindowBlenderWindowTest, ShadesPicturesAndBarsBlendedIntoTheWindowLookAsS
     }
     shade->enabled = true;
     ring->enabled = true;
+    specks->enabled = true;
     bar->enabled = true;
     const std::vector<uint8_t> shown = shownFrame(2);
-    EXPECT_GE(front->Renderer().GetDirectBlends(), 3u); // the shade's pieces, the ring and the bar
+    EXPECT_GE(front->Renderer().GetDirectBlends(), 4u); // the shade's pieces, the ring, the specks, the bar
     int differing = 0;
     for (int y = 0; y < 720; ++y) {
         for (int x = 0; x < 1280; ++x) {
@@ -122,6 +138,10 @@ TEST_F(WindowBlenderWindowTest, ShadesPicturesAndBarsBlendedIntoTheWindowLookAsS
             if (x >= 150 && x < 350 && y >= 420 && y < 540) {
                 want = WindowBlender::BlendPixel(
                     ringEntry->arPixels[static_cast<size_t>(y - 420) * 200 + (x - 150)], want);
+            }
+            if (x >= 700 && x < 1100 && y >= 420 && y < 520) {
+                want = WindowBlender::BlendPixel(
+                    specksEntry->arPixels[static_cast<size_t>(y - 420) * 400 + (x - 700)], want);
             }
             if (y >= 600 && y < 700) {
                 want = WindowBlender::FillPixel(barColour, want);

@@ -33,6 +33,23 @@ PixelRuns::PixelRuns(const std::vector<uint32_t>& pixels, int width) {
         }
     }
     m_rowFirst.push_back(static_cast<uint32_t>(m_runs.size()));
+    size_t held = 0;
+    for (const Run& run : m_runs) {
+        held += run.length;
+    }
+    if (rows == 0 || held * 256 > static_cast<size_t>(rows) * width * MAX_PACKED_SHARE) {
+        return;
+    }
+    m_arPacked.reserve(held);
+    m_rowPixelFirst.reserve(static_cast<size_t>(rows) + 1);
+    for (int y = 0; y < rows; ++y) {
+        m_rowPixelFirst.push_back(static_cast<uint32_t>(m_arPacked.size()));
+        const uint32_t* row = pixels.data() + static_cast<size_t>(y) * width;
+        for (const Run& run : Row(y)) {
+            m_arPacked.insert(m_arPacked.end(), row + run.start, row + run.start + run.length);
+        }
+    }
+    m_rowPixelFirst.push_back(static_cast<uint32_t>(m_arPacked.size()));
 }
 
 // A blended run that meets the last one of its row, also blended, joins it.
@@ -53,6 +70,13 @@ std::span<const PixelRuns::Run> PixelRuns::Row(int y) const {
         return {};
     }
     return std::span<const Run>(m_runs).subspan(m_rowFirst[y], m_rowFirst[y + 1] - m_rowFirst[y]);
+}
+
+const uint32_t* PixelRuns::RowPixels(int y) const {
+    if (y < 0 || static_cast<size_t>(y) + 1 >= m_rowPixelFirst.size()) {
+        return nullptr;
+    }
+    return m_arPacked.data() + m_rowPixelFirst[y];
 }
 
 } // namespace platform

@@ -317,19 +317,24 @@ bool WindowBlender::BlendPicture(SDL_Renderer* renderer, const std::vector<uint3
     return BlendRows(renderer, area, clip, [&](int y, int x0, uint32_t* target, int count) {
         const int row = y - at.y;
         const uint32_t* source = pixels.data() + static_cast<size_t>(row) * width;
+        const uint32_t* packed = runs.RowPixels(row);
         // The picture's columns that the target row holds.
         const int from = x0 - at.x;
         const int to = from + count;
         for (const PixelRuns::Run& run : runs.Row(row)) {
+            const uint32_t* runPixels = packed != nullptr ? packed : source + run.start;
+            if (packed != nullptr) {
+                packed += run.length;
+            }
             const int start = std::max<int>(run.start, from);
             const int end = std::min<int>(run.start + run.length, to);
             if (start >= end) {
                 continue;
             }
             if (run.isOpaque) {
-                std::copy_n(source + start, end - start, target + (start - from));
+                std::copy_n(runPixels + (start - run.start), end - start, target + (start - from));
             } else {
-                BlendPixels(source + start, target + (start - from), end - start);
+                BlendPixels(runPixels + (start - run.start), target + (start - from), end - start);
             }
         }
     });
