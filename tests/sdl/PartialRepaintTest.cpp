@@ -8,8 +8,15 @@
 #include "platform/sdl/SceneRenderer.h"
 #include "support/TestWorld.h"
 
+#include <SDL_syswm.h>
+
 #include <functional>
 #include <sstream>
+
+#ifdef STRATOVEX_TEST_X11
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#endif
 
 using namespace platform;
 
@@ -167,6 +174,52 @@ TEST_F(PartialRepaintTest, DrawingOnlyWhatChangedShowsWhatDrawingItWholeShows) {
     // The drill digs all along: without the popup's shade over everything, a frame draws the
     // ground's band and not much more.
     EXPECT_GT(partial, 90);
+}
+
+// Frames drawn only where they changed are shown only there: what the display shows of the window
+// must still be every pixel the window's surface holds.
+TEST_F(PartialRepaintTest, TheDisplayShowsEveryChangeOfFramesShownInPart) {
+#ifndef STRATOVEX_TEST_X11
+    GTEST_SKIP() << "built without X11's library, which reads the display back";
+#else
+    SDL_Window* window = front->Window().GetWindow();
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!IsSoftware() || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) {
+        GTEST_SKIP() << "only the software renderer on X11 shows frames in part";
+    }
+    const Scene& shown = world.Find("HUD")->GetScene();
+    std::string error;
+    int inPart = 0;
+    for (int frame = 1; frame <= 40; ++frame) {
+        world.Step(1);
+        ASSERT_TRUE(front->DrawFrame(shown, frame, world.services.input, 1.0f / 60.0f, error)) << error;
+        const std::vector<SDL_Rect>* changed = front->Renderer().GetChangedAreas();
+        inPart += changed != nullptr && !changed->empty() ? 1 : 0;
+    }
+    EXPECT_GT(inPart, 30) << "the drill digs, and only the ground and a few things more change";
+    const SDL_Surface* surface = SDL_GetWindowSurface(window);
+    ASSERT_NE(surface, nullptr);
+    ASSERT_EQ(surface->w, 1280);
+    ASSERT_EQ(surface->h, 720);
+    Display* display = info.info.x11.display;
+    XSync(display, False);
+    XImage* image = XGetImage(display, info.info.x11.window, 0, 0, 1280, 720, AllPlanes, ZPixmap);
+    ASSERT_NE(image, nullptr);
+    int differing = 0;
+    std::ostringstream first;
+    for (int y = 0; y < 720; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
+                                                            static_cast<size_t>(y) * surface->pitch);
+        for (int x = 0; x < 1280; ++x) {
+            if ((XGetPixel(image, x, y) & 0xFFFFFFu) != (row[x] & 0xFFFFFFu) && differing++ == 0) {
+                first << "(" << x << ", " << y << ")";
+            }
+        }
+    }
+    XDestroyImage(image);
+    EXPECT_EQ(differing, 0) << "first at " << first.str();
+#endif
 }
 
 TEST_F(PartialRepaintTest, AnOpaqueBarOnWholePixelsHidesExactlyWhatItPaints) {

@@ -204,6 +204,17 @@ void SceneRenderer::DrawPrepared(bool isChangesOnly) {
     ClearUncovered(isWhole);
     m_iRepaintedArea =
         isWhole ? static_cast<int64_t>(SdlWindow::CANVAS_WIDTH) * SdlWindow::CANVAS_HEIGHT : m_damage.Area();
+    isDrawnInPart = !isWhole;
+    m_changed.clear();
+    if (!isWhole) {
+        const SDL_Rect canvas{0, 0, SdlWindow::CANVAS_WIDTH, SdlWindow::CANVAS_HEIGHT};
+        for (const SDL_Rect& damage : m_damage.Rects()) {
+            const SDL_Rect area = CoverSet::Intersect(damage, canvas);
+            if (!CoverSet::IsEmpty(area)) {
+                m_changed.push_back(area);
+            }
+        }
+    }
     bool isClipSet = false;
     auto drawIn = [&](size_t i, const std::optional<SDL_Rect>& clip) {
         if (!isClipSet || !SameClip(clip, m_clip)) {

@@ -57,6 +57,9 @@ public:
     void ForgetShown() { m_shown.isValid = false; }
     // Canvas pixels the last frame drawn painted again.
     int64_t GetRepaintedArea() const { return m_iRepaintedArea; }
+    // When the last frame was drawn straight into the window and only where it changed, the
+    // window rectangles it changed, for the window to show only those; null otherwise.
+    const std::vector<SDL_Rect>* GetChangedAreas() const { return isDrawnInPart ? &m_changed : nullptr; }
     LabelCache& Labels() { return m_labels; }
     SpriteCache& Sprites() { return m_spriteCache; }
     // Pictures of one colour per row and translucent rectangles blended straight into the
@@ -224,6 +227,8 @@ private:
     Shown m_next;
     DamageSet m_damage;
     int64_t m_iRepaintedArea = 0;
+    bool isDrawnInPart = false;
+    std::vector<SDL_Rect> m_changed;
     std::vector<std::optional<SDL_Rect>> m_parts;
     std::vector<std::pair<size_t, size_t>> m_partRanges;
     std::vector<Painter::Transform> m_boxes;

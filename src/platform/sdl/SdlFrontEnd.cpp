@@ -150,7 +150,8 @@ bool SdlFrontEnd::DrawFrame(const Scene& scene, std::int64_t frame, InputState& 
     } else {
         const uint64_t signature = FrameSignatureNow(scene);
         const bool isSame = signature == m_lastSignature;
-        if (isSame && ++m_iSinceDrawn < REFRESH_FRAMES) {
+        // A window the system resized or exposed is drawn again at once, however still the picture.
+        if (isSame && !m_window->IsSurfaceLost() && ++m_iSinceDrawn < REFRESH_FRAMES) {
             ++m_iSkippedFrames;
             m_window->SkipFrame();
         } else {
@@ -162,7 +163,7 @@ bool SdlFrontEnd::DrawFrame(const Scene& scene, std::int64_t frame, InputState& 
             // now-and-then repaint of a still picture draws it whole.
             const bool isSurfaceKept = !m_window->TakeSurfaceLost();
             m_renderer->DrawPrepared(!isSame && isSurfaceKept);
-            m_window->EndFrame();
+            m_window->EndFrame(m_renderer->GetChangedAreas());
         }
     }
     m_shake.Advance(unscaledSeconds);

@@ -195,13 +195,22 @@ std::vector<uint8_t> SdlWindow::ReadCanvas() const {
     return pixels;
 }
 
-void SdlWindow::EndFrame() {
+void SdlWindow::EndFrame(const std::vector<SDL_Rect>* changed) {
     if (isToTexture) {
         SDL_SetRenderTarget(m_renderer, nullptr);
         SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
         SDL_RenderClear(m_renderer);
         SDL_RenderCopy(m_renderer, m_canvas, nullptr, nullptr);
         isToTexture = false;
+    } else if (changed != nullptr) {
+        // Presenting would send the whole surface to the display every frame; what is queued
+        // is drawn first, then only the changed rectangles go.
+        SDL_RenderFlush(m_renderer);
+        if (changed->empty() ||
+            SDL_UpdateWindowSurfaceRects(m_window, changed->data(), static_cast<int>(changed->size())) == 0) {
+            WaitOutFrame();
+            return;
+        }
     }
     SDL_RenderPresent(m_renderer);
     WaitOutFrame();

@@ -49,14 +49,16 @@ public:
     void BeginFrame(bool toTexture);
     // Canvas pixels as RGBA rows, top first; only valid in a frame begun with toTexture.
     std::vector<uint8_t> ReadCanvas() const;
-    // Shows the frame and waits out the rest of the frame time.
-    void EndFrame();
+    // Shows the frame and waits out the rest of the frame time. Given `changed`, the rectangles
+    // where a frame drawn straight into the window's surface changed it, only those are shown.
+    void EndFrame(const std::vector<SDL_Rect>* changed = nullptr);
     // Keeps the picture shown and only waits out the frame time, for a frame that would
     // draw the same picture again.
     void SkipFrame();
     // Whether the window was resized, shown again or exposed since last asked, so that what
     // was drawn into it before may be gone.
     bool TakeSurfaceLost();
+    bool IsSurfaceLost() const { return isSurfaceLost; }
 
 private:
     // Shrinks a size, keeping its shape, to what the window's display can show.
