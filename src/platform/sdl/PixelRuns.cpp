@@ -72,11 +72,4 @@ std::span<const PixelRuns::Run> PixelRuns::Row(int y) const {
     return std::span<const Run>(m_runs).subspan(m_rowFirst[y], m_rowFirst[y + 1] - m_rowFirst[y]);
 }
 
-const uint32_t* PixelRuns::RowPixels(int y) const {
-    if (y < 0 || static_cast<size_t>(y) + 1 >= m_rowPixelFirst.size()) {
-        return nullptr;
-    }
-    return m_arPacked.data() + m_rowPixelFirst[y];
-}
-
 } // namespace platform

@@ -35,7 +35,11 @@ public:
     std::span<const Run> Row(int y) const;
     // The pixels of row y's runs, the first run's, then the next one's; null when they are not
     // kept packed, or for a row past the picture.
-    const uint32_t* RowPixels(int y) const;
+    const uint32_t* RowPixels(int y) const {
+        return y >= 0 && static_cast<size_t>(y) + 1 < m_rowPixelFirst.size()
+                   ? m_arPacked.data() + m_rowPixelFirst[y]
+                   : nullptr;
+    }
     bool IsEmpty() const { return m_rowFirst.empty(); }
     size_t Bytes() const {
         return m_runs.size() * sizeof(Run) + (m_rowFirst.size() + m_rowPixelFirst.size()) * sizeof(uint32_t) +
