@@ -80,14 +80,25 @@ std::vector<FontSet::Segment> FontSet::Segments(const std::string& utf8, int siz
 }
 
 int FontSet::Width(const std::string& utf8, int size) {
+    std::unordered_map<std::string, int>& widths = m_widths[size];
+    if (const auto found = widths.find(utf8); found != widths.end()) {
+        return found->second;
+    }
     int total = 0;
     for (const Segment& segment : Segments(utf8, size)) {
         int w = 0;
         if (segment.font == nullptr || TTF_SizeUTF8(segment.font, segment.text.c_str(), &w, nullptr) != 0) {
-            return 0;
+            return 0; // not kept: a font that failed to open may open later
         }
         total += w;
     }
+    if (++m_iWidthCount > MAX_WIDTHS) {
+        for (auto& [fontSize, texts] : m_widths) {
+            texts.clear();
+        }
+        m_iWidthCount = 1;
+    }
+    widths.emplace(utf8, total);
     return total;
 }
 

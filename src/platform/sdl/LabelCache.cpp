@@ -13,6 +13,9 @@ LabelCache::~LabelCache() {
             SDL_DestroyTexture(entry.texture);
         }
     }
+    for (auto& [key, piece] : m_pieces) {
+        SDL_FreeSurface(piece.surface);
+    }
 }
 
 const LabelCache::Entry& LabelCache::Get(const void* key, const Style& style) {
@@ -38,6 +41,28 @@ void LabelCache::EndFrame() {
             ++it;
         }
     }
+    std::erase_if(m_pieces, [this](const auto& item) {
+        if (m_iFrame - item.second.m_iLastFrame <= KEEP_PIECE_FRAMES) {
+            return false;
+        }
+        SDL_FreeSurface(item.second.surface);
+        return true;
+    });
+}
+
+SDL_Surface* LabelCache::DrawPiece(TTF_Font* font, const std::string& text, SDL_Color color) {
+    const uint32_t rgba = (static_cast<uint32_t>(color.r) << 24) | (static_cast<uint32_t>(color.g) << 16) |
+                          (static_cast<uint32_t>(color.b) << 8) | color.a;
+    auto [it, isNew] = m_pieces.try_emplace(PieceKey{font, rgba, text});
+    if (isNew) {
+        it->second.surface = TTF_RenderUTF8_Blended(font, text.c_str(), color);
+        if (it->second.surface == nullptr) {
+            m_pieces.erase(it);
+            return nullptr;
+        }
+    }
+    it->second.m_iLastFrame = m_iFrame;
+    return it->second.surface;
 }
 
 void LabelCache::Render(Entry& entry) {
@@ -53,12 +78,12 @@ void LabelCache::Render(Entry& entry) {
         TextLayout::Arrange(RichText::Parse(s.text, s.color, s.size), s.boxWidth, s.boxHeight, s.hAlign,
                             s.vAlign, s.isWrap, s.size, m_fonts);
 
-    struct Piece {
+    struct Placed {
         SDL_Surface* surface;
         int x;
         int y;
     };
-    std::vector<Piece> pieces;
+    std::vector<Placed> pieces;
     int left = INT_MAX;
     int top = INT_MAX;
     int right = INT_MIN;
@@ -71,8 +96,7 @@ void LabelCache::Render(Entry& entry) {
         // Characters the font lacks come from the fallback font, on the same baseline.
         int x = placed.x;
         for (const FontSet::Segment& segment : m_fonts.Segments(placed.run.text, placed.run.size)) {
-            SDL_Surface* surface =
-                TTF_RenderUTF8_Blended(segment.font, segment.text.c_str(), ToSdlColor(placed.run.color));
+            SDL_Surface* surface = DrawPiece(segment.font, segment.text, ToSdlColor(placed.run.color));
             if (surface == nullptr) {
                 continue;
             }
@@ -91,7 +115,7 @@ void LabelCache::Render(Entry& entry) {
         SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
         if (canvas != nullptr) {
             SDL_FillRect(canvas, nullptr, SDL_MapRGBA(canvas->format, 0, 0, 0, 0));
-            for (const Piece& p : pieces) {
+            for (const Placed& p : pieces) {
                 // Runs sit side by side, so a straight copy keeps each glyph's own alpha.
                 SDL_SetSurfaceBlendMode(p.surface, SDL_BLENDMODE_NONE);
                 SDL_Rect dst{p.x - left, p.y - top, p.surface->w, p.surface->h};
@@ -107,9 +131,6 @@ void LabelCache::Render(Entry& entry) {
             }
             SDL_FreeSurface(canvas);
         }
-    }
-    for (const Piece& p : pieces) {
-        SDL_FreeSurface(p.surface);
     }
 }
 
