@@ -44,14 +44,7 @@ protected:
     }
 
     std::vector<uint8_t> Draw(SceneRenderer& renderer, const Scene& shown, bool isChangesOnly) {
-        renderer.Prepare(shown);
-        front->Window().BeginFrame(false);
-        renderer.DrawPrepared(isChangesOnly);
-        std::vector<uint8_t> px(1280u * 720u * 4u);
-        EXPECT_EQ(SDL_RenderReadPixels(front->Window().GetRenderer(), nullptr, SDL_PIXELFORMAT_RGBA32,
-                                       px.data(), 1280 * 4),
-                  0);
-        return px;
+        return DrawnBy(renderer, shown, isChangesOnly);
     }
 
     // The scene, without labels, drawn whole by a renderer of its own that has stretched no

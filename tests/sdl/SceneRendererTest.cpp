@@ -229,22 +229,12 @@ TEST_F(SceneRendererTest, ALabelDrawnAgainFromKeptPiecesLooksAsIfDrawnAnew) {
     Text* label = Box("label", 100, 100, 400, 120)->AddComponent<Text>();
     Box("other", 100, 300, 400, 80)->AddComponent<Text>()->SetText("708 m");
     FontSet fonts(front->Fonts().GetPath());
-    auto drawn = [&](SceneRenderer& renderer) {
-        renderer.Prepare(*scene);
-        front->Window().BeginFrame(false);
-        renderer.DrawPrepared(false);
-        std::vector<uint8_t> px(1280u * 720u * 4u);
-        EXPECT_EQ(SDL_RenderReadPixels(front->Window().GetRenderer(), nullptr, SDL_PIXELFORMAT_RGBA32,
-                                       px.data(), 1280 * 4),
-                  0);
-        return px;
-    };
     for (const char* text : {"0 Km\n<size=18>708 m</size>", "0 Km\n<size=18>711 m</size>",
                              "<color=#FF0000FF>0 Km</color>\n<size=18>711 m</size>", "0 Km\n711 m"}) {
         label->SetText(text);
-        const std::vector<uint8_t> kept = drawn(front->Renderer());
+        const std::vector<uint8_t> kept = DrawnBy(front->Renderer(), *scene, false);
         SceneRenderer fresh(front->Window().GetRenderer(), fonts, front->Sprites());
-        EXPECT_TRUE(kept == drawn(fresh)) << text;
+        EXPECT_TRUE(kept == DrawnBy(fresh, *scene, false)) << text;
     }
 }
 

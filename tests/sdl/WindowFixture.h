@@ -48,6 +48,20 @@ protected:
         return pixels;
     }
 
+    // The scene drawn by `renderer` straight into the window (only what changed, if asked),
+    // read back.
+    std::vector<uint8_t> DrawnBy(platform::SceneRenderer& renderer, const platform::Scene& shown,
+                                 bool isChangesOnly) {
+        renderer.Prepare(shown);
+        front->Window().BeginFrame(false);
+        renderer.DrawPrepared(isChangesOnly);
+        std::vector<uint8_t> px(1280u * 720u * 4u);
+        EXPECT_EQ(SDL_RenderReadPixels(front->Window().GetRenderer(), nullptr, SDL_PIXELFORMAT_RGBA32,
+                                       px.data(), 1280 * 4),
+                  0);
+        return px;
+    }
+
     static Rgb Pixel(const std::vector<uint8_t>& px, int x, int y) {
         const size_t i = (static_cast<size_t>(y) * 1280 + x) * 4;
         return {px[i], px[i + 1], px[i + 2]};
