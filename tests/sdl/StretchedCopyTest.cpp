@@ -16,8 +16,9 @@ using namespace platform;
 // is stretched anew.
 TEST(StretchedCopyTest, StretchesPicturesAsSdlStretchesThem) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // Tall enough for the tallest copy (68 pixels grown 1.9 times and by a tenth more, from row 21).
     constexpr int W = 160;
-    constexpr int H = 160;
+    constexpr int H = 180;
     SoftwareCanvas canvas(W, H, 4242);
     ASSERT_TRUE(canvas.IsOpen());
     auto next = [&canvas] { return canvas.Next(); };
