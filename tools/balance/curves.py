@@ -26,6 +26,10 @@ SPEED_SHARE = {"drill": 0.5, "power": 0.25, "engine": 0.25}
 # Steep up to level 15, so that even the active player, who earns far more than the plan,
 # takes over 30 hours and collects the stars every lab asks for on the way.
 LINE_PRICE = {"drill": (800.0, 2.95), "power": (500.0, 2.95), "engine": (600.0, 2.7)}
+# From level 9 on each line costs this share of its curve: those levels come while the income of
+# the middle game still trails the steep prices, and at the full price the board stood still for
+# over an hour waiting on the gold for the level 10 drill.
+LINE_EASE_FROM, LINE_EASE_SHARE = 9, 0.85
 FACTORY_PRICE = (400.0, 1.575)
 CARGO_PRICE = (300.0, 1.565)
 # From these levels on each level costs only this much more than the one before: by then the
@@ -51,7 +55,7 @@ CARGO_START, CARGO_GROWTH = 50.0, 1.21
 # --- mineral prices and rarity ------------------------------------------------
 # Kinds 0..11 are drilled; 12..16 come from treasure cubes (12 + planet); 17 only
 # from the hero. A drilled kind's price grows geometrically with its rarity.
-MINERAL_PRICE_START, MINERAL_PRICE_GROWTH = 17.0, 1.65
+MINERAL_PRICE_START, MINERAL_PRICE_GROWTH = 17.0, 1.62
 CUBE_MINERAL_PRICE, CUBE_MINERAL_GROWTH = 20000.0, 1.6
 HERO_MINERAL_PRICE = 300000.0
 # Star refinery: batch size shrinks and star price grows with rarity.
@@ -98,8 +102,11 @@ def top_eased(base, growth, level, top_from, top_growth):
 
 
 def line_price(line, level):
+    if level == 0:
+        return 0.0
     base, growth = LINE_PRICE[line]
-    return 0.0 if level == 0 else nice(top_eased(base, growth, level, LINE_TOP_FROM, LINE_TOP_GROWTH[line]), 3)
+    share = LINE_EASE_SHARE if level >= LINE_EASE_FROM else 1.0
+    return nice(top_eased(base, growth, level, LINE_TOP_FROM, LINE_TOP_GROWTH[line]) * share, 3)
 
 
 def line_power(line, level):

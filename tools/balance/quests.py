@@ -49,10 +49,10 @@ PLANET_ARRIVAL = [min(DEPTH_QUESTS[p]) for p in range(c.PLANET_CNT)]
 # Factory and cargo of a planet grow from its arrival to level 35 at PLANET_PLAN_END.
 PLANET_PLAN_END = 230
 FACTORY_PLAN_SHAPE, CARGO_PLAN_SHAPE = 0.7, 0.65
-# Players build a planet's factory and depot sooner than the income plan counts on; a quest
-# for one of their levels follows that quicker pace, so that it never asks for a level in
-# use that the player has long passed.
-PLANET_QUEST_SHAPE = 0.5
+# A quest for a factory or depot level follows this pace, near the factory's own: a quicker
+# one asks, in the middle game, for levels whose gold is still hours away while the rest of
+# the board is done; a slower one for levels the player has long passed.
+PLANET_QUEST_SHAPE = 0.7
 
 # Which lab each opening quest opens; each lab is bought a few quests later.
 LAB_OPENINGS = {3: 0, 12: 4, 17: 1, 22: 3, 24: 2, 41: 7, 50: 10, 58: 8, 64: 5, 76: 11, 86: 6,
@@ -94,12 +94,12 @@ DRILL_SHARE = 0.07
 # A depth quest asks for no more than the plan's speed drills in this many minutes past the
 # planet's last depth quest: the player has five planets to drill, and each quest's time is
 # spent in one go.
-DEPTH_STEP_MINUTES = 10.0
+DEPTH_STEP_MINUTES = 9.0
 # Depth quests ask for no more than this share of the planet's comfortable depth: deeper, even
 # full equipment drills slowly, and a player a few line levels short of the plan, as most are
 # when the last depth quests come up, would wait hours at the slowest speed for the last
 # kilometres.
-DEPTH_CAP_SHARE = 0.45
+DEPTH_CAP_SHARE = 0.38
 # The board shows this many quests: a quest comes up once those before it, but as many as
 # this, are finished.
 BOARD_ROWS = 10

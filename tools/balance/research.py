@@ -20,7 +20,7 @@ LABS = [
     (LEVELED, 5, 60, 0, STARS, 20, 0),  # 7 drill skill: seconds per level
     (LEVELED, 5, 90, 0, STARS, 20, 0),  # 8 gathering skill
     (LEVELED, 5, 120, 0, STARS, 30, 0),  # 9 cargo skill
-    (LEVELED, 5, 2, 0, GOLD, 300000, 5),  # 10 sale multiplier per level, int growth
+    (LEVELED, 5, 2, 0, GOLD, 300000, 6),  # 10 sale multiplier per level, int growth
     (LEVELED, 5, 300.0, 0, STARS, 25, 0),  # 11 cube finder cool-down in seconds
     (ONE_TIME, 0, 0, 0, STARS, 900, 0),  # 12 event alert
     (CONSUMABLE, 5, 0, 0, GOLD, 5000, 1.5),  # 13 repair kits
